@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace lumora {
+
+struct InputState;
+struct DrawList;
+
+// What the frame loop needs from a window (or from none).
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Fills this frame's input; returns the time step to advance (seconds).
+    virtual float BeginFrame(InputState& input) = 0;
+    virtual void Draw(const DrawList& list) = 0;
+    // Writes the last drawn frame to a PNG file; false with a logged reason on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    virtual bool quitRequested() const = 0;
+    virtual void SetFullscreen(bool /*on*/) {}
+};
+
+}  // namespace lumora

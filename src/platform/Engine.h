@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/render/DrawList.h"
+
+namespace lumora {
+
+class Backend;
+class Behaviour;
+
+// The frame loop. One frame, in order:
+//  1 input (backend), 2 pending scene activation and Start of new behaviours,
+//  3 physics triggers, 4 Update of active behaviours in scene order (UI pointer routing first),
+//  5 routines whose wait ended, 6 animators and particles, 7 layout, 8 draw,
+//  9 end-of-frame routines, 10 deferred destruction and a requested scene switch.
+class Engine {
+public:
+    static void SetBackend(Backend* backend);  // not owned
+    static Backend* backend();
+    static Clock& clock();
+    static float time() { return clock().time(); }
+    static float deltaTime() { return clock().deltaTime(); }
+
+    // Runs one frame with the backend's input and time step.
+    static void Frame();
+    // Runs one frame with a given step (headless helpers and tests).
+    static void FrameWith(float dt);
+    // Runs frames until `seconds` of game time passed (each 1/60 s); headless only.
+    static void Advance(float seconds);
+    static const DrawList& lastDrawList();
+
+    // Called by app pause/resume and quit: OnApplicationPause / OnApplicationQuit on every
+    // live behaviour.
+    static void SendPause(bool paused);
+    static void SendQuit();
+    static bool quitting();
+    static void RequestQuit();  // ends the main loop at the end of the frame
+
+    // Drops every scene, routine and registry (tests start clean).
+    static void Reset();
+
+    // Engine internals: behaviour registry used by routines and the update pass.
+    static void RegisterBehaviour(Behaviour* b);
+    static void UnregisterBehaviour(Behaviour* b);
+};
+
+}  // namespace lumora

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace lumora {
+
+// Shipped files, the player's data directory and plain file helpers.
+class Resources {
+public:
+    // The folder holding shipped content (Lexitome.xml, product settings, the font). Found from
+    // LUMORA_CONTENT, then next to the executable ("content/"), then the build's configured path.
+    static void SetContentDir(const std::string& dir);
+    static const std::string& ContentDir();
+    static std::string ContentPath(const std::string& file);
+    // Reads a shipped text resource; nullopt when missing.
+    static std::optional<std::string> LoadText(const std::string& file);
+
+    // The persistent data directory: --data-dir, else $XDG_DATA_HOME/lumora, else
+    // ~/.local/share/lumora. Created on first use when possible.
+    static void SetDataDir(const std::string& dir);
+    static const std::string& DataDir();
+    static std::string DataPath(const std::string& file);
+
+    static bool FileExists(const std::string& path);
+    static std::optional<std::string> ReadFile(const std::string& path);
+    // Writes through a temporary file and rename, so a crash never leaves half a file.
+    static bool WriteFile(const std::string& path, const std::string& data);
+    static bool DeleteFile(const std::string& path);
+};
+
+}  // namespace lumora

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scene.h"
+
+namespace lumora {
+
+// Progress of a background scene load. Activation waits until allowSceneActivation is true.
+struct AsyncOperation {
+    float progress = 0;  // reaches 0.9 when built and held, 1 when activated
+    bool isDone = false;
+    bool allowSceneActivation = true;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    // Registers a scene; its build position is the order of registration.
+    static void Register(const std::string& name, Builder builder);
+    static bool IsRegistered(const std::string& name);
+    static void ClearRegistry();  // tests
+
+    // Switches to the scene at the end of this frame; a second request in the same frame
+    // replaces the first, so the switch happens once. Unknown name: returns false and logs.
+    static bool LoadScene(const std::string& name);
+    // Builds the scene in the background across frames (objects created inactive, out of
+    // sight), then activates it once allowSceneActivation is true. nullptr for unknown names.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+    static Scene* GetActiveScene();
+    static std::string ActiveSceneName();  // "" before any scene
+    static int ActiveSceneBuildIndex();    // -1 before any scene
+
+    // Keeps a root object (and its subtree) alive across scene loads.
+    static void DontDestroyOnLoad(SceneObject* root);
+    // The scene of objects kept across loads.
+    static Scene* PersistentScene();
+    // Searches the active scene, then the persistent one, by root path ("Canvas/PopUps").
+    static SceneObject* Find(const std::string& path);
+    static SceneObject* FindByName(const std::string& name);
+
+    // Engine internals, called by the frame loop.
+    static void ProcessPendingLoad();  // end-of-frame switch and async progress
+    static void Reset();               // drops every scene (tests)
+    static std::string PendingSceneName();
+};
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+namespace lumora {
+
+struct AudioClip;
+
+// The sound output behind every AudioSource. The SDL backend plays through SDL_mixer; the
+// headless one only records what would play.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Starts the clip on a voice; returns a voice id (>= 0) or -1 when it cannot play.
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+
+    static void Install(std::unique_ptr<AudioDevice> device);  // nullptr: silent recorder
+    static AudioDevice& Get();
+};
+
+}  // namespace lumora

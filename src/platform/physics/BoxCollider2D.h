@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math2D.h"
+
+namespace lumora {
+
+// A box trigger area centred on its object's pivot (plus offset), in canvas units, scaled by
+// the object's accumulated scale. Only enabled colliders of active objects take part.
+class BoxCollider2D : public Component {
+public:
+    Vec2 size{100, 100};
+    Vec2 offset{0, 0};
+    bool isTrigger = true;
+    // A collider that moves far between frames (the finger marker): its path from last frame's
+    // position to this frame's is tested, and every box it crossed is reported in crossing order.
+    bool swept = false;
+
+    Rect CanvasBounds() const;  // axis-aligned bounds now
+    // Engine bookkeeping: position at the previous physics step.
+    Vec2 lastCenter{0, 0};
+    bool hasLast = false;
+};
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lumora {
+
+// A share intent built as data: action, type, extras and streams, shown through a chooser.
+struct ShareIntent {
+    std::string action = "android.intent.action.SEND";
+    std::string type;
+    std::vector<std::pair<std::string, std::string>> extras;  // EXTRA_SUBJECT, EXTRA_TEXT, ...
+    std::vector<std::string> streams;                         // "file://..." addresses
+    std::string chooserTitle;
+};
+
+class ShareBridge {
+public:
+    virtual ~ShareBridge() = default;
+    virtual void StartActivity(const ShareIntent& intent) = 0;
+};
+
+}  // namespace lumora

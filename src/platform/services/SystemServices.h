@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace lumora {
+
+// Host system: network, addresses, screen, process.
+class SystemServices {
+public:
+    enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
+    virtual ~SystemServices() = default;
+    virtual Reachability internetReachability() = 0;
+    // Opens an address with the system opener (never through a shell).
+    virtual void OpenURL(const std::string& url) = 0;
+    virtual void SetKeepScreenAwake(bool on) = 0;
+    virtual void Quit() = 0;
+};
+
+}  // namespace lumora
