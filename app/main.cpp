@@ -1,1 +1,136 @@
-int main() { return 0; }
+// The desktop entry point: options, backend choice, the main loop.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "catalogue/ContentCheck.h"
+#include "catalogue/LevelsParser.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/desktop/CommandLine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlRasterizer.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/storage/SettingsStore.h"
+#include "scenes/DemoScene.h"
+
+using namespace lumora;
+
+namespace {
+
+void Say(const std::string& line) { std::fprintf(stderr, "lumora: %s\n", line.c_str()); }
+
+// The scenes of this build and the first one shown.
+std::string RegisterScenes(const CommandLine::Options& /*options*/) {
+    DemoScene::Register();
+    return DemoScene::kName;
+}
+
+// The content check is a mode of its own with an optional value, so it is read before the options.
+const char* kCheckContentUsage =
+    "  --check-content [FILE]  check a level file (default: the shipped one), print its problems, exit\n";
+
+std::string Usage() { return CommandLine::Usage("lumora") + kCheckContentUsage; }
+
+// `lumora --check-content [FILE]`: 0 when the file is clean, 1 with problems, 2 on bad usage.
+int CheckContent(int argc, char** argv) {
+    if (argc > 3) {
+        Say("--check-content takes at most one file");
+        std::fputs(Usage().c_str(), stderr);
+        return 2;
+    }
+    std::string file = argc == 3 ? argv[2] : Resources::ContentPath(LevelsParser::kLevelFile);
+    return ContentCheck::Run(file, std::cout);
+}
+
+void OpenSettings() {
+    SettingsStore::Open(Resources::DataPath("settings.db"));
+    if (!SettingsStore::Get().persistent())
+        Say("warning: cannot save in " + Resources::DataDir() + "; progress lasts for this run only");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--check-content") return CheckContent(argc, argv);
+    CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+    if (!parsed.ok) {
+        Say(parsed.error);
+        std::fputs(Usage().c_str(), stderr);
+        return 2;
+    }
+    const CommandLine::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    const char* logEnv = std::getenv("LUMORA_LOG");
+    if (options.log || (logEnv && std::string(logEnv) == "1")) Log::SetEchoToStderr(true);
+    if (!options.dataDir.empty()) Resources::SetDataDir(options.dataDir);
+
+    // The font is needed whenever pixels are drawn: the window, or a headless screenshot.
+    const bool draws = !options.headless || !options.screenshot.empty();
+    if (draws) {
+        std::string error;
+        if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) {
+            Say(error + " (install fonts-dejavu-core and rebuild)");
+            return 1;
+        }
+        TextRenderer::InstallMeasurer();
+    }
+
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<SdlAudioDevice> audio;
+    if (options.headless) {
+        HeadlessBackend::SetRasterizer(&SdlRasterizer::WritePng);
+        backend = std::make_unique<HeadlessBackend>();
+    } else {
+        std::string error;
+        auto window = SdlBackend::Create(SdlBackend::Options{}, &error);
+        if (!window) {
+            Say(error + "; run with --headless to play without a window");
+            return 1;
+        }
+        backend = std::move(window);
+        std::string audioError;
+        if (auto device = SdlAudioDevice::Open(&audioError)) {
+            AudioDevice::Install(std::move(device));
+        } else {
+            Log::Warning("Playing without sound: " + audioError);
+        }
+    }
+
+    OpenSettings();
+    Engine::SetBackend(backend.get());
+    SceneManager::LoadScene(RegisterScenes(options));
+
+    int status = 0;
+    for (int frame = 1;; ++frame) {
+        Engine::Frame();
+        if (!options.screenshot.empty() && Engine::time() + 1e-4f >= options.after) {
+            if (!backend->SaveScreenshot(options.screenshot)) {
+                Say("could not write the screenshot " + options.screenshot);
+                status = 1;
+            }
+            break;
+        }
+        if (options.frames > 0 && frame >= options.frames) break;
+        if (backend->quitRequested() || Engine::quitting()) break;
+    }
+
+    Engine::SendQuit();
+    SettingsStore::Close();
+    Engine::Reset();
+    Engine::SetBackend(nullptr);
+    AudioDevice::Install(nullptr);
+    backend.reset();
+    TextRenderer::UnloadFont();
+    return status;
+}

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test: the normal build, then the sanitizer build.
+# Installs what is missing, builds and runs every test: first the normal build, then a build
+# with the address and undefined-behaviour sanitizers. Needs no display and no input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
+# The window tests draw with SDL's dummy drivers; no display or sound card is needed.
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
+echo "== normal build (build/)"
 bash scripts/setup.sh build
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 1200)
 
+echo "== sanitizer build (build-asan/)"
 bash scripts/setup.sh build-asan -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 1800 -LE long)
+echo "== all tests passed"

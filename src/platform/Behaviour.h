@@ -33,6 +33,8 @@ public:
     // Starts a routine registered under a name with RegisterRoutine (a routine started "by name").
     RoutineHandle StartRoutine(const std::string& name);
     void StopRoutine(RoutineHandle handle);
+    // Stops every routine this behaviour started under that name.
+    void StopRoutine(const std::string& name);
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;
 

@@ -5,7 +5,7 @@
 namespace lumora {
 
 // Values that identify the product to outside services (ids, links, names), read at start from
-// the shipped file content/product.cfg: one "key = value" per line, '#' starts a comment.
+// the shipped file content/product.cfg: one "key = value" per line; a line starting with '#' is a comment.
 class ProductSettings {
 public:
     // Loads a file; false (with a logged reason) when it cannot be read. Later loads add to and

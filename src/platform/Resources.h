@@ -25,6 +25,7 @@ public:
     static std::optional<std::string> ReadFile(const std::string& path);
     // Writes through a temporary file and rename, so a crash never leaves half a file.
     static bool WriteFile(const std::string& path, const std::string& data);
+    // True when the file is gone afterwards (deleted, or it was not there).
     static bool DeleteFile(const std::string& path);
 };
 

@@ -28,6 +28,7 @@ public:
     void RemoveDestroyed();  // frees objects marked by Destroy()
 
 private:
+    friend class SceneObject;
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<SceneObject>> roots_;

@@ -46,6 +46,10 @@ public:
 
     // Engine internals, called by the frame loop.
     static void ProcessPendingLoad();  // end-of-frame switch and async progress
+    static void ProcessSceneSwitch();  // the requested LoadScene, if any
+    static void ProcessAsyncLoad();    // background load progress and held activation
+    // The scene whose builder is running (Instantiate without a parent adds roots to it).
+    static Scene* BuildingScene();
     static void Reset();               // drops every scene (tests)
     static std::string PendingSceneName();
 };

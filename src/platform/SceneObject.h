@@ -80,7 +80,11 @@ public:
     // Creates a new, empty child as the last sibling.
     SceneObject* AddChild(const std::string& name);
     // Moves this object under a new parent (nullptr: scene root of the same scene), last sibling.
-    void SetParent(SceneObject* newParent);
+    // The local rectangle fields are kept unless keepCanvasPosition asks to keep the pivot's
+    // canvas position instead.
+    void SetParent(SceneObject* newParent, bool keepCanvasPosition = false);
+    // Whether this object is `other` or lies below it.
+    bool IsChildOf(const SceneObject* other) const;
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     Scene* scene() const { return scene_; }
     std::string Path() const;  // "Root/Child/Grandchild", for messages

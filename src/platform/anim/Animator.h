@@ -9,9 +9,15 @@
 namespace lumora {
 
 // A state machine of clips. States are named; transitions fire on a boolean parameter.
-// Play(state) restarts a state from its start. A non-looping state holds its last frame and
-// then follows its exit transition, if any. Events of the clip fire once each as the playhead
-// passes them, calling the named operation on every behaviour of this object that registered it.
+// Play(state) restarts a state from its start. A non-looping state shows its last frame and
+// then follows its exit transition, if any; without one it holds (the last frame is written
+// once, so game code may move the object afterwards). Events of the clip fire once each as the
+// playhead passes them, calling the named operation on every behaviour of this object that
+// registered it.
+// Transitions: a parameter change takes effect at once. An any-state transition ("" from)
+// fires when its parameter changes to its value; a transition from a named state also fires
+// while the parameter holds its value whenever that state is current (so a state reached
+// later still leaves). The entry state is defaultState, else the first state added.
 class Animator : public Component {
 public:
     struct Transition {
@@ -27,7 +33,8 @@ public:
 
     void Play(const std::string& state);
     bool IsInState(const std::string& state) const;
-    const std::string& currentState() const { return current_; }
+    // Before the animator first runs this is its entry state (defaultState, else the first added).
+    const std::string& currentState() const;
     float normalizedTime() const;  // playhead / duration of the current state
     bool HasState(const std::string& state) const;
 
@@ -45,12 +52,21 @@ private:
     };
     void Enter(const std::string& state);
     void Apply(float time);
+    void EnsureStarted();
+    const std::string& EntryState() const;
+    void FollowStateTransitions();
+    // Fires the events in (from, to] (and at `from` on a fresh entry); false when a handler
+    // switched the state.
+    bool FireEvents(float from, float to, unsigned gen);
     std::map<std::string, State> states_;
     std::vector<Transition> transitions_;
     std::map<std::string, bool> bools_;
     std::string current_;
     float time_ = 0;
     bool started_ = false;
+    bool fresh_ = false;  // nothing advanced since the state was entered
+    unsigned generation_ = 0;
+    std::string firstState_;
 };
 
 }  // namespace lumora

@@ -19,13 +19,15 @@ public:
     void Play();  // from the start; a playing source restarts
     void Stop();
     bool isPlaying() const;
-    // Engine: pushes volume and mute changes to the device each frame.
+    // Engine: pushes volume and mute changes to the device each frame (and starts a
+    // playOnAwake source on its first frame).
     void Sync();
     ~AudioSource() override;
 
 private:
     int voice_ = -1;
     float appliedVolume_ = -1;
+    bool autoPlayed_ = false;
 };
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/Backend.h"
@@ -19,7 +20,15 @@ public:
 
     float BeginFrame(InputState& input) override;
     void Draw(const DrawList& list) override;
-    bool SaveScreenshot(const std::string& path) override;  // writes the draw list as text
+    // Paints the last draw list through the installed rasterizer; without one, writes the
+    // draw list as text. True only when the file was written.
+    bool SaveScreenshot(const std::string& path) override;
+
+    // Paints a draw list of the given canvas size into a PNG file; true when written.
+    using Rasterizer = std::function<bool(const DrawList&, int width, int height, const std::string& pngPath)>;
+    static void SetRasterizer(Rasterizer rasterizer);  // nullptr: text screenshots
+    // The draw list as text, one command per line (text screenshots and test messages).
+    static std::string Describe(const DrawList& list);
     bool quitRequested() const override { return false; }
 
     // Scripted input: applied to the next frame (each call queues one frame's worth).
@@ -36,7 +45,16 @@ public:
     const DrawList& lastDrawList() const { return last_; }
 
 private:
-    std::deque<InputState> queue_;
+    // One queued frame of input; the pointer's held state and position carry over between
+    // frames unless the event changes them.
+    struct Event {
+        enum class Type { Down, Move, Up, Back, Type, Scroll, Pause } type;
+        Vec2 canvas;
+        std::string text;
+        float steps = 0;
+        bool paused = false;
+    };
+    std::deque<Event> queue_;
     InputState held_;  // pointer state carried between frames
     DrawList last_;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math2D.h"
 
@@ -15,10 +17,18 @@ public:
     // position to this frame's is tested, and every box it crossed is reported in crossing order.
     bool swept = false;
 
+    BoxCollider2D();
     Rect CanvasBounds() const;  // axis-aligned bounds now
+    Vec2 CanvasCenter() const;
+    // Forgets last frame's position, so a jump (a new touch far from the last one) is not
+    // swept across everything between.
+    void ResetPath() { hasLast = false; }
+
     // Engine bookkeeping: position at the previous physics step.
     Vec2 lastCenter{0, 0};
     bool hasLast = false;
+    std::int64_t lastStep = -1;   // physics step that last saw it
+    std::uint64_t serial = 0;     // unique for the run: pair records never mix up a reused address
 };
 
 }  // namespace lumora

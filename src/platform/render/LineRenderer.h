@@ -9,6 +9,7 @@ namespace lumora {
 // A thick polyline. Positions are world units (the backend converts to canvas units).
 class LineRenderer : public Component {
 public:
+    LineRenderer() { uiKind = kUiLine; }
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};
     float startWidth = 0.1f;  // world units

@@ -10,6 +10,7 @@ namespace lumora {
 // A small emitter of coloured dots or sprites, simulated in canvas units around its object.
 class ParticleSystem : public Component {
 public:
+    ParticleSystem() { uiKind = kUiParticles; }
     float emissionRate = 20;   // particles per second while emitting
     int burstCount = 0;        // emitted at once on Play
     float lifetime = 1.0f;
@@ -41,11 +42,18 @@ public:
     bool isAlive() const { return emitting_ || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Engine: simulation step.
+    // Engine: simulation step (a playOnAwake system starts on its first step).
     void Simulate(float dt);
+
+    // One particle now, at the object's canvas position.
+    void Emit();
+    Vec2 Origin() const;
+    float SizeAt(const Particle& p) const;
+    Color ColorAt(const Particle& p) const;
 
 private:
     bool emitting_ = false;
+    bool autoPlayed_ = false;
     float emitAccumulator_ = 0, emitTime_ = 0;
     std::vector<Particle> particles_;
 };

@@ -4,6 +4,10 @@
 #include <set>
 #include <string>
 
+// SQLite's own handle types (global, so db() is the handle sqlite3.h functions take).
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace lumora {
 
 // The persistent key-value store. Reads come from memory; Save() writes every changed key in
@@ -31,6 +35,9 @@ public:
     const std::string& path() const;
     // The open database handle for other tables of the game's database (outbox, profile).
     struct sqlite3* db() const;
+    // Runs fixed SQL (schema set-up of the game's other tables); never pass outside input here,
+    // bind it through a prepared statement on db() instead. False (and a warning) on failure.
+    bool Exec(const std::string& sql);
 
     ~SettingsStore();
 
@@ -46,6 +53,15 @@ private:
     std::set<std::string> deleted_;
     struct sqlite3* db_ = nullptr;
     std::string path_;
+    bool persistent_ = false;
+    struct sqlite3_stmt* upsert_ = nullptr;
+    struct sqlite3_stmt* remove_ = nullptr;
+
+    // Opens the file, sets durability, creates the table and loads it; an SQLite result code.
+    int OpenFile(const std::string& path);
+    int LoadValues();
+    void OpenMemory();
+    void CloseDb();
     friend std::unique_ptr<SettingsStore> MakeStore();
 };
 

@@ -10,6 +10,7 @@ namespace lumora {
 // must be the top hit). A pressed button is drawn slightly smaller.
 class Button : public Component {
 public:
+    Button() { uiKind = kUiButton; }
     bool interactable = true;
     std::vector<std::function<void()>> onClick;
     void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }

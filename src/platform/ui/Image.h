@@ -12,7 +12,7 @@ public:
     bool filled = false;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool preserveAspect = false;
-    void Draw(DrawList& out, float groupAlpha, const Rect& clip) const override;
+    void DrawIn(DrawList& out, float groupAlpha, const Rect& clip, const CanvasFrame& frame) const override;
 };
 
 }  // namespace lumora

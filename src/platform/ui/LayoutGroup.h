@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Math2D.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 namespace lumora {
 
@@ -11,6 +13,7 @@ class SceneObject;
 // childControlWidth/Height), else its own rectangle size.
 class LayoutGroup : public Component {
 public:
+    LayoutGroup() { uiKind = kUiLayoutGroup; }
     enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                            LowerLeft, LowerCenter, LowerRight };
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
@@ -25,6 +28,11 @@ public:
     void Apply();
     // The preferred size of the whole group: padding + children + spacing.
     Vec2 PreferredSize() const;
+    // The same from the children's minimum sizes.
+    Vec2 MinSize() const;
+
+private:
+    Vec2 Measure(bool preferred) const;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
@@ -35,26 +43,6 @@ public:
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     bool horizontal() const override { return false; }
-};
-
-// Fixed-size cells in rows (level tiles of the map).
-class GridLayoutGroup : public Component {
-public:
-    Vec2 cellSize{100, 100};
-    Vec2 spacing{0, 0};
-    float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    int constraintCount = 0;  // columns; 0 fits as many as the width allows
-    void Apply();
-    Vec2 PreferredSize() const;
-};
-
-// Resizes its object to the preferred size of its layout group (or text) on chosen axes.
-class ContentSizeFitter : public Component {
-public:
-    enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
-    void Apply();
 };
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Math2D.h"
+#include "platform/ui/RectMask.h"
 
 namespace lumora {
 
@@ -13,6 +14,7 @@ class SceneObject;
 // content along the scroll axis.
 class ScrollRect : public Behaviour {
 public:
+    ScrollRect() { uiKind = kUiScrollRect; }
     SceneObject* content = nullptr;
     bool horizontal = false;
     bool vertical = true;
@@ -41,14 +43,32 @@ public:
     void OnScroll(float steps);
     void Update() override;
 
+    // Below this speed (canvas units per second) a released list settles on a child.
+    static constexpr float kSnapSpeed = 200;
+
+    // Rectangles in canvas units (axis-aligned bounds).
+    Rect ViewBounds() const;
+    Rect ContentBounds() const;
+    // Content child nearest to the view's centre along the scroll axes; nullptr without any.
+    SceneObject* NearestChild() const;
+    bool easing() const { return easing_; }
+
 private:
+    // Canvas-space shift that would bring the content (moved by `delta`) back inside the view.
+    Vec2 Offset(Vec2 delta) const;
+    Vec2 ToContentUnits(Vec2 canvas) const;
+    Vec2 ToCanvasUnits(Vec2 contentUnits) const;
+    Vec2 Mask(Vec2 v) const;
+    Vec2 TargetFor(SceneObject* child) const;
+    void StartEase(Vec2 target, int snapIndex);
+
     bool dragging_ = false;
     Vec2 dragStart_{}, contentStart_{}, lastPoint_{};
     bool easing_ = false;
     Vec2 easeTarget_{};
+    Vec2 prevPosition_{};
+    bool snapPending_ = false;
+    int snapIndex_ = -1;
 };
-
-// Clips the drawing of its subtree to its rectangle.
-class RectMask : public Component {};
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 
@@ -18,12 +19,36 @@ public:
     // Shrinks the font (down to minFontSize) so the text never overflows the rectangle.
     bool bestFit = true;
     float minFontSize = 12;
-    Text() { raycastTarget = false; }
-    void Draw(DrawList& out, float groupAlpha, const Rect& clip) const override;
+    // Breaks lines at spaces to fit the rectangle's width (best fit then shrinks less).
+    bool wrap = false;
+    static constexpr float kLineSpacing = 1.2f;  // line height per font size
+    Text() {
+        raycastTarget = false;
+        uiKind |= kUiText;
+    }
+    void DrawIn(DrawList& out, float groupAlpha, const Rect& clip, const CanvasFrame& frame) const override;
+    // Size the text wants at its font size: widest line by the number of lines.
+    Vec2 PreferredSize() const;
+    // The font size it is drawn at inside a box of that size (best fit applied).
+    float FittedFontSize(Vec2 box) const;
+    // Lines as drawn at a font size in a box width ('\n' always breaks; spaces break when wrap).
+    std::vector<std::string> Lines(float size, float width) const;
     // Width of the text at a font size, in canvas units (the backend's font metrics).
     static float MeasureWidth(const std::string& text, float fontSize, bool bold = true);
     // Installs font metrics (the SDL backend installs real ones; default is an estimate).
     static void SetMeasurer(float (*measure)(const std::string&, float, bool));
+
+private:
+    // The last fit, reused while nothing it depends on changed (real metrics cost per frame).
+    struct FitCache {
+        std::string text;
+        Vec2 box{-1, -1};
+        float fontSize = -1, minFontSize = -1, result = 0;
+        bool wrap = false, bold = false;
+        unsigned measurer = 0;
+    };
+    mutable FitCache fit_;
+    float ComputeFit(Vec2 box) const;
 };
 
 }  // namespace lumora

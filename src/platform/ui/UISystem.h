@@ -5,6 +5,7 @@
 
 namespace lumora {
 
+class Button;
 class SceneObject;
 struct DrawList;
 
@@ -15,15 +16,26 @@ public:
     // last drawn is on top). Objects inside a CanvasGroup with blocksRaycasts false, or outside
     // a RectMask's rectangle, are skipped.
     static std::vector<SceneObject*> HitTest(Vec2 canvasPoint);
+    // The same for a screen point (pixels, origin lower-left).
+    static std::vector<SceneObject*> HitTestScreen(Vec2 screenPoint);
     // Routes this frame's pointer to buttons (click on up over the same button) and scroll
     // views (a drag starts after the pointer moved 12 canvas units; the press then no longer
     // clicks). Called by the engine after the input step.
     static void ProcessPointer();
     // Layout groups, grids and content size fitters, children before parents for fitters.
     static void LayoutPass();
-    // Draw commands of every active object, depth first in sibling order.
+    // Lays out one subtree now (nullptr: everything), for code that reads sizes mid-frame.
+    static void ForceRebuildLayout(SceneObject* root = nullptr);
+    // Replaces the list's commands with those of every active object, depth first in sibling
+    // order, the active scene first and the persistent scene on top.
     static void BuildDrawList(DrawList& out);
     static void Reset();
+
+    // A press would reach it: enabled, interactable, its object active and no CanvasGroup
+    // above it with interactable off.
+    static bool IsInteractable(const Button& button);
+    // Drag distance (canvas units) after which a press becomes a scroll.
+    static constexpr float kDragThreshold = 12;
 };
 
 }  // namespace lumora

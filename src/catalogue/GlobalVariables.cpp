@@ -1,0 +1,79 @@
+#include "catalogue/GlobalVariables.h"
+
+#include "catalogue/SettingsKeys.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace lumora {
+
+int32_t GlobalVariables::stars = 0;
+int32_t GlobalVariables::coins = 0;
+int32_t GlobalVariables::hintCost = 25;
+bool GlobalVariables::playLoadingDepartAtTheBegining = false;
+bool GlobalVariables::backFromGameplay = false;
+bool GlobalVariables::playLastLevel = true;
+int32_t GlobalVariables::bonusWordsRequired = 0;
+int32_t GlobalVariables::bonusWordsCollected = 0;
+int32_t GlobalVariables::bonusCoinsAmount = 0;
+GlobalVariables* GlobalVariables::globalVariables = nullptr;
+
+GlobalVariables::~GlobalVariables() {
+    if (globalVariables == this) globalVariables = nullptr;
+}
+
+void GlobalVariables::Awake() {
+    LoadCounters();
+    globalVariables = this;
+    if (gameObject) {
+        SceneObject* root = gameObject;
+        while (root->parent()) root = root->parent();
+        SceneManager::DontDestroyOnLoad(root);
+    }
+}
+
+void GlobalVariables::LoadCounters() {
+    namespace K = SettingsKeys;
+    SettingsStore& store = SettingsStore::Get();
+
+    playLoadingDepartAtTheBegining = false;
+    backFromGameplay = false;
+    playLastLevel = true;
+    hintCost = 25;
+
+    if (store.HasKey(K::Stars)) {
+        stars = store.GetInt(K::Stars);
+    } else {
+        store.SetInt(K::Stars, K::DefaultStars);
+        stars = K::DefaultStars;
+    }
+    if (store.HasKey(K::Coins)) {
+        coins = store.GetInt(K::Coins);
+    } else {
+        store.SetInt(K::Coins, K::DefaultCoins);
+        coins = K::DefaultCoins;
+    }
+    if (store.HasKey(K::BonusWordsRequired)) {
+        bonusWordsRequired = store.GetInt(K::BonusWordsRequired);
+        bonusWordsCollected = store.GetInt(K::BonusWordsCollected);
+        bonusCoinsAmount = store.GetInt(K::BonusCoinsAmount);
+    } else {
+        store.SetInt(K::BonusWordsRequired, K::DefaultBonusWordsRequired);
+        store.SetInt(K::BonusWordsCollected, K::DefaultBonusWordsCollected);
+        store.SetInt(K::BonusCoinsAmount, K::DefaultBonusCoinsAmount);
+        // This flush also carries the first-start "Stars" and "Coins" written above.
+        store.Save();
+        bonusWordsRequired = K::DefaultBonusWordsRequired;
+        bonusWordsCollected = K::DefaultBonusWordsCollected;
+        bonusCoinsAmount = K::DefaultBonusCoinsAmount;
+    }
+}
+
+void GlobalVariables::AddCoins(int value) {
+    coins += value;
+    SettingsStore& store = SettingsStore::Get();
+    store.SetInt(SettingsKeys::Coins, coins);
+    store.Save();
+}
+
+}  // namespace lumora

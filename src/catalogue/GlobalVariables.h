@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+
+namespace lumora {
+
+// Run-wide counters and the flags that steer the loading curtain between scenes. One instance
+// lives for the whole run; it is created before LevelsParser, whose load reads `stars`.
+class GlobalVariables : public Behaviour {
+public:
+    static int32_t stars;
+    static int32_t coins;
+    static int32_t hintCost;
+    static bool playLoadingDepartAtTheBegining;
+    static bool backFromGameplay;
+    static bool playLastLevel;
+    static int32_t bonusWordsRequired;
+    static int32_t bonusWordsCollected;
+    static int32_t bonusCoinsAmount;
+    static GlobalVariables* globalVariables;
+
+    ~GlobalVariables() override;
+
+    // Creation: loads the counters, sets the flags, publishes the instance, survives scene loads.
+    void Awake() override;
+
+    // The creation steps without a scene object (also what Awake runs): flags reset, counters
+    // read from the settings store, first-start defaults written.
+    static void LoadCounters();
+
+    // coins += value (negative for payments); stored and flushed at once.
+    static void AddCoins(int value);
+};
+
+}  // namespace lumora

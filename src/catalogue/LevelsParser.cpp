@@ -1,0 +1,283 @@
+#include "catalogue/LevelsParser.h"
+
+#include <sstream>
+#include <tuple>
+
+#include "catalogue/GlobalVariables.h"
+#include "catalogue/SettingsKeys.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace lumora {
+
+int32_t LevelsParser::selectedPack = 0;
+int32_t LevelsParser::selectedWorld = 0;
+int32_t LevelsParser::selectedLevel = 0;
+LevelsParser* LevelsParser::levelParser = nullptr;
+std::function<void()> LevelsParser::onProgressUnlocked;
+
+namespace {
+
+pugi::xml_node NthChild(pugi::xml_node parent, int index) {
+    if (!parent || index < 0) return {};
+    for (pugi::xml_node child : parent.children())
+        if (index-- == 0) return child;
+    return {};
+}
+
+int ChildCount(pugi::xml_node parent) {
+    int n = 0;
+    for (auto it = parent.begin(); it != parent.end(); ++it) ++n;
+    return n;
+}
+
+// 1-based line and column of a byte offset, for messages a person can act on.
+std::string Position(const std::string& text, std::ptrdiff_t offset) {
+    int line = 1, column = 1;
+    for (std::ptrdiff_t i = 0; i < offset && i < static_cast<std::ptrdiff_t>(text.size()); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "offset " + std::to_string(offset) + " (line " + std::to_string(line) + ", column " +
+           std::to_string(column) + ")";
+}
+
+void AppendText(pugi::xml_node node, std::string& out) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            AppendText(child, out);
+    }
+}
+
+}  // namespace
+
+LevelsParser::~LevelsParser() {
+    if (levelParser == this) levelParser = nullptr;
+}
+
+void LevelsParser::Awake() {
+    if (gameObject) {
+        SceneObject* root = gameObject;
+        while (root->parent()) root = root->parent();
+        SceneManager::DontDestroyOnLoad(root);
+    }
+    if (!loaded()) Load();
+}
+
+bool LevelsParser::Fail(const std::string& message) {
+    xmlDocument.reset();
+    packs.clear();
+    loadError_ = message;
+    Log::Warning(message);
+    return false;
+}
+
+bool LevelsParser::Load(const std::string& file) {
+    std::optional<std::string> text = Resources::LoadText(file);
+    std::string name = Resources::ContentPath(file);
+    if (!text) return Fail("Level file " + name + " is missing or cannot be read");
+    return LoadFromText(*text, name);
+}
+
+bool LevelsParser::LoadFromText(const std::string& text, const std::string& fileName) {
+    xmlDocument.reset();
+    packs.clear();
+    // Comments and processing instructions are kept as nodes: inside a pack or a world every
+    // node takes a position, and the content check reports them.
+    pugi::xml_parse_result result = xmlDocument.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
+    if (!result)
+        return Fail("Level file " + fileName + " is malformed: " + result.description() + " at " +
+                    Position(text, result.offset));
+    pugi::xml_node root = xmlDocument.document_element();
+    if (std::string(root.name()) != "xml")
+        return Fail("Level file " + fileName + " has root element <" + root.name() + ">, expected <xml>");
+    for (pugi::xml_node pack : root.children("category")) packs.push_back(pack);
+    if (packs.empty()) return Fail("Level file " + fileName + " has no <category> packs");
+
+    loadError_.clear();
+    ReadLastUnlockedLevel();
+    levelParser = this;
+    return true;
+}
+
+int LevelsParser::PackCount() const { return static_cast<int>(packs.size()); }
+
+int LevelsParser::WorldCount(int pack) const { return ChildCount(PackNode(pack)); }
+
+int LevelsParser::LevelCount(int pack, int world) const { return ChildCount(WorldNode(pack, world)); }
+
+pugi::xml_node LevelsParser::PackNode(int pack) const {
+    if (pack < 0 || pack >= PackCount()) return {};
+    return packs[pack];
+}
+
+pugi::xml_node LevelsParser::WorldNode(int pack, int world) const { return NthChild(PackNode(pack), world); }
+
+pugi::xml_node LevelsParser::LevelNode(int pack, int world, int level) const {
+    return NthChild(WorldNode(pack, world), level);
+}
+
+std::string LevelsParser::PackAttribute(int pack, const std::string& name) const {
+    return PackNode(pack).attribute(name.c_str()).value();
+}
+
+std::string LevelsParser::WorldAttribute(int pack, int world, const std::string& name) const {
+    return WorldNode(pack, world).attribute(name.c_str()).value();
+}
+
+std::string LevelsParser::LevelAttribute(int pack, int world, int level, const std::string& name) const {
+    return LevelNode(pack, world, level).attribute(name.c_str()).value();
+}
+
+bool LevelsParser::IsBonusLevel(int pack, int world, int level) const {
+    return LevelAttribute(pack, world, level, "bonus") == "yes";
+}
+
+std::vector<std::string> LevelsParser::SplitList(const std::string& text) {
+    std::vector<std::string> entries;
+    std::string::size_type start = 0;
+    for (;;) {
+        std::string::size_type comma = text.find(',', start);
+        if (comma == std::string::npos) {
+            entries.emplace_back(text, start);
+            return entries;
+        }
+        entries.emplace_back(text, start, comma - start);
+        start = comma + 1;
+    }
+}
+
+std::string LevelsParser::ElementText(pugi::xml_node element) {
+    pugi::xml_node first = element.first_child();
+    if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) return first.value();
+    std::string text;
+    AppendText(element, text);
+    return text;
+}
+
+std::string LevelsParser::InnerMarkup(pugi::xml_node element) {
+    pugi::xml_node first = element.first_child();
+    if (first && !first.next_sibling() && first.type() == pugi::node_pcdata) {
+        // Plain text prints as itself unless it holds characters markup escapes.
+        std::string value = first.value();
+        if (value.find_first_of("&<>") == std::string::npos) return value;
+    }
+    std::ostringstream out;
+    for (pugi::xml_node child : element.children()) child.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+std::vector<std::string> LevelsParser::LevelList(int pack, int world, int level, const std::string& element) const {
+    pugi::xml_node node = LevelNode(pack, world, level).child(element.c_str());
+    return SplitList(element == "words" ? InnerMarkup(node) : ElementText(node));
+}
+
+void LevelsParser::SetLevelParameters(LevelParameters& parameters) const {
+    pugi::xml_node level = LevelNode(selectedPack, selectedWorld, selectedLevel);
+    if (!level)
+        Log::Warning("Selected level (" + std::to_string(selectedPack) + ", " + std::to_string(selectedWorld) + ", " +
+                     std::to_string(selectedLevel) + ") is not in the level file");
+
+    std::string letters = ElementText(level.child("letters"));
+    std::string words = InnerMarkup(level.child("words"));
+    std::string additionalWords = ElementText(level.child("additional_words"));
+    std::string solvedWords = ElementText(level.child("solved_words"));
+
+    parameters.offeredLetters.clear();
+    parameters.targetWords.clear();
+    parameters.additionalWords.clear();
+    parameters.solvedWords.clear();
+
+    if (std::string(level.attribute("bonus").value()) == "yes") parameters.isBonus = true;
+    parameters.offeredLetters = SplitList(letters);
+    if (parameters.isBonus) parameters.offeredBonusLetters = SplitList(ElementText(level.child("additional_letters")));
+    parameters.targetWords = SplitList(words);
+    parameters.additionalWords = SplitList(additionalWords);
+    parameters.solvedWords = SplitList(solvedWords);
+}
+
+void LevelsParser::ReadLastUnlockedLevel() {
+    namespace K = SettingsKeys;
+    SettingsStore& store = SettingsStore::Get();
+    if (GlobalVariables::stars == 0) {
+        // Every finish earns at least one star, so no stars means nothing was finished yet.
+        // Stale keys are reset too, not only missing ones created: otherwise the first finish
+        // would write the level key next to an old pack and world, and the next run would
+        // start the player somewhere never reached.
+        lastUnlockedPack = lastUnlockedWorld = lastUnlockedLevel = 0;
+        for (const char* key : {K::LastUnlockedPack, K::LastUnlockedWorld, K::LastUnlockedLevel})
+            if (!store.HasKey(key) || store.GetInt(key) != 0) store.SetInt(key, 0);
+        return;
+    }
+    lastUnlockedPack = store.GetInt(K::LastUnlockedPack);
+    lastUnlockedWorld = store.GetInt(K::LastUnlockedWorld);
+    lastUnlockedLevel = store.GetInt(K::LastUnlockedLevel);
+}
+
+void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
+    namespace K = SettingsKeys;
+    if (std::tie(selectedPack, selectedWorld, selectedLevel) !=
+        std::tie(lastUnlockedPack, lastUnlockedWorld, lastUnlockedLevel))
+        return;  // a replay earns nothing
+
+    SettingsStore& store = SettingsStore::Get();
+    if (lastUnlockedLevel < LevelCount(lastUnlockedPack, lastUnlockedWorld) - 1) {
+        ++lastUnlockedLevel;
+        store.SetInt(K::LastUnlockedLevel, lastUnlockedLevel);
+        store.Save();
+        Log::Message("Level povecan");
+    } else if (selectedWorld < WorldCount(selectedPack) - 1) {
+        ++lastUnlockedWorld;
+        lastUnlockedLevel = 0;
+        store.SetInt(K::LastUnlockedLevel, 0);
+        store.SetInt(K::LastUnlockedWorld, lastUnlockedWorld);
+        store.Save();
+        Log::Message("World povecan");
+    } else if (lastUnlockedPack < PackCount() - 1) {
+        ++lastUnlockedPack;
+        lastUnlockedWorld = 0;
+        lastUnlockedLevel = 0;
+        store.SetInt(K::LastUnlockedLevel, 0);
+        store.SetInt(K::LastUnlockedWorld, 0);
+        store.SetInt(K::LastUnlockedPack, lastUnlockedPack);
+        store.Save();
+        Log::Message("Pack povecan");
+    }
+    // On the final level the mark stays put, so every later finish of it earns its stars again.
+
+    GlobalVariables::stars += targetWordCount;
+    store.SetInt(K::Stars, GlobalVariables::stars);
+    store.Save();
+
+    if (onProgressUnlocked) onProgressUnlocked();
+}
+
+void LevelsParser::CheckIfLastLevelWasFinished() {
+    CheckIfLastLevelWasFinished(
+        static_cast<int>(LevelList(selectedPack, selectedWorld, selectedLevel, "words").size()));
+}
+
+void LevelsParser::IncrementLastSelectedLevel() {
+    if (selectedLevel < LevelCount(selectedPack, selectedWorld) - 1) {
+        ++selectedLevel;
+    } else if (selectedWorld < WorldCount(selectedPack) - 1) {
+        ++selectedWorld;
+        selectedLevel = 0;
+    } else if (selectedPack < PackCount() - 1) {
+        ++selectedPack;
+        selectedWorld = 0;
+        selectedLevel = 0;
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,54 @@
+#pragma once
+
+// Every key the game keeps in the settings store, with its default. Keys are case-sensitive and
+// stored literally: changing one loses the players' saved value, so never rename them.
+// "(flush)" marks writes that are followed by SettingsStore::Save() straight away.
+namespace lumora::SettingsKeys {
+
+// Progress: the last unlocked level. Created with 0 at catalogue load while "Stars" is 0;
+// written by the unlocking step (flush).
+inline constexpr const char* LastUnlockedPack = "LastUnlockedPack";
+inline constexpr const char* LastUnlockedWorld = "LastUnlockedWorld";
+inline constexpr const char* LastUnlockedLevel = "LastUnlockedLevel";
+
+// Counters loaded when GlobalVariables is created; written there at first start.
+inline constexpr const char* Stars = "Stars";                              // unlocking (flush)
+inline constexpr const char* Coins = "Coins";                              // AddCoins (flush)
+inline constexpr const char* BonusWordsRequired = "BonusWordsRequired";    // jar claim
+inline constexpr const char* BonusWordsCollected = "BonusWordsCollected";  // jar claim, level finished
+inline constexpr const char* BonusCoinsAmount = "BonusCoinsAmount";        // jar claim
+
+inline constexpr int DefaultStars = 0;
+inline constexpr int DefaultCoins = 100;
+inline constexpr int DefaultBonusWordsRequired = 4;
+inline constexpr int DefaultBonusWordsCollected = 0;
+inline constexpr int DefaultBonusCoinsAmount = 5;
+
+// 1 once the final level (6, 3, 15) was finished; written by level finished without a flush of
+// its own (the unlocking step just before it flushed).
+inline constexpr const char* LastLevelSolved = "LUMLastLevelSolved";
+
+// Lifetime counters for analytics, raised by one each time; written without a flush.
+inline constexpr const char* ExtraWordsFoundCount = "LUMExtraWordsFoundCount";
+inline constexpr const char* ShuffleUsed = "LUMShuffleUsed";
+inline constexpr const char* HintUsed = "LUMHintUsed";
+
+// Sound switches (1 on, 0 off): both written as 1 when the sound player starts and "SoundOn" is
+// absent; the sound buttons write them (flush).
+inline constexpr const char* SoundOn = "SoundOn";
+inline constexpr const char* MusicOn = "MusicOn";
+
+// Rate prompt: app starts counted by the splash scene (1 when absent), reset to 0 by the rate
+// check (flush); "alreadyRated" 1 once answered (flush).
+inline constexpr const char* AppStartedNumber = "appStartedNumber";
+inline constexpr const char* AlreadyRated = "alreadyRated";
+
+// Daily rewards: the calendar day (1 to 5) last collected, 0 before the first; and the local date
+// and time text of the last collection (string, flush).
+inline constexpr const char* LevelReward = "LevelReward";
+inline constexpr const char* VremeQuit = "VremeQuit";
+
+// Reminder notifications: 1 once set up on this device (flush).
+inline constexpr const char* NotificationsSet = "NotificationsSet";
+
+}  // namespace lumora::SettingsKeys

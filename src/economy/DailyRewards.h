@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/DateTime.h"
+
+namespace lumora {
+
+class SceneObject;
+class Text;
+
+// The five-day reward calendar of the menu scene: on a new calendar day the pop-up offers the
+// next day's coins (or day 1 again after a gap); collecting counts the coins up and pays them.
+class DailyRewards : public Behaviour {
+public:
+    enum class DayChange { None, Advance, Restart };
+
+    static int LevelReward;
+    static const int DailyRewardAmount[6];
+    static DailyRewards* instance;
+
+    bool rewardAvailable = false;
+    bool dailyRewardOpen = false;
+    bool coinsCollected = false;
+    bool rewardCompleted = false;
+    Text* moneyText = nullptr;
+    std::string enterDay, enterMonth, enterYear;
+    std::string quitDay, quitMonth, quitYear;
+    DateTime quitTime;
+    std::string lastPlayDate, timeQuitString;
+
+    // Scene objects: the pop-up "DailyReward" (its day tiles "Day1".."Day5" sit below it).
+    SceneObject* dailyReward = nullptr;
+
+    // Advance only when today is exactly the calendar day after the stored one; restart when
+    // later; nothing on the same day or (clock turned back) before it.
+    static DayChange DecideDay(const DateTime& quit, const DateTime& today);
+
+    void Awake() override;
+    ~DailyRewards() override;
+
+    void SetActiveDay(int dayNumber);
+    void Collect();
+    void CloseRewardPopUp();
+    void TakeReward();
+    Routine moneyCounter(int kolicina);
+    void SetLastQuitDateandTime();
+    void TakeSixthReward();
+    void HideAfterSixtDay();
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    Routine closeIt();
+    void PlayOnPopUp(const std::string& state);
+    SceneObject* Day(int dayNumber) const;
+};
+
+}  // namespace lumora

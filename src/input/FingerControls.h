@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Math2D.h"
+
+namespace lumora {
+
+class Animator;
+class LineRenderer;
+class OfferedLetter;
+class SceneObject;
+
+// Turns one press-drag-release into a word: the finger marker (this object, with its trigger
+// box and, as first child, a particle effect) follows the pointer, wheel letters it enters are
+// selected, and on release the word is judged against the level's lists.
+class FingerControls : public Behaviour {
+public:
+    static constexpr Color kRed{1, 0, 0, 1};
+    static constexpr Color kGreen{0, 1, 0, 1};
+    static constexpr Color kYellow{1, 0.921568632f, 0.0156862754f, 1};
+    static constexpr Color kBlue{0, 0, 1, 1};
+
+    SceneObject* canvasRect = nullptr;  // the "Canvas" object; only its size is used
+    Vec2 screenPosition;
+    Vec2 viewportPosition;
+    std::vector<OfferedLetter*> listOfSelectedLetters;
+    bool holdingDownFinger = false;
+    std::vector<std::string> finishedWords;
+    std::vector<std::string> finishedAdditionalWords;
+    int32_t consecutiveWordsFound = 0;
+    Animator* consecutiveWordsAnimator = nullptr;
+    std::vector<SceneObject*> consecutiveWordsSprites;
+    LineRenderer* line = nullptr;
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter2D(BoxCollider2D& other) override;
+
+    void SetObjectPositionToCanvasPosition(SceneObject* obj, Vec2 worldPosition);
+    void CheckIfSelectedLettersAreValid();
+    void FoundCorrect_Word(const std::string& _word, int32_t index);
+    void SetLineRendererColor(Color color);
+    void ExtraWordFound();
+    Routine PlayFullJarAnimation();
+
+private:
+    void WrongWord();
+    void AlreadyFound();
+    void AdvanceStreak();
+    void PlayStrip(const std::string& state);
+    void PlayMarkerParticle(bool play);
+    SceneObject* Strip() const;
+};
+
+}  // namespace lumora

@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace lumora {
+
+class MenuManager;
+class SceneObject;
+class Text;
+struct AsyncOperation;
+
+// The map scene's controller: main menu, world list and level list, behind the loading curtain;
+// the shop, quit pop-up, sound toggle and the other map buttons.
+class LevelSelectManager : public Behaviour {
+public:
+    static LevelSelectManager* levelSelectManager;
+    // Opens the achievements screen; the achievements controller installs it. Empty: the
+    // button does nothing.
+    static std::function<void()> showAchievementsUI;
+
+    SceneObject* mainMenu = nullptr;
+    SceneObject* worldSelectMenu = nullptr;
+    SceneObject* levelSelectMenu = nullptr;
+    SceneObject* shopMenu = nullptr;
+    SceneObject* quitPopUp = nullptr;
+    SceneObject* congratulationPopup = nullptr;
+    SceneObject* noInternetPopup = nullptr;
+    SceneObject* menuBeforeShopWasOpened = nullptr;
+    MenuManager* menuManager = nullptr;
+    SceneObject* loadingHolder = nullptr;
+    SceneObject* clicksBlocker = nullptr;
+    Text* starNumberText = nullptr;
+    std::vector<Text*> coinsNumberTexts;
+    SceneObject* soundOffImageHolder = nullptr;
+    SceneObject* particleHolder = nullptr;
+    SceneObject* buttonPlayParticleHolder = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    ~LevelSelectManager() override;
+
+    void ShowWorldSelectMenu();
+    void WorldSelected();
+    void LevelSelected();
+    void BackButtonPressed();
+    void OpenShop();
+    void CloseShop();
+    void MoreGame();
+    void ContinueGamePlay();
+    void CloseGame();
+    void ShowAchievements();
+    void ToggleSound();
+    void PlayButtonClickSound();
+    void RefreshStarsAndCoins();
+
+    // Whether a menu object is the menu manager's current menu.
+    bool IsCurrentMenu(const SceneObject* menu) const;
+
+private:
+    Routine ToWorldList();
+    Routine ToLevelList();
+    Routine Back();
+    Routine ToLevel();
+    Routine ReturnFromLevel();
+    void CurtainIn();
+    Routine CurtainOut();
+    void PlayCurtain(const char* state);
+    void HandleBackKey();
+    bool Shown(const SceneObject* o) const;
+    bool DailyRewardOpen() const;
+
+    std::shared_ptr<AsyncOperation> levelLoad_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace lumora {
+
+class Menu;
+class SceneObject;
+
+// A scene's menu controller: one current full-screen menu, at most one pop-up at a time (a
+// pop-up still closing counts as open), fixed delays before closed panels are hidden.
+class MenuManager : public Behaviour {
+public:
+    static constexpr float kMenuHideDelay = 0.34f;
+    static constexpr float kPopUpHideDelay = 1.2f;
+    static constexpr const char* kMessagePopUp = "PopUps/PopUpMessage";
+    static constexpr const char* kMessageTitle = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
+    static constexpr const char* kMessageText =
+        "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+    static constexpr const char* kRatePopUp = "PopUps/PopUpRate";
+    static constexpr const char* kLoadingMenu = "LoadingMenu";
+    static constexpr const char* kLoadingHolder = "LoadingMenu/AnimationHolder";
+
+    Menu* currentMenu = nullptr;
+    Menu* currentPopUpMenu = nullptr;
+    std::vector<SceneObject*> disabledObjects;
+    SceneObject* ratePopUp = nullptr;
+    bool popupOpened = false;
+    // The map's two particle effect objects (decoration, play button); the map sets them.
+    SceneObject* particleHolder = nullptr;
+    SceneObject* buttonPlayParticleHolder = nullptr;
+
+    // The rate check of the first arrival in "MainScene"; the boot installs it.
+    static std::function<void(MenuManager&)> rateCheck;
+
+    void Start() override;
+
+    void ShowMenu(SceneObject* menu);
+    void CloseMenu(SceneObject* menu);
+    // True when the pop-up was opened; false when another pop-up is open or still closing
+    // (nothing is shown then and no sound plays), so callers can undo their own state.
+    bool ShowPopUpMenu(SceneObject* menu);
+    void ClosePopUpMenu(SceneObject* menu);
+    void Open_CloseParticleSystem(bool status);
+    void EnableObject(SceneObject* gameObject);
+    void DisableObject(SceneObject* gameObject);
+    void LoadScene(const std::string& levelName);
+    void LoadSceneAsync(const std::string& levelName);
+    void ShowMessage(const std::string& message);
+    void ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText);
+    void ShowPopUpMessageTitleText(const std::string& messageTitleText);
+    void ShowPopUpMessageCustomMessageText(const std::string& messageText);
+    void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
+    void ShowPopUpDialogTitleText(const std::string& dialogTitleText);
+    void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
+    void StartLoading();
+
+    // The closing routines ("HideMenu", "HidePopUp").
+    Routine HideMenu(SceneObject* menu);
+    Routine HidePopUp(SceneObject* menu);
+
+    // The MenuManager on the active scene's "Canvas", or nullptr.
+    static MenuManager* OnCanvas();
+
+private:
+    void SetMessageTitle(const std::string& text);
+    void SetMessageText(const std::string& text);
+    std::map<SceneObject*, RoutineHandle> menuClosings_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,100 @@
+#include "platform/DateTime.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace lumora {
+
+namespace {
+std::function<DateTime()>& Source() {
+    static std::function<DateTime()> source;
+    return source;
+}
+
+bool ReadNumber(const std::string& text, size_t at, size_t digits, int& out) {
+    out = 0;
+    for (size_t i = at; i < at + digits; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+}  // namespace
+
+DateTime DateTime::Now() {
+    if (Source()) return Source()();
+    return SystemNow();
+}
+
+void DateTime::SetNowSource(std::function<DateTime()> source) { Source() = std::move(source); }
+
+DateTime DateTime::SystemNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    DateTime d;
+    d.year = local.tm_year + 1900;
+    d.month = local.tm_mon + 1;
+    d.day = local.tm_mday;
+    d.hour = local.tm_hour;
+    d.minute = local.tm_min;
+    d.second = local.tm_sec;
+    return d;
+}
+
+std::string DateTime::ToText() const {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+    return buf;
+}
+
+bool DateTime::FromText(const std::string& text, DateTime& out) {
+    // Exactly "YYYY-MM-DD HH:MM:SS".
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':')
+        return false;
+    DateTime d;
+    if (!ReadNumber(text, 0, 4, d.year) || !ReadNumber(text, 5, 2, d.month) || !ReadNumber(text, 8, 2, d.day) ||
+        !ReadNumber(text, 11, 2, d.hour) || !ReadNumber(text, 14, 2, d.minute) || !ReadNumber(text, 17, 2, d.second))
+        return false;
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month) || d.hour > 23 ||
+        d.minute > 59 || d.second > 59)
+        return false;
+    out = d;
+    return true;
+}
+
+bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DateTime::DaysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12) return 0;
+    return m == 2 && IsLeapYear(y) ? 29 : days[m - 1];
+}
+
+DateTime DateTime::NextDay() const {
+    DateTime d = *this;
+    if (++d.day > DaysInMonth(d.year, d.month)) {
+        d.day = 1;
+        if (++d.month > 12) {
+            d.month = 1;
+            ++d.year;
+        }
+    }
+    return d;
+}
+
+int DateTime::CompareDate(const DateTime& a, const DateTime& b) {
+    if (a.year != b.year) return a.year < b.year ? -1 : 1;
+    if (a.month != b.month) return a.month < b.month ? -1 : 1;
+    if (a.day != b.day) return a.day < b.day ? -1 : 1;
+    return 0;
+}
+
+std::string DateTime::FileStamp() const {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d-%02d-%02d-%02d", year, month, day, hour, minute, second);
+    return buf;
+}
+
+}  // namespace lumora

@@ -1,0 +1,188 @@
+#include "platform/Engine.h"
+
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Behaviour.h"
+#include "platform/BuildScope.h"
+#include "platform/Input.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneWalk.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/UISystem.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr float kHeadlessStep = 1.f / 60.f;
+
+struct EngineState {
+    Backend* backend = nullptr;
+    Clock clock;
+    DrawList drawList;
+    bool quitting = false;
+    std::unordered_set<Behaviour*> live;
+    // Reused between frames so a frame allocates nothing in the steady state.
+    std::vector<Behaviour*> behaviours;
+    std::vector<Component*> driven;
+};
+
+// Never destroyed: objects that outlive main's clean-up may still unregister at exit.
+EngineState& E() {
+    static EngineState* e = new EngineState;
+    return *e;
+}
+
+void StartPending() {
+    auto& list = E().behaviours;
+    CollectComponents(Component::kBehaviour, true, list);
+    for (Behaviour* b : list) {
+        if (b->started || !b->awoken || !b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
+        b->started = true;
+        b->Start();
+    }
+}
+
+void UpdatePass() {
+    auto& list = E().behaviours;
+    CollectComponents(Component::kBehaviour, true, list);
+    for (Behaviour* b : list) {
+        // Earlier updates may have switched this one's object off or marked it for destruction.
+        if (!b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
+        if (!b->started) {
+            // Created during this frame: Start comes before its first Update.
+            b->started = true;
+            b->Start();
+            if (!b->isActiveAndEnabled()) continue;
+        }
+        b->Update();
+    }
+}
+
+void AnimatePass(float dt) {
+    auto& list = E().driven;
+    CollectComponents(Component::kAnimator | Component::kParticles | Component::kAudio, true, list);
+    for (Component* c : list) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->engineKind & Component::kAnimator) static_cast<Animator*>(c)->Advance(dt);
+        if (c->engineKind & Component::kParticles) static_cast<ParticleSystem*>(c)->Simulate(dt);
+        if (c->engineKind & Component::kAudio) static_cast<AudioSource*>(c)->Sync();
+    }
+}
+
+void RemoveDestroyed() {
+    if (Scene* s = SceneManager::GetActiveScene()) s->RemoveDestroyed();
+    if (Scene* p = SceneManager::PersistentScene()) p->RemoveDestroyed();
+}
+
+void RunFrame(float dt, const InputState& input) {
+    EngineState& e = E();
+    // 1 input
+    e.clock.Advance(dt);
+    Input::SetFrame(input);
+    if (input.pauseChanged) Engine::SendPause(input.paused);
+    if (input.quitRequested) Engine::RequestQuit();
+    // 2 pending scene activation, Start of new behaviours
+    SceneManager::ProcessAsyncLoad();
+    StartPending();
+    // 3 triggers
+    Physics2D::Step();
+    // 4 pointer routing, then Update
+    UISystem::ProcessPointer();
+    UpdatePass();
+    // 5 routines whose wait ended
+    RoutineScheduler::ResumeTimed();
+    // 6 animators, particles, audio
+    AnimatePass(dt);
+    // 7 layout
+    UISystem::LayoutPass();
+    // 8 draw
+    UISystem::BuildDrawList(e.drawList);
+    if (e.backend) e.backend->Draw(e.drawList);
+    // 9 end-of-frame routines
+    RoutineScheduler::ResumeEndOfFrame();
+    // 10 deferred destruction and a requested scene switch
+    RemoveDestroyed();
+    SceneManager::ProcessSceneSwitch();
+}
+
+template <class Fn>
+void ForEachBehaviour(Fn fn) {
+    std::vector<Behaviour*> list;
+    CollectComponents(Component::kBehaviour, false, list);
+    for (Behaviour* b : list)
+        if (E().live.count(b)) fn(*b);
+}
+
+}  // namespace
+
+void Engine::SetBackend(Backend* backend) { E().backend = backend; }
+
+Backend* Engine::backend() { return E().backend; }
+
+Clock& Engine::clock() { return E().clock; }
+
+void Engine::Frame() {
+    InputState input;
+    float dt = kHeadlessStep;
+    if (Backend* b = E().backend) dt = b->BeginFrame(input);
+    RunFrame(dt, input);
+}
+
+void Engine::FrameWith(float dt) {
+    InputState input;
+    if (Backend* b = E().backend) b->BeginFrame(input);
+    RunFrame(dt, input);
+}
+
+void Engine::Advance(float seconds) {
+    // A hair under a whole number of steps counts as that number: 0.9 s is 54 frames.
+    const int frames = static_cast<int>(std::ceil(seconds / kHeadlessStep - 1e-3f));
+    for (int i = 0; i < frames; ++i) FrameWith(kHeadlessStep);
+}
+
+const DrawList& Engine::lastDrawList() { return E().drawList; }
+
+void Engine::SendPause(bool paused) {
+    ForEachBehaviour([&](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Engine::SendQuit() {
+    E().quitting = true;
+    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+bool Engine::quitting() { return E().quitting; }
+
+void Engine::RequestQuit() { E().quitting = true; }
+
+void Engine::Reset() {
+    EngineState& e = E();
+    SceneManager::Reset();
+    SceneManager::ClearRegistry();
+    RoutineScheduler::Reset();
+    Physics2D::Reset();
+    UISystem::Reset();
+    e.live.clear();
+    e.clock.Reset();
+    e.drawList.Clear();
+    e.quitting = false;
+    e.backend = nullptr;
+    Input::SetFrame(InputState{});
+}
+
+void Engine::RegisterBehaviour(Behaviour* b) { E().live.insert(b); }
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+    E().live.erase(b);
+    BuildScope::Forget(b);
+    RoutineScheduler::StopAll(b);
+}
+
+}  // namespace lumora

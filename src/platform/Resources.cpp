@@ -1,0 +1,177 @@
+#include "platform/Resources.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace lumora {
+
+namespace {
+
+struct Dirs {
+    std::string content;
+    bool contentSet = false;
+    std::string data;
+    bool dataSet = false;
+};
+
+Dirs& D() {
+    static Dirs* d = new Dirs;
+    return *d;
+}
+
+bool IsDir(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+
+std::string ExeDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string FindContentDir() {
+    if (const char* env = std::getenv("LUMORA_CONTENT"); env && *env) {
+        if (IsDir(env)) return env;
+        Log::Warning(std::string("LUMORA_CONTENT is not a directory: ") + env);
+    }
+    const std::string exeDir = ExeDir();
+    if (!exeDir.empty() && IsDir(exeDir + "/content")) return exeDir + "/content";
+#ifdef LUMORA_CONTENT_DIR
+    return LUMORA_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+std::string HomeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+std::string DefaultDataDir() {
+    // XDG asks for absolute paths only; a relative value is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/lumora";
+    return HomeDir() + "/.local/share/lumora";
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Resources::SetContentDir(const std::string& dir) {
+    D().content = dir;
+    D().contentSet = true;
+}
+
+const std::string& Resources::ContentDir() {
+    Dirs& d = D();
+    if (!d.contentSet) {
+        d.content = FindContentDir();
+        d.contentSet = true;
+    }
+    return d.content;
+}
+
+std::string Resources::ContentPath(const std::string& file) { return ContentDir() + "/" + file; }
+
+std::optional<std::string> Resources::LoadText(const std::string& file) { return ReadFile(ContentPath(file)); }
+
+void Resources::SetDataDir(const std::string& dir) {
+    D().data = dir;
+    D().dataSet = true;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+}
+
+const std::string& Resources::DataDir() {
+    Dirs& d = D();
+    if (!d.dataSet) {
+        d.data = DefaultDataDir();
+        d.dataSet = true;
+        std::error_code ec;
+        fs::create_directories(d.data, ec);
+        if (ec) Log::Warning("Cannot create the data directory " + d.data + ": " + ec.message());
+    }
+    return d.data;
+}
+
+std::string Resources::DataPath(const std::string& file) { return DataDir() + "/" + file; }
+
+bool Resources::FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buf.str();
+}
+
+bool Resources::WriteFile(const std::string& path, const std::string& data) {
+    static std::atomic<unsigned> counter{0};
+    const std::string tmp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Warning("Cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        Log::Warning("Cannot write " + path + ": " + std::strerror(savedErrno ? savedErrno : errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const std::string dir = fs::path(path).has_parent_path() ? fs::path(path).parent_path().string() : ".";
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool Resources::DeleteFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) Log::Warning("Cannot delete " + path + ": " + ec.message());
+    return !ec;
+}
+
+}  // namespace lumora

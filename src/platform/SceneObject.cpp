@@ -1,0 +1,311 @@
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Behaviour.h"
+#include "platform/BuildScope.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
+
+Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float r = degrees * kDegToRad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// The parent's rectangle in the parent's local space (origin at its pivot); roots sit on the
+// canvas, centred at the origin.
+Rect ParentRect(const SceneObject* parent) {
+    if (!parent) {
+        return {-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2, Camera::kCanvasWidth, Camera::kCanvasHeight};
+    }
+    const Vec2 size = parent->RectSize();
+    return {-parent->pivot.x * size.x, -parent->pivot.y * size.y, size.x, size.y};
+}
+
+unsigned char KindOf(const Component* c) {
+    unsigned char k = 0;
+    if (dynamic_cast<const Behaviour*>(c)) k |= Component::kBehaviour;
+    if (dynamic_cast<const Animator*>(c)) k |= Component::kAnimator;
+    if (dynamic_cast<const ParticleSystem*>(c)) k |= Component::kParticles;
+    if (dynamic_cast<const AudioSource*>(c)) k |= Component::kAudio;
+    if (dynamic_cast<const BoxCollider2D*>(c)) k |= Component::kCollider;
+    return k;
+}
+
+}  // namespace
+
+bool Component::isActiveAndEnabled() const { return enabled && gameObject && gameObject->activeInHierarchy(); }
+
+SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
+
+SceneObject::~SceneObject() {
+    // Components go first, so a dying behaviour still finds its children in place.
+    while (!components_.empty()) components_.pop_back();
+    children_.clear();
+}
+
+// --- rectangle transform ---
+
+Vec2 SceneObject::RectSize() const {
+    const Rect p = ParentRect(parent_);
+    return {p.w * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Vec2 SceneObject::localPosition() const {
+    const Rect p = ParentRect(parent_);
+    // The anchor reference point: the anchors' span interpolated by the pivot.
+    const float ax = p.x + p.w * LerpF(anchorMin.x, anchorMax.x, pivot.x);
+    const float ay = p.y + p.h * LerpF(anchorMin.y, anchorMax.y, pivot.y);
+    return {ax + anchoredPosition.x, ay + anchoredPosition.y};
+}
+
+void SceneObject::SetLocalPosition(Vec2 p) { anchoredPosition += p - localPosition(); }
+
+Vec2 SceneObject::CanvasPosition() const {
+    const Vec2 local = localPosition();
+    return parent_ ? parent_->LocalToCanvas(local) : local;
+}
+
+void SceneObject::SetCanvasPosition(Vec2 p) { SetLocalPosition(parent_ ? parent_->CanvasToLocal(p) : p); }
+
+Vec2 SceneObject::WorldPosition() const { return Camera::CanvasToWorld(CanvasPosition()); }
+
+void SceneObject::SetWorldPosition(Vec2 p) { SetCanvasPosition(Camera::WorldToCanvas(p)); }
+
+Vec2 SceneObject::LossyScale() const {
+    Vec2 s = localScale;
+    for (const SceneObject* p = parent_; p; p = p->parent_) s = Vec2::Scale(s, p->localScale);
+    return s;
+}
+
+float SceneObject::CanvasRotation() const {
+    float r = localRotation;
+    for (const SceneObject* p = parent_; p; p = p->parent_) r += p->localRotation;
+    return r;
+}
+
+Vec2 SceneObject::LocalToCanvas(Vec2 local) const {
+    Vec2 inParent = Rotate(Vec2::Scale(local, localScale), localRotation) + localPosition();
+    return parent_ ? parent_->LocalToCanvas(inParent) : inParent;
+}
+
+Vec2 SceneObject::CanvasToLocal(Vec2 canvas) const {
+    Vec2 inParent = parent_ ? parent_->CanvasToLocal(canvas) : canvas;
+    Vec2 v = Rotate(inParent - localPosition(), -localRotation);
+    // A zero scale collapses the object; map everything to its pivot rather than divide by 0.
+    return {localScale.x != 0 ? v.x / localScale.x : 0.f, localScale.y != 0 ? v.y / localScale.y : 0.f};
+}
+
+void SceneObject::CanvasCorners(Vec2 out[4]) const {
+    const Vec2 size = RectSize();
+    const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    const float x1 = x0 + size.x, y1 = y0 + size.y;
+    // Compose once: the parent chain maps the four local corners the same way.
+    const Vec2 origin = LocalToCanvas({0, 0});
+    const Vec2 ex = LocalToCanvas({1, 0}) - origin;
+    const Vec2 ey = LocalToCanvas({0, 1}) - origin;
+    auto at = [&](float x, float y) { return origin + ex * x + ey * y; };
+    out[0] = at(x0, y0);
+    out[1] = at(x0, y1);
+    out[2] = at(x1, y1);
+    out[3] = at(x1, y0);
+}
+
+Vec2 SceneObject::offsetMin() const { return anchoredPosition - Vec2::Scale(sizeDelta, pivot); }
+
+Vec2 SceneObject::offsetMax() const { return anchoredPosition + Vec2::Scale(sizeDelta, Vec2{1, 1} - pivot); }
+
+void SceneObject::SetOffsets(Vec2 mn, Vec2 mx) {
+    sizeDelta = mx - mn;
+    anchoredPosition = mn + Vec2::Scale(sizeDelta, pivot);
+}
+
+void SceneObject::StretchToParent() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    SetOffsets({0, 0}, {0, 0});
+}
+
+// --- activity ---
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool on) { active_ = on; }
+
+// --- hierarchy ---
+
+SceneObject* SceneObject::GetChild(int i) const {
+    if (i < 0 || i >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(i)].get();
+}
+
+SceneObject* SceneObject::Find(const std::string& path) const {
+    if (path.empty()) return nullptr;
+    const SceneObject* at = this;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty()) return nullptr;  // "A//B" or a trailing '/' names nothing
+        const SceneObject* next = nullptr;
+        for (auto& c : at->children_)
+            if (c->name == part) {
+                next = c.get();
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        if (slash == std::string::npos) return const_cast<SceneObject*>(at);
+        start = slash + 1;
+    }
+}
+
+SceneObject* SceneObject::FindDeep(const std::string& n) const {
+    for (auto& c : children_)
+        if (c->name == n) return c.get();
+    for (auto& c : children_)
+        if (SceneObject* f = c->FindDeep(n)) return f;
+    return nullptr;
+}
+
+int SceneObject::GetSiblingIndex() const {
+    const std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
+    if (parent_) list = &parent_->children_;
+    else if (scene_) list = &scene_->roots_;
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
+    if (parent_) list = &parent_->children_;
+    else if (scene_) list = &scene_->roots_;
+    if (!list || list->empty()) return;
+    const int from = GetSiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    auto first = list->begin();
+    if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
+    else std::rotate(first + to, first + from, first + from + 1);
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+SceneObject* SceneObject::AddChild(const std::string& childName) {
+    auto child = std::make_unique<SceneObject>(childName);
+    SceneObject* raw = child.get();
+    AdoptChild(std::move(child));
+    return raw;
+}
+
+bool SceneObject::IsChildOf(const SceneObject* other) const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o == other) return true;
+    return false;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepCanvasPosition) {
+    if (newParent == parent_ && newParent) {
+        SetAsLastSibling();
+        return;
+    }
+    if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    const Vec2 canvasPos = keepCanvasPosition ? CanvasPosition() : Vec2{};
+    std::unique_ptr<SceneObject> self;
+    if (parent_) self = parent_->DetachChild(this);
+    else if (scene_) self = scene_->DetachRoot(this);
+    if (!self) return;  // a free-standing object has no owner to move it from
+    if (newParent) newParent->AdoptChild(std::move(self));
+    else if (Scene* s = scene_) s->AdoptRoot(std::move(self));
+    if (keepCanvasPosition) SetCanvasPosition(canvasPos);
+}
+
+std::string SceneObject::Path() const {
+    std::string p = name;
+    for (const SceneObject* o = parent_; o; o = o->parent_) p = o->name + "/" + p;
+    return p;
+}
+
+// --- components ---
+
+void SceneObject::Destroy() {
+    destroyed_ = true;
+    for (auto& c : children_) c->Destroy();
+}
+
+void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject = this;
+    raw->engineKind = KindOf(raw);
+    components_.push_back(std::move(c));
+    if (raw->engineKind & Component::kBehaviour) {
+        auto* b = static_cast<Behaviour*>(raw);
+        Engine::RegisterBehaviour(b);
+        BuildScope::Added(b);
+    }
+}
+
+void SceneObject::SetSceneRecursive(Scene* s) {
+    scene_ = s;
+    for (auto& c : children_) c->SetSceneRecursive(s);
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
+    for (auto it = children_.begin(); it != children_.end(); ++it) {
+        if (it->get() == child) {
+            std::unique_ptr<SceneObject> out = std::move(*it);
+            children_.erase(it);
+            out->parent_ = nullptr;
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
+    child->parent_ = this;
+    child->SetSceneRecursive(scene_);
+    if (destroyed_) child->Destroy();
+    if (index < 0 || index >= childCount()) children_.push_back(std::move(child));
+    else children_.insert(children_.begin() + index, std::move(child));
+}
+
+// --- templates ---
+
+SceneObject* Instantiate(const Template& tmpl, SceneObject* parent, const std::string& name) {
+    Scene* scene = nullptr;
+    if (!parent) {
+        scene = SceneManager::BuildingScene();
+        if (!scene) scene = SceneManager::GetActiveScene();
+        if (!scene) scene = SceneManager::PersistentScene();
+    }
+    BuildScope scope;
+    SceneObject* root = parent ? parent->AddChild(name) : scene->CreateRoot(name);
+    if (tmpl) tmpl(*root);
+    return root;
+}
+
+}  // namespace lumora

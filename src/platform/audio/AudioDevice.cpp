@@ -1,0 +1,23 @@
+#include "platform/audio/AudioDevice.h"
+
+#include "platform/audio/RecordingAudioDevice.h"
+
+namespace lumora {
+
+namespace {
+std::unique_ptr<AudioDevice>& Installed() {
+    static auto* device = new std::unique_ptr<AudioDevice>;
+    return *device;
+}
+}  // namespace
+
+void AudioDevice::Install(std::unique_ptr<AudioDevice> device) {
+    Installed() = device ? std::move(device) : std::make_unique<RecordingAudioDevice>();
+}
+
+AudioDevice& AudioDevice::Get() {
+    if (!Installed()) Installed() = std::make_unique<RecordingAudioDevice>();
+    return *Installed();
+}
+
+}  // namespace lumora

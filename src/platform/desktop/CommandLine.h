@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+// The options of the `lumora` program. To add one: a field in Options and a row in Table().
+class CommandLine {
+public:
+    struct Options {
+        bool headless = false;
+        bool demo = false;
+        bool log = false;
+        bool help = false;
+        std::string dataDir;     // empty: the default data directory
+        std::string screenshot;  // empty: none
+        float after = 0;         // game seconds before the screenshot
+        bool afterSet = false;
+        int frames = 0;          // 0: run until quit
+    };
+
+    struct Option {
+        std::string name;       // "--data-dir"
+        std::string valueName;  // "DIR"; empty for a switch
+        std::string help;
+        // Stores the value; false with a message (without the option name) when it is bad.
+        std::function<bool(Options&, const std::string& value, std::string& error)> apply;
+    };
+    static const std::vector<Option>& Table();
+
+    struct Result {
+        bool ok = true;
+        std::string error;  // one line, for the user
+        Options options;
+    };
+    // Arguments after the program name. Accepts "--name value" and "--name=value".
+    static Result Parse(const std::vector<std::string>& args);
+    static Result Parse(int argc, const char* const* argv);
+    static std::string Usage(const std::string& program);
+};
+
+}  // namespace lumora

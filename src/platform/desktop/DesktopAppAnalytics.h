@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/services/AnalyticsSinks.h"
+
+namespace lumora {
+
+// The app-analytics service on the desktop: events go to the outbox as service "app".
+class DesktopAppAnalytics : public AppAnalytics {
+public:
+    static constexpr const char* kService = "app";
+    void LogEvent(const std::string& name, const std::vector<std::pair<std::string, Param>>& params) override;
+};
+
+}  // namespace lumora

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/services/SystemServices.h"
+
+namespace lumora {
+
+// Whether this machine could reach the internet: some interface other than loopback is up and
+// has an address. `--offline` forces "not reachable".
+class NetworkReachability {
+public:
+    static SystemServices::Reachability Check();
+    static void SetOffline(bool offline);
+    static bool offline();
+};
+
+}  // namespace lumora

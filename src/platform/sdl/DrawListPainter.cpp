@@ -1,0 +1,114 @@
+#include "platform/sdl/DrawListPainter.h"
+
+#include <cmath>
+
+#include "platform/sdl/IconPainter.h"
+#include "platform/sdl/ShapePainter.h"
+
+namespace lumora {
+
+namespace {
+
+SDL_Rect ToPixelRect(const Rect& canvas, const CanvasView& view) {
+    Vec2 topLeft = view.ToPixels({canvas.x, canvas.y + canvas.h});
+    Vec2 bottomRight = view.ToPixels({canvas.x + canvas.w, canvas.y});
+    int x0 = static_cast<int>(std::floor(topLeft.x)), y0 = static_cast<int>(std::floor(topLeft.y));
+    int x1 = static_cast<int>(std::ceil(bottomRight.x)), y1 = static_cast<int>(std::ceil(bottomRight.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Color Darker(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
+
+}  // namespace
+
+void DrawListPainter::ApplyClip(const Rect& canvasClip, const CanvasView& view) {
+    SDL_Rect canvas = ToPixelRect({-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2, Camera::kCanvasWidth,
+                                   Camera::kCanvasHeight},
+                                  view);
+    SDL_Rect want = canvas;
+    if (canvasClip.w > 0 && canvasClip.h > 0) {
+        SDL_Rect c = ToPixelRect(canvasClip, view);
+        if (!SDL_IntersectRect(&canvas, &c, &want)) want = {canvas.x, canvas.y, 0, 0};
+    }
+    if (want.x == clip_.x && want.y == clip_.y && want.w == clip_.w && want.h == clip_.h) return;
+    batch_.Flush();
+    clip_ = want;
+    if (want.w == 0 || want.h == 0) {
+        // SDL treats an empty clip as none: park it on a single pixel outside the target.
+        SDL_Rect nowhere{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &nowhere);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &want);
+    }
+}
+
+void DrawListPainter::PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view) {
+    QuadFrame frame;
+    if (!QuadFrame::From(corners, frame) || cmd.color.a <= 0) return;
+    ShapePainter shapes(batch_, view);
+    const Sprite* s = cmd.sprite;
+    if (s && s->shape == SpriteShape::Glyph) {
+        batch_.Flush();
+        text_.DrawGlyph(s->text, frame, view, cmd.color);
+        return;
+    }
+    if (s && s->shape == SpriteShape::Icon) {
+        Color detail = s->secondary.a > 0 ? s->secondary : Darker(cmd.color);
+        detail.a = (s->secondary.a > 0 ? s->secondary.a : 1.f) * cmd.color.a;
+        IconPainter icons(shapes, frame, TriangleBatch::ToSdl(cmd.color), TriangleBatch::ToSdl(detail));
+        icons.Draw(s->text);
+        return;
+    }
+    shapes.DrawShape(cmd, frame);
+}
+
+void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Rect area = view.CanvasPixels();
+    SDL_FRect canvasRect{area.x, area.y, area.w, area.h};
+    SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRectF(renderer_, &canvasRect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    ShapePainter shapes(batch_, view);
+    for (const DrawCommand& cmd : list.commands) {
+        ApplyClip(cmd.clip, view);
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Sprite: PaintSprite(cmd, cmd.corners, view); break;
+            case DrawCommand::Kind::Text: {
+                QuadFrame frame;
+                if (!QuadFrame::From(cmd.corners, frame)) break;
+                batch_.Flush();
+                text_.DrawText(cmd, frame, view);
+                break;
+            }
+            case DrawCommand::Kind::Line: shapes.DrawLine(cmd.points, cmd.pointColors, cmd.color, cmd.width); break;
+            case DrawCommand::Kind::Particle:
+                for (size_t i = 0; i < cmd.points.size(); ++i) {
+                    Color c = i < cmd.pointColors.size() ? cmd.pointColors[i] : cmd.color;
+                    if (cmd.sprite) {
+                        float h = cmd.width / 2;
+                        Vec2 p = cmd.points[i];
+                        Vec2 quad[4] = {{p.x - h, p.y - h}, {p.x - h, p.y + h}, {p.x + h, p.y + h}, {p.x + h, p.y - h}};
+                        DrawCommand one;
+                        one.sprite = cmd.sprite;
+                        one.color = c;
+                        PaintSprite(one, quad, view);
+                    } else {
+                        shapes.DrawDot(cmd.points[i], cmd.width, TriangleBatch::ToSdl(c));
+                    }
+                }
+                break;
+        }
+    }
+    batch_.Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.EndFrame();
+}
+
+}  // namespace lumora

@@ -1,0 +1,244 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <cctype>
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/sdl/PngFile.h"
+
+namespace lumora {
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr float kMaxStep = 0.1f;  // a long stall does not jump the game ahead
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string* error) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    // With no display SDL quietly falls back to an invisible window; only take one when asked.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        if (error) *error = "no display available (set DISPLAY or WAYLAND_DISPLAY)";
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+    if (!b->window_) {
+        if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    b->fullscreen_ = options.fullscreen;
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+        if (error) *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    b->painter_ = std::make_unique<DrawListPainter>(b->renderer_);
+    SDL_StartTextInput();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    painter_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 SdlBackend::WindowToScreen(float x, float y) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    float sx = ww > 0 ? float(dw) / ww : 1.f, sy = wh > 0 ? float(dh) / wh : 1.f;
+    return {x * sx, dh - y * sy};
+}
+
+void SdlBackend::PointerDown(InputState& input, Vec2 p) {
+    input.pointerDown = true;
+    input.pointerHeld = true;
+    input.pointerPosition = position_ = p;
+    held_ = true;
+}
+
+void SdlBackend::PointerUp(InputState& input, Vec2 p) {
+    if (!held_) return;
+    if (input.pointerDown) {
+        // Pressed and released between two frames: let the game see the press first.
+        deferredUp_ = true;
+        deferredUpAt_ = p;
+        return;
+    }
+    input.pointerUp = true;
+    input.pointerHeld = false;
+    input.pointerPosition = position_ = p;
+    held_ = false;
+}
+
+void SdlBackend::SetPaused(bool paused) { paused_ = paused; }
+
+void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: quit_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                SetPaused(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerActive_)
+                PointerDown(input, WindowToScreen(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerActive_)
+                PointerUp(input, WindowToScreen(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerActive_ && !deferredUp_)
+                input.pointerPosition = position_ = WindowToScreen(float(e.motion.x), float(e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            float steps = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            input.scrollWheel += steps;
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int dw = 1, dh = 1;
+            SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+            Vec2 p{e.tfinger.x * dw, dh - e.tfinger.y * dh};
+            if (e.type == SDL_FINGERDOWN) {
+                if (fingerActive_ || held_) break;  // one pointer: later fingers are ignored
+                fingerActive_ = true;
+                finger_ = e.tfinger.fingerId;
+                PointerDown(input, p);
+            } else if (fingerActive_ && e.tfinger.fingerId == finger_) {
+                if (e.type == SDL_FINGERUP) {
+                    fingerActive_ = false;
+                    PointerUp(input, p);
+                } else if (!deferredUp_) {
+                    input.pointerPosition = position_ = p;
+                }
+            }
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            auto press = [&input](Key k) { input.keyDown[static_cast<int>(k)] = true; };
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK: press(Key::Back); break;
+                case SDLK_BACKSPACE: press(Key::Backspace); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: press(Key::Enter); break;
+                case SDLK_SPACE: press(Key::Space); break;
+                case SDLK_F11:
+                    press(Key::F11);
+                    SetFullscreen(!fullscreen_);
+                    break;
+                default: break;
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (const char* c = e.text.text; *c; ++c)
+                if (std::isalpha(static_cast<unsigned char>(*c)))
+                    input.typedText += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+            break;
+        default: break;
+    }
+}
+
+float SdlBackend::BeginFrame(InputState& input) {
+    if (presentPending_) {
+        SDL_RenderPresent(renderer_);
+        presentPending_ = false;
+    }
+    // Frame pacing: vsync usually holds us in Present; when it does not (software renderer,
+    // virtual displays), sleep out the rest of a 60 Hz frame. Minimised, wait for events.
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    if (paused_) SDL_WaitEventTimeout(nullptr, 100);
+    if (lastFrame_ != 0) {
+        double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / freq;
+        if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = lastFrame_ == 0 ? float(kFrameSeconds) : float(double(now - lastFrame_) / freq);
+    lastFrame_ = now;
+    dt = std::clamp(dt, 0.f, kMaxStep);
+
+    const bool wasPaused = paused_;
+    input = InputState{};
+    input.pointerHeld = held_;
+    input.pointerPosition = position_;
+    if (deferredUp_) {
+        deferredUp_ = false;
+        input.pointerUp = true;
+        input.pointerHeld = false;
+        input.pointerPosition = position_ = deferredUpAt_;
+        held_ = false;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e, input);
+    input.paused = paused_;
+    input.pauseChanged = paused_ != wasPaused;
+    input.quitRequested = quit_;
+
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    Camera::SetScreenSize(dw, dh);
+    return dt;
+}
+
+void SdlBackend::Draw(const DrawList& list) {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    if (dw <= 0 || dh <= 0) return;
+    painter_->Paint(list, CanvasView::Fit(dw, dh));
+    presentPending_ = true;
+    drawn_ = true;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    if (!drawn_ || !presentPending_) {
+        Log::Warning("Screenshot failed: no frame drawn yet");
+        return false;
+    }
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    PngFile::Image image;
+    image.width = dw;
+    image.height = dh;
+    image.rgba.resize(static_cast<size_t>(dw) * dh * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), dw * 4) != 0) {
+        Log::Warning(std::string("Screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    std::string error;
+    if (!PngFile::Write(path, image, &error)) {
+        Log::Warning("Screenshot failed: " + error);
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+}  // namespace lumora

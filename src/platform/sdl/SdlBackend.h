@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/Backend.h"
+#include "platform/Input.h"
+#include "platform/sdl/DrawListPainter.h"
+
+namespace lumora {
+
+// The desktop (and Android) window: the letterboxed canvas, input, frame pacing, screenshots.
+// Drawing goes to the back buffer and is shown at the start of the next frame, so a
+// screenshot taken after Draw (or in an end-of-frame routine) reads the finished frame.
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string title = "Lumora";
+        bool fullscreen = false;
+    };
+    // nullptr with a one-line reason when no window can be opened (no display, no driver).
+    static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* error);
+    ~SdlBackend() override;
+
+    float BeginFrame(InputState& input) override;
+    void Draw(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path) override;
+    bool quitRequested() const override { return quit_; }
+    void SetFullscreen(bool on) override;
+    bool fullscreen() const { return fullscreen_; }
+
+private:
+    SdlBackend() = default;
+    void HandleEvent(const SDL_Event& e, InputState& input);
+    Vec2 WindowToScreen(float x, float y) const;  // window coordinates -> pixels, origin lower-left
+    void PointerDown(InputState& input, Vec2 p);
+    void PointerUp(InputState& input, Vec2 p);
+    void SetPaused(bool paused);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DrawListPainter> painter_;
+    bool quit_ = false;
+    bool fullscreen_ = false;
+    bool presentPending_ = false;
+    bool drawn_ = false;
+    bool paused_ = false;
+    // Pointer state carried between frames.
+    bool held_ = false;
+    Vec2 position_{};
+    bool deferredUp_ = false;  // a release in the same frame as its press goes to the next frame
+    Vec2 deferredUpAt_{};
+    SDL_FingerID finger_ = 0;
+    bool fingerActive_ = false;
+    Uint64 lastFrame_ = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/PngFile.h"
+
+namespace lumora {
+
+// Paints a draw list with SDL's software renderer onto a memory surface: screenshots with no
+// window at all (the headless backend's rasterizer).
+class SdlRasterizer {
+public:
+    // Renders into `out` (RGBA, rows top to bottom); false with a reason.
+    static bool Render(const DrawList& list, int width, int height, PngFile::Image& out, std::string* error);
+    // Renders and writes a PNG; failures are logged as warnings.
+    static bool WritePng(const DrawList& list, int width, int height, const std::string& pngPath);
+};
+
+}  // namespace lumora

@@ -1,0 +1,67 @@
+#include "platform/ui/LayoutUtility.h"
+
+#include "platform/Camera.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+
+namespace lumora {
+
+namespace {
+float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+}  // namespace
+
+Vec2 LayoutUtility::PreferredSize(const SceneObject& obj) {
+    Vec2 size = obj.RectSize();
+    if (auto* g = EnabledUi<LayoutGroup>(obj))
+        size = g->PreferredSize();
+    else if (auto* grid = EnabledUi<GridLayoutGroup>(obj))
+        size = grid->PreferredSize();
+    else if (auto* t = EnabledUi<Text>(obj))
+        size = t->PreferredSize();
+    if (auto* le = EnabledUi<LayoutElement>(obj)) {
+        if (le->preferredWidth >= 0) size.x = le->preferredWidth;
+        if (le->preferredHeight >= 0) size.y = le->preferredHeight;
+    }
+    return size;
+}
+
+Vec2 LayoutUtility::MinSize(const SceneObject& obj) {
+    Vec2 size{0, 0};
+    if (auto* g = EnabledUi<LayoutGroup>(obj)) size = g->MinSize();
+    else if (auto* grid = EnabledUi<GridLayoutGroup>(obj)) size = grid->PreferredSize();
+    if (auto* le = EnabledUi<LayoutElement>(obj)) {
+        if (le->minWidth >= 0) size.x = le->minWidth;
+        if (le->minHeight >= 0) size.y = le->minHeight;
+    }
+    return size;
+}
+
+Vec2 LayoutUtility::ParentSize(const SceneObject& obj) {
+    if (obj.parent()) return obj.parent()->RectSize();
+    return {Camera::kCanvasWidth, Camera::kCanvasHeight};
+}
+
+void LayoutUtility::SetSize(SceneObject& obj, int axis, float size) {
+    Vec2 parent = ParentSize(obj);
+    Vec2 span = obj.anchorMax - obj.anchorMin;
+    At(obj.sizeDelta, axis) = size - At(parent, axis) * At(span, axis);
+}
+
+void LayoutUtility::SetInsetAndSize(SceneObject& child, int axis, float inset, float size) {
+    if (axis == 0) {
+        child.anchorMin.x = child.anchorMax.x = 0;
+        child.sizeDelta.x = size;
+        child.anchoredPosition.x = inset + size * child.pivot.x;
+    } else {
+        child.anchorMin.y = child.anchorMax.y = 1;
+        child.sizeDelta.y = size;
+        child.anchoredPosition.y = -(inset + size * (1 - child.pivot.y));
+    }
+}
+
+}  // namespace lumora

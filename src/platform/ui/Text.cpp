@@ -1,0 +1,141 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/SceneObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/CanvasFrame.h"
+
+namespace lumora {
+
+namespace {
+float EstimateWidth(const std::string& text, float fontSize, bool /*bold*/) {
+    // Without font metrics: about 0.55 em per glyph (UTF-8 continuation bytes are not glyphs).
+    int glyphs = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++glyphs;
+    return glyphs * 0.55f * fontSize;
+}
+
+float (*gMeasure)(const std::string&, float, bool) = EstimateWidth;
+unsigned gMeasurerGeneration = 1;
+
+float BlockHeight(size_t lines, float size) {
+    return lines == 0 ? 0 : size * (1 + (static_cast<float>(lines) - 1) * Text::kLineSpacing);
+}
+
+// Words (split at spaces) filled greedily into lines no wider than `width`.
+void WrapInto(std::vector<std::string>& out, const std::string& line, float size, bool bold, float width) {
+    std::string current;
+    size_t i = 0;
+    while (i <= line.size()) {
+        size_t sp = line.find(' ', i);
+        if (sp == std::string::npos) sp = line.size();
+        std::string word = line.substr(i, sp - i);
+        std::string candidate = current.empty() ? word : current + " " + word;
+        if (!current.empty() && gMeasure(candidate, size, bold) > width) {
+            out.push_back(current);
+            current = word;
+        } else {
+            current = candidate;
+        }
+        i = sp + 1;
+    }
+    out.push_back(current);
+}
+}  // namespace
+
+float Text::MeasureWidth(const std::string& text, float fontSize, bool bold) {
+    return gMeasure(text, fontSize, bold);
+}
+
+void Text::SetMeasurer(float (*measure)(const std::string&, float, bool)) {
+    gMeasure = measure ? measure : EstimateWidth;
+    ++gMeasurerGeneration;
+}
+
+std::vector<std::string> Text::Lines(float size, float width) const {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (wrap && width > 0)
+            WrapInto(lines, line, size, bold, width);
+        else
+            lines.push_back(line);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+Vec2 Text::PreferredSize() const {
+    float w = 0;
+    auto lines = Lines(fontSize, 0);
+    for (auto& l : lines) w = std::max(w, gMeasure(l, fontSize, bold));
+    return {w, BlockHeight(lines.size(), fontSize)};
+}
+
+float Text::FittedFontSize(Vec2 box) const {
+    if (!bestFit || text.empty()) return fontSize;
+    FitCache& c = fit_;
+    if (c.measurer == gMeasurerGeneration && c.box == box && c.fontSize == fontSize && c.minFontSize == minFontSize &&
+        c.wrap == wrap && c.bold == bold && c.text == text)
+        return c.result;
+    c = FitCache{text, box, fontSize, minFontSize, ComputeFit(box), wrap, bold, gMeasurerGeneration};
+    return c.result;
+}
+
+float Text::ComputeFit(Vec2 box) const {
+    const float floor = std::min(minFontSize, fontSize);
+    auto overflow = [&](float size) {
+        auto lines = Lines(size, box.x);
+        float w = 0;
+        for (auto& l : lines) w = std::max(w, gMeasure(l, size, bold));
+        // How much smaller the text must get to fit (1 = fits).
+        float ratio = 1;
+        if (w > box.x) ratio = std::min(ratio, box.x / w);
+        float h = BlockHeight(lines.size(), size);
+        if (h > box.y) ratio = std::min(ratio, box.y / h);
+        return ratio;
+    };
+    float size = fontSize;
+    // Jump by the overflow ratio first (metrics are close to linear), then creep down.
+    for (int i = 0; i < 6 && size > floor; ++i) {
+        float r = overflow(size);
+        if (r >= 1) return size;
+        size = std::max(floor, std::floor(size * r));
+    }
+    while (size > floor && overflow(size) < 1) size = std::max(floor, size - 1);
+    return size;
+}
+
+void Text::DrawIn(DrawList& out, float groupAlpha, const Rect& clip, const CanvasFrame& frame) const {
+    if (text.empty()) return;
+    const Vec2 box = frame.size;
+    const float size = FittedFontSize(box);
+    DrawCommand& cmd = out.commands.emplace_back();
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.source = gameObject;
+    frame.Corners(cmd.corners);
+    cmd.rotation = frame.rotation;
+    cmd.color = color.WithAlpha(color.a * groupAlpha);
+    if (wrap) {
+        auto lines = Lines(size, box.x);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i) cmd.text += '\n';
+            cmd.text += lines[i];
+        }
+    } else {
+        cmd.text = text;
+    }
+    cmd.fontSize = size * std::fabs(frame.lossyScale.y);
+    cmd.alignH = static_cast<int>(alignment);
+    cmd.alignV = static_cast<int>(verticalAlignment);
+    cmd.bold = bold;
+    cmd.clip = clip;
+}
+
+}  // namespace lumora

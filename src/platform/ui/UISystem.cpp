@@ -1,0 +1,306 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasFrame.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiComponents.h"
+
+namespace lumora {
+
+namespace {
+
+// The gesture in progress. Pointers are checked against the live scenes before use: the
+// objects may have been destroyed since the press.
+struct PointerState {
+    bool tracking = false;
+    Vec2 pressPoint{};
+    Button* button = nullptr;
+    ScrollRect* scroll = nullptr;
+    bool dragging = false;
+};
+PointerState gPointer;
+
+template <class Fn>
+void ForEachRoot(Fn fn) {
+    if (Scene* s = SceneManager::GetActiveScene())
+        for (auto& r : s->roots()) fn(r.get());
+    if (Scene* p = SceneManager::PersistentScene())
+        if (p != SceneManager::GetActiveScene())
+            for (auto& r : p->roots()) fn(r.get());
+}
+
+constexpr unsigned kClipKinds = Component::kUiRectMask | Component::kUiScrollRect;
+constexpr unsigned kDrawKinds = Component::kUiGraphic | Component::kUiLine | Component::kUiParticles;
+
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+void CollectHits(SceneObject* o, const CanvasFrame* parent, Vec2 p, std::vector<CanvasFrame>& clips,
+                 std::vector<SceneObject*>& out) {
+    if (!o->activeSelf() || o->destroyed()) return;
+    const unsigned kinds = EnabledUiKinds(*o);
+    if (kinds & Component::kUiCanvasGroup)
+        if (auto* g = EnabledUi<CanvasGroup>(*o); g && !g->blocksRaycasts) return;
+    const CanvasFrame frame = CanvasFrame::Child(parent, *o);
+    if (kinds & Component::kUiGraphic)
+        if (auto* gr = EnabledUi<Graphic>(*o); gr && gr->raycastTarget && frame.Contains(p)) {
+            bool visible = std::all_of(clips.begin(), clips.end(), [&](const CanvasFrame& m) { return m.Contains(p); });
+            if (visible) out.push_back(o);
+        }
+    const bool clipper = (kinds & kClipKinds) != 0;
+    if (clipper) clips.push_back(frame);
+    for (auto& ch : o->children()) CollectHits(ch.get(), &frame, p, clips, out);
+    if (clipper) clips.pop_back();
+}
+
+bool AliveIn(const SceneObject* o, const Component* target) {
+    for (auto& c : o->components())
+        if (c.get() == target) return !o->destroyed();
+    for (auto& ch : o->children())
+        if (AliveIn(ch.get(), target)) return true;
+    return false;
+}
+
+bool Alive(const Component* c) {
+    if (!c) return false;
+    bool found = false;
+    ForEachRoot([&](SceneObject* r) { found = found || AliveIn(r, c); });
+    return found;
+}
+
+// The handler of a press is the first one met going up from the object that was hit.
+template <class T>
+T* Nearest(SceneObject* o) {
+    for (; o; o = o->parent())
+        if (auto* t = EnabledUi<T>(*o)) return t;
+    return nullptr;
+}
+
+void Press(Vec2 p) {
+    gPointer = PointerState{};
+    gPointer.tracking = true;
+    gPointer.pressPoint = p;
+    auto hits = UISystem::HitTest(p);
+    if (hits.empty()) return;
+    if (Button* b = Nearest<Button>(hits.front()); b && UISystem::IsInteractable(*b)) {
+        gPointer.button = b;
+        b->pressed = true;
+    }
+    gPointer.scroll = Nearest<ScrollRect>(hits.front());
+}
+
+void CancelPress() {
+    if (gPointer.button) gPointer.button->pressed = false;
+    gPointer.button = nullptr;
+}
+
+void Move(Vec2 p) {
+    if (!gPointer.scroll) return;
+    if (!gPointer.dragging) {
+        if (Vec2::Distance(p, gPointer.pressPoint) < UISystem::kDragThreshold) return;
+        // The gesture is a scroll now; the press no longer clicks.
+        CancelPress();
+        gPointer.dragging = true;
+        gPointer.scroll->OnBeginDrag(gPointer.pressPoint);
+    }
+    gPointer.scroll->OnDrag(p);
+}
+
+void Release(Vec2 p) {
+    PointerState s = gPointer;
+    gPointer = PointerState{};
+    if (s.dragging) {
+        if (s.scroll) s.scroll->OnEndDrag(p);
+        return;
+    }
+    if (!s.button) return;
+    s.button->pressed = false;
+    auto hits = UISystem::HitTest(p);
+    if (!hits.empty() && Nearest<Button>(hits.front()) == s.button) s.button->Click();
+}
+
+// A pressed button and everything on it is drawn a little smaller, around its centre.
+constexpr float kPressedScale = 0.95f;
+
+void ShrinkFrom(DrawList& out, size_t first, Vec2 centre) {
+    auto shrink = [&](Vec2& p) { p = centre + (p - centre) * kPressedScale; };
+    for (size_t i = first; i < out.commands.size(); ++i) {
+        DrawCommand& c = out.commands[i];
+        for (auto& p : c.corners) shrink(p);
+        for (auto& p : c.points) shrink(p);
+        c.fontSize *= kPressedScale;
+        if (c.kind != DrawCommand::Kind::Sprite && c.kind != DrawCommand::Kind::Text) c.width *= kPressedScale;
+    }
+}
+
+void DrawComponents(const SceneObject* o, const CanvasFrame& frame, float alpha, const Rect& clip, DrawList& out) {
+    for (auto& c : o->components()) {
+        if (!c->enabled) continue;
+        if (c->uiKind & Component::kUiGraphic) {
+            static_cast<const Graphic*>(c.get())->DrawIn(out, alpha, clip, frame);
+        } else if (c->uiKind & Component::kUiLine) {
+            auto* line = static_cast<const LineRenderer*>(c.get());
+            int n = line->positionCount();
+            if (n == 0) continue;
+            DrawCommand cmd;
+            cmd.kind = DrawCommand::Kind::Line;
+            cmd.source = o;
+            cmd.points.reserve(n);
+            cmd.pointColors.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                float t = n > 1 ? static_cast<float>(i) / (n - 1) : 0.f;
+                Color col = Color::Lerp(line->startColor, line->endColor, t);
+                cmd.points.push_back(Camera::WorldToCanvas(line->GetPosition(i)));
+                cmd.pointColors.push_back(col.WithAlpha(col.a * alpha));
+            }
+            cmd.color = line->startColor.WithAlpha(line->startColor.a * alpha);
+            cmd.width = line->startWidth * Camera::kUnitsPerWorld;
+            cmd.clip = clip;
+            out.commands.push_back(std::move(cmd));
+        } else if (c->uiKind & Component::kUiParticles) {
+            auto* ps = static_cast<const ParticleSystem*>(c.get());
+            for (auto& p : ps->particles()) {
+                Color col = ps->ColorAt(p);
+                col.a *= alpha;
+                if (col.a <= 0) continue;
+                DrawCommand cmd;
+                cmd.kind = DrawCommand::Kind::Particle;
+                cmd.source = o;
+                cmd.points.push_back(p.pos);
+                cmd.pointColors.push_back(col);
+                cmd.color = col;
+                cmd.width = ps->SizeAt(p);
+                cmd.sprite = ps->sprite;
+                cmd.clip = clip;
+                out.commands.push_back(std::move(cmd));
+            }
+        }
+    }
+}
+
+void DrawSubtree(const SceneObject* o, const CanvasFrame* parent, float alpha, Rect clip, bool clipped, DrawList& out) {
+    if (!o->activeSelf() || o->destroyed()) return;
+    const unsigned kinds = EnabledUiKinds(*o);
+    if (kinds & Component::kUiCanvasGroup)
+        for (auto& c : o->components())
+            if ((c->uiKind & Component::kUiCanvasGroup) && c->enabled) alpha *= static_cast<const CanvasGroup*>(c.get())->alpha;
+    if (alpha <= 0) return;  // nothing below can show
+
+    const CanvasFrame frame = CanvasFrame::Child(parent, *o);
+    const size_t first = out.commands.size();
+    if (kinds & kDrawKinds) DrawComponents(o, frame, alpha, clipped ? clip : Rect{}, out);
+    if (kinds & kClipKinds) {
+        Rect mine = frame.Bounds();
+        clip = clipped ? Intersect(clip, mine) : mine;
+        clipped = true;
+    }
+    if (!clipped || (clip.w > 0 && clip.h > 0))  // else masked away entirely
+        for (auto& ch : o->children()) DrawSubtree(ch.get(), &frame, alpha, clip, clipped, out);
+    if (kinds & Component::kUiButton)
+        if (const Button* b = EnabledUi<Button>(*o); b && b->pressed) ShrinkFrom(out, first, frame.Center());
+}
+
+void FitPass(SceneObject* o) {
+    if (!o->activeSelf() || o->destroyed()) return;
+    for (auto& ch : o->children()) FitPass(ch.get());
+    if (auto* f = EnabledUi<ContentSizeFitter>(*o)) f->Apply();
+}
+
+void GroupPass(SceneObject* o) {
+    if (!o->activeSelf() || o->destroyed()) return;
+    if (auto* g = EnabledUi<LayoutGroup>(*o)) g->Apply();
+    else if (auto* grid = EnabledUi<GridLayoutGroup>(*o)) grid->Apply();
+    for (auto& ch : o->children()) GroupPass(ch.get());
+}
+
+}  // namespace
+
+std::vector<SceneObject*> UISystem::HitTest(Vec2 canvasPoint) {
+    std::vector<SceneObject*> hits;
+    std::vector<CanvasFrame> clips;
+    ForEachRoot([&](SceneObject* r) { CollectHits(r, nullptr, canvasPoint, clips, hits); });
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+std::vector<SceneObject*> UISystem::HitTestScreen(Vec2 screenPoint) {
+    return HitTest(Camera::ScreenToCanvas(screenPoint));
+}
+
+bool UISystem::IsInteractable(const Button& button) {
+    if (!button.enabled || !button.interactable) return false;
+    const SceneObject* o = button.gameObject;
+    if (!o) return true;
+    if (!o->activeInHierarchy()) return false;
+    for (; o; o = o->parent())
+        for (auto& c : o->components())
+            if ((c->uiKind & Component::kUiCanvasGroup) && c->enabled &&
+                !static_cast<const CanvasGroup*>(c.get())->interactable)
+                return false;
+    return true;
+}
+
+void UISystem::ProcessPointer() {
+    const InputState& in = Input::Current();
+    const Vec2 p = Camera::ScreenToCanvas(in.pointerPosition);
+    if (gPointer.button && !Alive(gPointer.button)) gPointer.button = nullptr;
+    if (gPointer.scroll && !Alive(gPointer.scroll)) {
+        gPointer.scroll = nullptr;
+        gPointer.dragging = false;
+    }
+
+    if (in.pointerDown)
+        Press(p);
+    else if (in.pointerHeld && gPointer.tracking)
+        Move(p);
+    if (in.pointerUp && gPointer.tracking) Release(p);
+
+    if (in.scrollWheel != 0) {
+        auto hits = HitTest(p);
+        if (!hits.empty())
+            if (ScrollRect* s = Nearest<ScrollRect>(hits.front())) s->OnScroll(in.scrollWheel);
+    }
+}
+
+void UISystem::LayoutPass() { ForceRebuildLayout(nullptr); }
+
+void UISystem::ForceRebuildLayout(SceneObject* root) {
+    // Sizes first, from the leaves up, so a fitter sees its children's final sizes; then the
+    // groups place their children from the top down.
+    if (root) {
+        FitPass(root);
+        GroupPass(root);
+        return;
+    }
+    ForEachRoot([](SceneObject* r) { FitPass(r); });
+    ForEachRoot([](SceneObject* r) { GroupPass(r); });
+}
+
+void UISystem::BuildDrawList(DrawList& out) {
+    out.commands.clear();
+    ForEachRoot([&](SceneObject* r) { DrawSubtree(r, nullptr, 1.f, Rect{}, false, out); });
+}
+
+void UISystem::Reset() { gPointer = PointerState{}; }
+
+}  // namespace lumora

@@ -1,0 +1,125 @@
+#include "scenes/Clips.h"
+
+#include <memory>
+
+#include "navigation/Menu.h"
+#include "platform/anim/Animator.h"
+
+namespace lumora {
+
+namespace {
+
+using P = AnimationClip::Property;
+
+std::shared_ptr<AnimationClip> New(const std::string& name, float duration, bool loop = false) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = name;
+    c->duration = duration;
+    c->loop = loop;
+    return c;
+}
+
+void AddOpenClose(Animator& a, ClipPtr closed, ClipPtr open, ClipPtr close) {
+    a.AddState(Clips::kClosed, std::move(closed));
+    a.AddState(Clips::kOpen, std::move(open));
+    a.AddState(Clips::kClose, std::move(close));
+    a.defaultState = Clips::kClosed;
+    a.AddTransition({"", Clips::kOpen, Menu::kIsOpen, true});
+    a.AddTransition({"", Clips::kClose, Menu::kIsOpen, false});
+}
+
+}  // namespace
+
+ClipPtr Clips::MenuOpen() {
+    auto c = New(kOpen, kMenuSeconds);
+    c->Add("", P::Alpha, {{0, 0}, {kMenuSeconds, 1}});
+    c->Add("", P::Scale, {{0, 1.04f}, {kMenuSeconds, 1}});
+    return c;
+}
+
+ClipPtr Clips::MenuClose() {
+    auto c = New(kClose, kMenuSeconds);
+    c->Add("", P::Alpha, {{0, 1}, {kMenuSeconds, 0}});
+    c->Add("", P::Scale, {{0, 1}, {kMenuSeconds, 0.97f}});
+    return c;
+}
+
+ClipPtr Clips::PopUpOpen(const std::string& holder) {
+    const float t = kPopUpOpenSeconds;
+    auto c = New(kOpen, t);
+    c->Add("", P::Alpha, {{0, 0}, {t * 0.6f, 1}});
+    c->Add(holder, P::Scale, {{0, 0.7f}, {t * 0.65f, 1.05f}, {t, 1}});
+    return c;
+}
+
+ClipPtr Clips::PopUpClose(const std::string& holder) {
+    const float t = kPopUpCloseSeconds;
+    auto c = New(kClose, t);
+    c->Add("", P::Alpha, {{0, 1}, {t, 0}});
+    c->Add(holder, P::Scale, {{0, 1}, {t * 0.3f, 1.03f}, {t, 0.75f}});
+    return c;
+}
+
+ClipPtr Clips::LoadingArrive(const std::string& stateName) {
+    const float t = kCurtainSeconds;
+    auto c = New(stateName, t);
+    c->Add("Top", P::PositionY, {{0, kCurtainAwayY}, {t, kCurtainClosedY}});
+    c->Add("Bottom", P::PositionY, {{0, -kCurtainAwayY}, {t, -kCurtainClosedY}});
+    c->Add("Badge", P::Scale, {{0, 0}, {t * 0.8f, 0}, {t * 0.92f, 1.1f}, {t, 1}});
+    c->On(0, "PlayLoadingArriveSound");
+    return c;
+}
+
+ClipPtr Clips::LoadingDepart() {
+    const float t = kCurtainSeconds;
+    auto c = New(kLoadingDepart, t);
+    c->Add("Top", P::PositionY, {{0, kCurtainClosedY}, {t, kCurtainAwayY}});
+    c->Add("Bottom", P::PositionY, {{0, -kCurtainClosedY}, {t, -kCurtainAwayY}});
+    c->Add("Badge", P::Scale, {{0, 1}, {t * 0.2f, 0}});
+    c->On(0, "PlayLoadingDepartSound");
+    return c;
+}
+
+ClipPtr Clips::Covering() {
+    auto c = New(kCovering, 0);
+    c->Add("Top", P::PositionY, {{0, kCurtainClosedY}});
+    c->Add("Bottom", P::PositionY, {{0, -kCurtainClosedY}});
+    c->Add("Badge", P::Scale, {{0, 1}});
+    return c;
+}
+
+ClipPtr Clips::Away(const std::string& stateName) {
+    auto c = New(stateName, 0);
+    c->Add("Top", P::PositionY, {{0, kCurtainAwayY}});
+    c->Add("Bottom", P::PositionY, {{0, -kCurtainAwayY}});
+    c->Add("Badge", P::Scale, {{0, 0}});
+    return c;
+}
+
+ClipPtr Clips::Breathe(float amount, float seconds) {
+    auto c = New("Breathe", seconds, true);
+    c->Add("", P::Scale, {{0, 1}, {seconds / 2, 1 + amount}, {seconds, 1}});
+    return c;
+}
+
+void Clips::AddMenuStates(Animator& animator) {
+    auto closed = New(kClosed, 0);
+    closed->Add("", P::Alpha, {{0, 0}});
+    AddOpenClose(animator, closed, MenuOpen(), MenuClose());
+}
+
+void Clips::AddPopUpStates(Animator& animator, const std::string& holder) {
+    auto closed = New(kClosed, 0);
+    closed->Add("", P::Alpha, {{0, 0}});
+    closed->Add(holder, P::Scale, {{0, 0.7f}});
+    AddOpenClose(animator, closed, PopUpOpen(holder), PopUpClose(holder));
+}
+
+void Clips::AddCurtainStates(Animator& animator) {
+    animator.AddState(kCovering, Covering());
+    animator.AddState(kLoadingArrive, LoadingArrive());
+    animator.AddState(kLoadingDepart, LoadingDepart());
+    animator.defaultState = kCovering;
+}
+
+}  // namespace lumora

@@ -1,0 +1,154 @@
+#include "scenes/Game.h"
+
+#include "catalogue/GlobalVariables.h"
+#include "catalogue/LevelsParser.h"
+#include "platform/BuildScope.h"
+#include "platform/Log.h"
+#include "platform/ProductSettings.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/desktop/DesktopAppAnalytics.h"
+#include "platform/desktop/DesktopEngineAnalytics.h"
+#include "platform/desktop/DesktopPlacementAds.h"
+#include "platform/desktop/DesktopRewardedNetwork.h"
+#include "platform/desktop/NetworkReachability.h"
+#include "platform/services/Services.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LoadingScreen.h"
+#include "scenes/MainScene.h"
+#include "scenes/SoundClips.h"
+#include "scenes/SplashScreen.h"
+#include "services/AdsManager.h"
+#include "services/GameAnalytics.h"
+#include "services/SoundManager.h"
+#if __has_include("scenes/LevelScene.h")
+#include "scenes/LevelScene.h"
+#define LUMORA_HAS_LEVEL_SCENE 1
+#endif
+
+namespace lumora {
+
+namespace {
+
+std::string& Error() {
+    static std::string error;
+    return error;
+}
+
+bool Fail(const std::string& why) {
+    Error() = why;
+    Log::Warning(why);
+    return false;
+}
+
+// The desktop stand-ins live for the whole run.
+DesktopEngineAnalytics& EngineSink() {
+    static DesktopEngineAnalytics sink;
+    return sink;
+}
+DesktopAppAnalytics& AppSink() {
+    static DesktopAppAnalytics sink;
+    return sink;
+}
+DesktopPlacementAds& PlacementAds() {
+    static DesktopPlacementAds ads;
+    return ads;
+}
+DesktopRewardedNetwork& RewardedNetwork() {
+    static DesktopRewardedNetwork network;
+    return network;
+}
+
+// A root object of the run (kept across scene loads) carrying one component.
+template <class T>
+T* PersistentRoot(const char* name) {
+    SceneObject* root = SceneManager::PersistentScene()->CreateRoot(name);
+    return root->AddComponent<T>();
+}
+
+}  // namespace
+
+const std::string& Game::error() { return Error(); }
+
+bool Game::LoadProductSettings(const std::string& path) { return ProductSettings::Load(path); }
+
+void Game::InstallDesktopServices(const GameOptions& options) {
+    NetworkReachability::SetOffline(options.offline);
+    Services& s = Services::Get();
+    s.engineAnalytics = &EngineSink();
+    s.appAnalytics = &AppSink();
+    s.placementAds = &PlacementAds();
+    s.rewardedNetwork = &RewardedNetwork();
+    // --- other desktop stand-ins (system, game service, host activity, share) install here ---
+}
+
+void Game::RegisterScenes() {
+    SceneManager::Register(IntroScene::kName, IntroScene::Build);
+    SceneManager::Register(SplashScreen::kName, SplashScreen::Build);
+    SceneManager::Register(MainScene::kName, MainScene::Build);
+#ifdef LUMORA_HAS_LEVEL_SCENE
+    SceneManager::Register("Level", BuildLevelScene);
+#endif
+    SceneManager::Register(LoadingScreen::kName, LoadingScreen::Build);
+}
+
+void Game::CreateSoundManager() {
+    SceneObject* root = SceneManager::PersistentScene()->CreateRoot(SoundManager::kObjectName);
+    BuildScope scope;  // Awake once every source is in place
+    auto* sound = root->AddComponent<SoundManager>();
+    AudioSource* SoundManager::*fields[] = {
+        &SoundManager::buttonClick,    &SoundManager::menuMusic,      &SoundManager::gameplayMusic,
+        &SoundManager::showPopup,      &SoundManager::hidePopup,      &SoundManager::shopItemBought,
+        &SoundManager::loadingArrive,  &SoundManager::loadingDepart,  &SoundManager::letterSelected,
+        &SoundManager::wordSolved,     &SoundManager::wrongWord,      &SoundManager::bonuscoin,
+        &SoundManager::hint,           &SoundManager::shuffle,        &SoundManager::claimExtraCoins,
+        &SoundManager::levelFinished};
+    const auto& names = SoundClips::Names();
+    for (size_t i = 0; i < names.size(); ++i) {
+        AudioSource* source = root->AddChild(names[i])->AddComponent<AudioSource>();
+        source->clip = SoundClips::Get(names[i]);
+        source->loop = SoundClips::Loops(names[i]);
+        sound->*fields[i] = source;
+    }
+}
+
+bool Game::CreatePersistentObjects() {
+    PersistentRoot<GlobalVariables>("GlobalVariables");
+    LevelsParser* parser = PersistentRoot<LevelsParser>("LevelsParser");
+    if (!LevelsParser::levelParser) return Fail("The level file cannot be read: " + parser->loadError());
+    CreateSoundManager();
+    PersistentRoot<AdsManager>("AdsManager");
+    // --- further single-instance controllers (achievements, notifications) are created here ---
+    PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
+    return true;
+}
+
+bool Game::Boot(const GameOptions& options) {
+    Error().clear();
+    const std::string settings =
+        options.productSettings.empty() ? Resources::ContentPath("product.cfg") : options.productSettings;
+    if (!LoadProductSettings(settings)) Log::Warning("Running without product settings: " + settings);
+    InstallDesktopServices(options);
+    RegisterScenes();
+    if (!CreatePersistentObjects()) return false;
+    if (options.pack >= 0 && options.world >= 0 && options.level >= 0) {
+        LevelsParser::selectedPack = options.pack;
+        LevelsParser::selectedWorld = options.world;
+        LevelsParser::selectedLevel = options.level;
+    }
+    const std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;
+    if (!SceneManager::IsRegistered(first)) return Fail("There is no scene named \"" + first + "\"");
+    SceneManager::LoadScene(first);
+    return true;
+}
+
+void Game::Shutdown() {
+    Services& s = Services::Get();
+    if (s.engineAnalytics == &EngineSink()) s.engineAnalytics = nullptr;
+    if (s.appAnalytics == &AppSink()) s.appAnalytics = nullptr;
+    if (s.placementAds == &PlacementAds()) s.placementAds = nullptr;
+    if (s.rewardedNetwork == &RewardedNetwork()) s.rewardedNetwork = nullptr;
+}
+
+}  // namespace lumora

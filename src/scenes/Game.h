@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+namespace lumora {
+
+// How the game starts.
+struct GameOptions {
+    std::string startScene;  // "" starts at the intro; any registered scene name otherwise
+    // A selection to start with (all three >= 0), e.g. to open "Level" at a given level.
+    int pack = -1, world = -1, level = -1;
+    bool offline = false;    // no network for the services that ask
+    std::string productSettings;  // "" reads content/product.cfg
+};
+
+// The boot: the product settings, the desktop services, the scenes, and the objects that live
+// for the whole run, created in order (GlobalVariables, LevelsParser, then the single-instance
+// controllers). The settings store must be open (the app opens it in the data directory).
+class Game {
+public:
+    // False, with error() saying why, when the game cannot run (the level file is unreadable,
+    // the start scene is unknown).
+    static bool Boot(const GameOptions& options);
+    static const std::string& error();
+
+    // The steps of Boot, in its order (tests run them on their own).
+    static bool LoadProductSettings(const std::string& path);
+    static void InstallDesktopServices(const GameOptions& options);
+    static void RegisterScenes();
+    static bool CreatePersistentObjects();
+    // The sound player and its 16 sources with the synthesised clips.
+    static void CreateSoundManager();
+
+    // Uninstalls the desktop services (after Engine::Reset).
+    static void Shutdown();
+};
+
+}  // namespace lumora

@@ -1,0 +1,506 @@
+#include "scenes/LevelScene.h"
+
+#include <string>
+#include <vector>
+
+#include "board/GameplayManager.h"
+#include "board/LetterHint.h"
+#include "board/OfferedLetter.h"
+#include "board/TargetWord.h"
+#include "catalogue/GlobalVariables.h"
+#include "catalogue/LevelsParser.h"
+#include "economy/ShopManager.h"
+#include "input/FingerControls.h"
+#include "input/Main.h"
+#include "navigation/AnimEvents.h"
+#include "navigation/Menu.h"
+#include "navigation/MenuManager.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
+#include "scenes/Clips.h"
+#include "scenes/JarGauge.h"
+#include "scenes/LevelClips.h"
+#include "scenes/LevelTheme.h"
+#include "scenes/PopUpPanel.h"
+#include "scenes/ShopBuilder.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+
+namespace lumora {
+
+namespace {
+
+using W = Widgets;
+using L = LevelTheme;
+
+Image* Quiet(Image* image) {
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* QuietText(Text* text) {
+    text->raycastTarget = false;
+    return text;
+}
+
+// --- templates ---
+
+// One word row: cells line up from the centre.
+void WordRow(SceneObject& root) {
+    root.sizeDelta = {L::kColumnWidth, L::kRowHeight};
+    root.AddComponent<TargetWord>();
+    auto* row = root.AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 10;
+    row->childAlignment = LayoutGroup::Alignment::MiddleCenter;
+    row->childControlWidth = true;
+    root.AddComponent<LayoutElement>()->preferredHeight = L::kRowHeight;
+}
+
+// One grid cell: a slot (child 0) under a face that carries the state machine (child 1).
+void LetterCell(SceneObject& root) {
+    root.sizeDelta = {L::kCellSize, L::kCellSize - 10};
+    root.AddComponent<LayoutElement>()->preferredWidth = L::kCellSize;
+
+    SceneObject* slot = root.AddChild("Slot");
+    slot->anchorMin = {0, 0.5f};
+    slot->anchorMax = {1, 0.5f};
+    slot->sizeDelta = {0, 87};
+    Quiet(W::AddImage(slot, "level_cell_slot", Color::Hex(0x5a3820, 0.45f)));
+
+    SceneObject* face = root.AddChild("AnimationHolder");
+    face->anchorMin = {0, 0.5f};
+    face->anchorMax = {1, 0.5f};
+    face->sizeDelta = {0, 87};
+    face->anchoredPosition = {0, 8};
+    Quiet(W::AddImage(face, "level_cell_face", L::kCellHidden));
+    face->AddComponent<LetterHint>();
+
+    SceneObject* letter = W::Fill(face, "LetterImage");
+    letter->SetOffsets({8, 10}, {-8, -10});
+    Image* glyph = Quiet(W::AddImage(letter, "", L::kLetterDark));
+    glyph->preserveAspect = true;
+
+    SceneObject* coin = face->AddChild("CoinMark");
+    coin->anchorMin = coin->anchorMax = {1, 1};
+    coin->sizeDelta = {34, 34};
+    coin->anchoredPosition = {-10, -10};
+    Quiet(W::AddImage(coin, "icon_coin", Theme::Butter));
+    coin->SetActive(false);
+
+    LevelClips::Cell(*face->AddComponent<Animator>());
+}
+
+void FillerCell(SceneObject& root) {
+    root.sizeDelta = {L::kCellSize, L::kCellSize - 10};
+    root.AddComponent<LayoutElement>()->preferredWidth = L::kCellSize;
+}
+
+// One wheel letter: the root turns about the wheel's centre; "LetterHolder" stands one radius
+// out and turns back upright.
+void WheelLetter(SceneObject& root) {
+    root.sizeDelta = {0, 0};
+    SceneObject* holder = W::Node(&root, "AnimationHolder", {0, 0}, {0, 0});
+    LevelClips::WheelLetter(*holder->AddComponent<Animator>());
+
+    SceneObject* letter = W::Node(holder, "LetterHolder", {0, L::kWheelRadius}, {L::kLetterTile, L::kLetterTile});
+    letter->tag = "Letter";
+    Quiet(W::AddImage(letter, "level_letter_disc", Theme::Flour));
+    auto* trigger = letter->AddComponent<BoxCollider2D>();
+    trigger->size = {40, 40};
+    Image* glyph = Quiet(W::ImageNode(letter, "LetterImage", "", Theme::Cocoa, {0, 0}, {92, 92}));
+    glyph->preserveAspect = true;
+    letter->AddComponent<OfferedLetter>();
+}
+
+// One tile of the selected-letters strip: the root image is the letter.
+void StripTile(SceneObject& root) {
+    root.sizeDelta = {78, 92};
+    root.AddComponent<LayoutElement>()->preferredWidth = 78;
+    Image* glyph = Quiet(W::AddImage(&root, "", Theme::White));
+    glyph->preserveAspect = true;
+}
+
+// --- pieces of the scene ---
+
+void BuildBackground(SceneObject* canvas) {
+    SceneObject* bg = W::Fill(canvas, "Background");
+    Quiet(W::AddImage(bg, "level_wall", Color::Hex(0xfbe0bf)));
+    // A band of backsplash tiles behind the board.
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* band = W::Node(bg, "TileRow" + std::to_string(i + 1), {0, 760.f - i * 150.f}, {1080, 6});
+        Quiet(W::AddImage(band, "level_tile_row", Color::Hex(0xffffff, 0.35f)));
+    }
+    SceneObject* counter = W::Node(bg, "Counter", {0, -700}, {1080, 520});
+    Quiet(W::AddImage(counter, "level_counter", Color::Hex(0x9a6438)));
+    SceneObject* edge = W::Node(bg, "CounterEdge", {0, -440}, {1100, 34});
+    Quiet(W::AddImage(edge, "level_counter_edge", Color::Hex(0xc08552)));
+}
+
+SceneObject* Column(SceneObject* canvas, const std::string& name, float x, float width, bool active) {
+    SceneObject* column = W::Node(canvas, name, {x, L::kGridY}, {width, L::kGridHeight - 40});
+    auto* layout = column->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 14;
+    layout->childAlignment = LayoutGroup::Alignment::MiddleCenter;
+    layout->childControlWidth = true;
+    layout->childForceExpandWidth = true;
+    layout->childControlHeight = true;
+    column->SetActive(active);
+    return column;
+}
+
+SceneObject* CoinCounter(SceneObject* parent, const std::string& name, Vec2 pos, Text** text) {
+    SceneObject* holder = W::Node(parent, name, pos, {260, 100});
+    W::AddImage(holder, "pill", Color::Hex(0x5a3820, 0.85f));
+    Quiet(W::ImageNode(holder, "Coin", "icon_coin", Theme::Butter, {-88, 0}, {76, 76}));
+    *text = QuietText(W::TextNode(holder, "CoinsText", "0", 56, Theme::White, {30, 0}, {160, 80}));
+    return holder;
+}
+
+SceneObject* PopUpRoot(SceneObject* popUps, const std::string& name, Vec2 size, SceneObject** holder,
+                       SceneObject** body) {
+    SceneObject* root = W::Fill(popUps, name);
+    W::AddImage(root, "dim", Theme::Dim);
+    *holder = W::Node(root, "AnimationHolder", {0, 0}, size);
+    Quiet(W::ImageNode(*holder, "Shadow", "panel", Theme::Shadow, {0, -18}, size));
+    *body = W::Fill(*holder, "Body");
+    W::AddImage(*body, "panel", Theme::Flour);
+    return root;
+}
+
+void Finish(SceneObject* popUp) {
+    popUp->AddComponent<Menu>();
+    Clips::AddPopUpStates(*popUp->AddComponent<Animator>());
+    popUp->SetActive(false);
+}
+
+SceneObject* Header(SceneObject* body, const std::string& name, const std::string& title, float y, float width) {
+    SceneObject* header = W::Node(body, name, {0, y}, {width, 130});
+    W::AddImage(header, "panel_header", Theme::Tomato);
+    QuietText(W::TextNode(header, "Title", title, Theme::kHeadingFont * 0.85f, Theme::White, {0, 0}, {width - 80, 110}));
+    return header;
+}
+
+SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
+    SceneObject *holder = nullptr, *body = nullptr;
+    SceneObject* popUp = PopUpRoot(popUps, "ExtraWordsPopup", {900, 1000}, &holder, &body);
+    Header(body, "HeaderHolder", "Bonus words", 400, 820);
+    SceneObject* disc = W::Node(body, "JarDisc", {0, 170}, {260, 260});
+    Quiet(W::AddImage(disc, "circle", Theme::Peach));
+    Quiet(W::ImageNode(disc, "Jar", "icon_jar", Theme::Apricot, {0, 0}, {190, 190}));
+    Text* info = QuietText(W::TextNode(body, "Info", "Find extra words on your newest level to fill the jar.", 40,
+                                       Theme::Cocoa, {0, -130}, {760, 110}));
+    info->wrap = true;
+
+    SceneObject* bar = W::Node(holder, "ProgressBarHolder", {0, -20}, {700, 80});
+    SceneObject* barAnim = W::Fill(bar, "AnimationHolder");
+    SceneObject* progress = W::Fill(barAnim, "ProgressHolder");
+    Quiet(W::ImageNode(progress, "Back", "level_bar_back", Theme::Shadow, {0, 0}, {700, 80}));
+    Image* fill = Quiet(W::ImageNode(progress, "ProgressSprite", "level_bar_fill", Theme::Butter, {0, 0}, {700, 80}));
+    fill->filled = true;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    QuietText(W::TextNode(progress, "Text", "0/4", 50, Theme::Cocoa, {0, 0}, {400, 70}));
+
+    W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -330}, {460, 150},
+                  [gm] { gm->ClaimBonus(); })
+        ->gameObject->SetActive(false);
+    W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 440}, 110, [gm, popUp] {
+        gm->CloseBonusCoinsPopup();
+        if (gm->menuManager) gm->menuManager->ClosePopUpMenu(popUp);
+    });
+
+    SceneObject* particles = W::Node(popUp, "CoinsParticle", {0, -330}, {10, 10});
+    auto* coins = particles->AddComponent<ParticleSystem>();
+    coins->loop = false;
+    coins->duration = 0.2f;
+    coins->burstCount = 40;
+    coins->emissionRate = 0;
+    coins->startSpeed = 650;
+    coins->direction = 90;
+    coins->spreadDegrees = 120;
+    coins->gravity = {0, -1400};
+    coins->lifetime = 1.1f;
+    coins->startSize = 34;
+    coins->endSize = 18;
+    coins->startColor = Theme::Butter;
+    coins->endColor = Theme::Apricot.WithAlpha(0);
+    coins->sprite = Theme::Icon("coin");
+
+    SceneObject* added = W::Node(popUp, "AddCoinsHolder", {0, -190}, {400, 120});
+    QuietText(W::TextNode(added, "TextCoinsNumber", "+5", 96, Theme::Butter, {0, 0}, {400, 120}));
+    LevelClips::AddCoins(*added->AddComponent<Animator>());
+
+    Finish(popUp);
+    return popUp;
+}
+
+SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
+    SceneObject *holder = nullptr, *body = nullptr;
+    SceneObject* popUp = PopUpRoot(popUps, "LevelFinishedPopup", {900, 1120}, &holder, &body);
+    SceneObject* title = Header(body, "TitleHolder", "Level complete!", 460, 820);
+    gm->hideGos.push_back(title);
+    SceneObject* chef = W::Node(body, "ChefHat", {0, 575}, {170, 170});
+    Quiet(W::AddImage(chef, "button_round", Theme::Butter));
+    Quiet(W::ImageNode(chef, "Icon", "icon_chef_hat", Theme::WoodDark, {0, 0}, {110, 110}));
+    gm->hideGos.push_back(chef);
+
+    Text* congo = QuietText(W::TextNode(body, "CongoText",
+                                        "Congratulations, chef! You have finished every level of the game.", 54,
+                                        Theme::Tomato, {0, 400}, {800, 240}));
+    congo->wrap = true;
+    gm->congoText = congo->gameObject;
+    congo->gameObject->SetActive(false);
+
+    QuietText(W::TextNode(holder, "AlreadyCompletedText", "Already completed", 58, Theme::Wood, {0, 190}, {780, 120}));
+    SceneObject* stars = W::Node(holder, "StarNumberHolder", {0, 190}, {300, 300});
+    SceneObject* starAnim = W::Fill(stars, "AnimationHolder");
+    Quiet(W::ImageNode(starAnim, "Star", "icon_star", Theme::Butter, {0, 0}, {300, 300}));
+    QuietText(W::TextNode(starAnim, "Text", "0", 76, Theme::WoodDark, {0, -8}, {200, 100}));
+    LevelClips::Star(*starAnim->AddComponent<Animator>());
+
+    SceneObject* coins = W::Node(body, "CoinsHolder", {0, -90}, {360, 120});
+    Quiet(W::AddImage(coins, "pill", Theme::Peach));
+    Quiet(W::ImageNode(coins, "Coin", "icon_coin", Theme::Butter, {-110, 0}, {90, 90}));
+    gm->CoinsCountText = QuietText(W::TextNode(coins, "CoinsCountText", "0", 60, Theme::Cocoa, {40, 0}, {220, 90}));
+
+    W::TextButton(holder, "BtnNext", "Next", W::ButtonStyle::Basil, {0, -380}, {480, 160},
+                  [gm] { gm->NextLevelPressed(); });
+    Finish(popUp);
+    return popUp;
+}
+
+SceneObject* BuildCurtain(SceneObject* canvas) {
+    SceneObject* holder = W::Fill(canvas, "LoadingHolder");
+    SceneObject* curtain = W::Fill(holder, "Curtain");
+    curtain->AddComponent<AnimEvents>();
+    for (const char* half : {"Top", "Bottom"}) {
+        const bool top = std::string(half) == "Top";
+        SceneObject* part = W::Node(curtain, half, {0, top ? Clips::kCurtainClosedY : -Clips::kCurtainClosedY},
+                                    {1080, 980});
+        W::AddImage(part, "curtain", Theme::Tomato);
+        Quiet(W::ImageNode(part, "Edge", "curtain_edge", Theme::Apricot, {0, top ? -478.f : 478.f}, {1080, 34}));
+    }
+    SceneObject* badge = W::Node(curtain, "Badge", {0, 0}, {260, 260});
+    Quiet(W::AddImage(badge, "button_round", Theme::Butter));
+    Quiet(W::ImageNode(badge, "Icon", "icon_plate", Theme::WoodDark, {0, 0}, {170, 170}));
+    Clips::AddCurtainStates(*curtain->AddComponent<Animator>());
+    holder->SetActive(false);
+    return holder;
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene) {
+    L::DefineSprites();
+    SceneObject* canvas = scene.CreateRoot("Canvas");
+    canvas->sizeDelta = {Camera::kCanvasWidth, Camera::kCanvasHeight};
+    auto* menu = canvas->AddComponent<MenuManager>();
+
+    SceneObject* controller = canvas->AddChild("GameplayManager");
+    auto* gm = controller->AddComponent<GameplayManager>();
+    gm->menuManager = menu;
+    gm->wordHolder = WordRow;
+    gm->letterHolder = LetterCell;
+    gm->emptyLetter = FillerCell;
+    gm->selectedLetter = StripTile;
+    gm->offeredLetter = WheelLetter;
+    gm->lettersSprites = L::LetterSprites();
+    gm->cellMaxWidth = L::kCellSize;
+
+    BuildBackground(canvas);
+
+    // The board: a wooden cutting board with the word rows.
+    SceneObject* board = W::Node(canvas, "Board", {0, L::kGridY}, {1050, L::kGridHeight});
+    Quiet(W::AddImage(board, "level_board", Color::Hex(0xe0a96e)));
+    gm->targetWordsHolder = Column(canvas, "TargetWordsHolder", 0, 1000, true);
+    gm->targetWordsHolder1 = Column(canvas, "TargetWordsHolder1", -L::kColumnX, L::kColumnWidth, false);
+    gm->targetWordsHolder2 = Column(canvas, "TargetWordsHolder2", L::kColumnX, L::kColumnWidth, false);
+
+    // Header: pause, sound, the level's name, coins.
+    SceneObject* sign = W::Node(canvas, "HeaderSign", {0, L::kHeaderY}, {520, 110});
+    Quiet(W::AddImage(sign, "level_sign", Theme::Wood));
+    QuietText(W::TextNode(sign, "LevelNameAndNumber", "", 54, Theme::White, {0, 0}, {480, 90}));
+    W::IconButton(canvas, "BtnPause", "pause", W::ButtonStyle::Wood, {-470, L::kHeaderY}, 110,
+                  [gm] { gm->PauseGame(); });
+    Button* sound = W::IconButton(canvas, "BtnSound", "sound", W::ButtonStyle::Wood, {-350, L::kHeaderY}, 110,
+                                  [gm] { gm->ToggleSound(); });
+    if (SceneObject* face = sound->gameObject->Find("Face")) {
+        SceneObject* off = W::Fill(face, "SoundOff");
+        Quiet(W::AddImage(off, "button_round", Theme::Wood));
+        Quiet(W::ImageNode(off, "Icon", "icon_sound_off", Theme::White, {0, 0}, {62, 62}));
+        off->SetActive(false);
+        gm->soundOffImageHolder = off;
+    }
+    SceneObject* coins = CoinCounter(canvas, "BtnCoins", {400, L::kHeaderY}, &gm->coinsText);
+    coins->AddComponent<Button>()->AddListener([gm] { gm->OpenShop(); });
+
+    // The strip of selected letters, above the wheel.
+    SceneObject* strip = W::Node(canvas, "SelectedLetters", {0, L::kStripY}, {900, 120});
+    strip->AddComponent<CanvasGroup>()->alpha = 0;
+    LevelClips::Strip(*strip->AddComponent<Animator>());
+    SceneObject* stripHolder = W::Node(strip, "SelectedLettersHolder", {0, 0}, {120, 116});
+    Quiet(W::AddImage(stripHolder, "level_strip", Theme::Tomato));
+    auto* stripLayout = stripHolder->AddComponent<HorizontalLayoutGroup>();
+    stripLayout->paddingLeft = stripLayout->paddingRight = 34;
+    stripLayout->spacing = 2;
+    stripLayout->childAlignment = LayoutGroup::Alignment::MiddleCenter;
+    stripLayout->childControlWidth = true;
+    stripHolder->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    gm->selectedLettersHolder = stripHolder;
+
+    // The wheel: a plate on the counter; the trail lies on the plate, under the letters.
+    SceneObject* pan = W::Node(canvas, "Pan", {0, L::kWheelY}, {L::kPlateSize, L::kPlateSize});
+    W::AddImage(pan, "level_plate_rim", Color::Hex(0xfffaf2));
+    Quiet(W::ImageNode(pan, "Plate", "level_plate", Color::Hex(0xfffdf8), {0, 0}, {L::kPlateSize - 80, L::kPlateSize - 80}));
+    SceneObject* trail = W::Node(pan, "Line", {0, 0}, {0, 0});
+    auto* line = trail->AddComponent<LineRenderer>();
+    line->startWidth = line->endWidth = 0.13f;
+    trail->AddComponent<Main>();
+    gm->offeredLettersHolder = W::Node(pan, "OfferedLettersHolder", {0, 0}, {0, 0});
+
+    // Side buttons: shuffle and hint beside the plate, the jar below the shuffle.
+    W::IconButton(canvas, "BtnShuffle", "shuffle", W::ButtonStyle::Basil, {-L::kSideButtonX, -470}, 150,
+                  [gm] { gm->ShuffleLetters(); });
+    Button* hint = W::IconButton(canvas, "BtnHint", "bulb", W::ButtonStyle::Tomato, {L::kSideButtonX, -470}, 150,
+                                 [gm] { gm->ShowHint(); });
+    SceneObject* price = W::Node(hint->gameObject, "Price", {0, -92}, {150, 58});
+    Quiet(W::AddImage(price, "pill", Theme::WoodDark));
+    Quiet(W::ImageNode(price, "Coin", "icon_coin", Theme::Butter, {-40, 0}, {44, 44}));
+    QuietText(W::TextNode(price, "Text", std::to_string(GlobalVariables::hintCost), 40, Theme::White, {18, 0}, {80, 50}));
+
+    SceneObject* jarButton = W::Node(canvas, "BtnExtraWords", {L::kJarX, L::kJarY}, {170, 170});
+    W::AddImage(jarButton, "circle", Theme::Shadow);
+    jarButton->AddComponent<Button>()->AddListener([gm] { gm->ExtraButtonClicked(); });
+    SceneObject* jar = W::Fill(jarButton, "Jar");
+    Quiet(W::AddImage(jar, "button_round", Theme::Flour));
+    SceneObject* glow = W::Node(jar, "Glow", {0, 0}, {200, 200});
+    Quiet(W::AddImage(glow, "ring_thick", Theme::Butter.WithAlpha(0.8f)));
+    glow->SetActive(false);
+    Quiet(W::ImageNode(jar, "Icon", "icon_jar", Theme::Apricot, {0, 6}, {110, 110}));
+    LevelClips::Jar(*jar->AddComponent<Animator>());
+    gm->extraWordButton = jarButton;
+    SceneObject* gauge = W::Node(jarButton, "Gauge", {0, -108}, {160, 34});
+    Quiet(W::AddImage(gauge, "level_bar_back", Color::Hex(0x2b1d14, 0.45f)));
+    Image* gaugeFill = Quiet(W::ImageNode(gauge, "Fill", "level_bar_fill", Theme::Butter, {0, 0}, {160, 34}));
+    gaugeFill->filled = true;
+    auto* gaugeView = gauge->AddComponent<JarGauge>();
+    gaugeView->fill = gaugeFill;
+    gaugeView->label = QuietText(W::TextNode(gauge, "Text", "", 26, Theme::WoodDark, {0, 0}, {150, 30}));
+
+    // A word on its way into the jar.
+    SceneObject* flying = W::Node(canvas, "WordIntoCookieJar", {0, L::kStripY}, {110, 110});
+    Quiet(W::AddImage(flying, "icon_star", Theme::Butter));
+    auto* flyingAnimator = flying->AddComponent<Animator>();
+    LevelClips::WordIntoJar(*flyingAnimator, 0, L::kStripY, L::kJarX, L::kJarY);
+    gm->wordIntoCookieJarAnimator = flyingAnimator;
+
+    // Streak texts, one shown on every third word in a row.
+    SceneObject* streak = W::Node(canvas, "ConsecutiveWords", {0, 60}, {700, 170});
+    auto* streakAnimator = streak->AddComponent<Animator>();
+    LevelClips::Streak(*streakAnimator);
+    std::vector<SceneObject*> streakTexts;
+    for (const char* word : {"Great!", "Tasty!", "Delicious!", "Chef's kiss!"}) {
+        SceneObject* t = W::Fill(streak, word);
+        Quiet(W::AddImage(t, "pill", Theme::Plum));
+        QuietText(W::TextNode(t, "Text", word, 92, Theme::Butter, {0, 0}, {640, 140}));
+        t->SetActive(false);
+        streakTexts.push_back(t);
+    }
+
+    // The finger marker: a box that touches one letter at a time, with sparkles.
+    SceneObject* marker = W::Node(canvas, "FingerControls", {0, 0}, {L::kMarkerSize, L::kMarkerSize});
+    auto* box = marker->AddComponent<BoxCollider2D>();
+    box->size = {L::kMarkerSize, L::kMarkerSize};
+    box->swept = true;
+    box->enabled = false;
+    SceneObject* sparkleObject = marker->AddChild("FingerParticle");
+    auto* sparkles = sparkleObject->AddComponent<ParticleSystem>();
+    sparkles->emissionRate = 40;
+    sparkles->lifetime = 0.5f;
+    sparkles->startSpeed = 90;
+    sparkles->startSize = 22;
+    sparkles->endSize = 4;
+    sparkles->startColor = Theme::Butter;
+    sparkles->endColor = Theme::Apricot.WithAlpha(0);
+    auto* finger = marker->AddComponent<FingerControls>();
+    finger->line = line;
+    finger->consecutiveWordsAnimator = streakAnimator;
+    finger->consecutiveWordsSprites = streakTexts;
+
+    // Pop-ups.
+    SceneObject* popUps = W::Fill(canvas, "PopUps");
+    PopUpPanel::Spec pause;
+    pause.name = "PausePopup";
+    pause.title = "Paused";
+    pause.message = "Take a breather. Your words will wait for you.";
+    pause.icon = "pause";
+    pause.size = {900, 760};
+    pause.buttons = {{"BtnHome", "Home", W::ButtonStyle::Wood, [gm] { gm->HomeButtonClicked(); }},
+                     {"BtnContinue", "Continue", W::ButtonStyle::Basil, [gm] { gm->ContinueGame(); }}};
+    gm->pausePopup = PopUpPanel::Build(*popUps, pause).root;
+
+    ShopManager* shop = ShopBuilder::AddShopManager(*canvas, *popUps, [](SceneObject* p) {
+        if (p) p->SetActive(false);
+    });
+    gm->shopManager = shop;
+    SceneObject* shopMenu = W::Fill(popUps, "ShopMenu");
+    gm->coinsTextShop = ShopBuilder::FillShopPanel(*shopMenu, shop, [gm] { gm->CloseShop(); });
+    Finish(shopMenu);
+    gm->shopMenu = shopMenu;
+
+    gm->extraWordsPopup = BuildJarPopUp(popUps, gm);
+    gm->levelFinishedPopup = BuildFinishedPopUp(popUps, gm);
+    SceneObject* noInternet = ShopBuilder::MessagePopUp(
+        *popUps, "NoInternetPopup", "No connection",
+        "The shop needs an internet connection. Please check your network and try again.", "close", "OK",
+        [gm] {
+            if (gm->menuManager && gm->noInternetPopup) gm->menuManager->ClosePopUpMenu(gm->noInternetPopup);
+        });
+    gm->noInternetPopup = noInternet;
+
+    // Over everything: the tap blocker and the curtain.
+    SceneObject* blocker = W::Fill(canvas, "ClicksBlocker");
+    W::AddImage(blocker, "rect", Color{0, 0, 0, 0});
+    blocker->SetActive(false);
+    gm->clicksBlocker = blocker;
+    gm->loadingHolder = BuildCurtain(canvas);
+}
+
+bool StartLevelAt(int pack, int world, int level, std::string* error) {
+    LevelsParser* parser = LevelsParser::levelParser;
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!parser) return fail("the level catalogue is not loaded");
+    if (pack < 0 || pack >= parser->PackCount())
+        return fail("there is no pack " + std::to_string(pack) + " (packs 0 to " +
+                    std::to_string(parser->PackCount() - 1) + ")");
+    if (world < 0 || world >= parser->WorldCount(pack))
+        return fail("pack " + std::to_string(pack) + " has no world " + std::to_string(world) + " (worlds 0 to " +
+                    std::to_string(parser->WorldCount(pack) - 1) + ")");
+    if (level < 0 || level >= parser->LevelCount(pack, world))
+        return fail("world " + std::to_string(world) + " of pack " + std::to_string(pack) + " has no level " +
+                    std::to_string(level) + " (levels 0 to " + std::to_string(parser->LevelCount(pack, world) - 1) +
+                    ")");
+    LevelsParser::selectedPack = pack;
+    LevelsParser::selectedWorld = world;
+    LevelsParser::selectedLevel = level;
+    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    return SceneManager::LoadScene("Level") || fail("the scene \"Level\" is not registered");
+}
+
+}  // namespace lumora

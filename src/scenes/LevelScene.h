@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace lumora {
+
+class Scene;
+
+// The gameplay scene "Level": the board, the wheel, the pop-ups and the curtain, with the
+// controllers wired to them.
+void BuildLevelScene(Scene& scene);
+
+// Opens the level at (pack, world, level) as if it had been chosen on the map: the selection is
+// set and "Level" loads behind the curtain. False, with a one-line reason, when the catalogue
+// has no such level.
+bool StartLevelAt(int pack, int world, int level, std::string* error = nullptr);
+
+}  // namespace lumora

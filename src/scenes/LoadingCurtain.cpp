@@ -1,0 +1,51 @@
+#include "scenes/LoadingCurtain.h"
+
+#include "navigation/AnimEvents.h"
+#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/Clips.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+
+namespace lumora {
+
+SceneObject* LoadingCurtain::BuildHalves(SceneObject& holder) {
+    SceneObject* anim = Widgets::Fill(&holder, "AnimationHolder");
+    anim->AddComponent<AnimEvents>();
+    const Vec2 half{Theme::kCanvasWidth + 40, Theme::kCanvasHeight / 2 + 40};
+    for (const char* name : {"Top", "Bottom"}) {
+        const bool top = name[0] == 'T';
+        SceneObject* part = Widgets::Node(anim, name, {0, top ? Clips::kCurtainClosedY : -Clips::kCurtainClosedY}, half);
+        Widgets::AddImage(part, "curtain", top ? Theme::Tomato : Theme::TomatoDark);
+        // A trim along the edge where the halves meet.
+        Widgets::ImageNode(part, "Trim", "curtain_edge", Theme::Butter, {0, (top ? -1.f : 1.f) * (half.y / 2 - 14)},
+                           {half.x, 28});
+    }
+    SceneObject* badge = Widgets::Node(anim, "Badge", {0, 0}, {300, 300});
+    Widgets::AddImage(badge, "button_round", Theme::Flour);
+    Widgets::ImageNode(badge, "Icon", "icon_chef_hat", Theme::Tomato, {0, 20}, {170, 170});
+    Widgets::TextNode(badge, "Name", "Lumora", 52, Theme::TomatoDark, {0, -90}, {260, 60});
+    return anim;
+}
+
+SceneObject* LoadingCurtain::Build(SceneObject& parent, const std::string& name) {
+    SceneObject* holder = Widgets::Fill(&parent, name);
+    SceneObject* anim = BuildHalves(*holder);
+    Clips::AddCurtainStates(*anim->AddComponent<Animator>());
+    return holder;
+}
+
+SceneObject* LoadingCurtain::BuildLoadingMenu(SceneObject& canvas) {
+    SceneObject* menu = Widgets::Fill(&canvas, "LoadingMenu");
+    SceneObject* anim = BuildHalves(*menu);
+    Animator* animator = anim->AddComponent<Animator>();
+    animator->AddState("Away", Clips::Away());
+    animator->AddState(Clips::kArriving, Clips::LoadingArrive(Clips::kArriving));
+    animator->defaultState = "Away";
+    menu->SetActive(false);
+    return menu;
+}
+
+}  // namespace lumora

@@ -1,0 +1,146 @@
+#include "scenes/MainScene.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "navigation/Menu.h"
+#include "navigation/MenuManager.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/Clips.h"
+#include "scenes/LoadingCurtain.h"
+#include "scenes/MapBuilder.h"
+#include "scenes/PopUpPanel.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+#include "services/SoundManager.h"
+#include "services/SoundSettings.h"
+
+namespace lumora {
+
+namespace {
+
+void Click() {
+    if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
+}
+
+SceneObject* BuildMainMenu(SceneObject& canvas) {
+    SceneObject* menu = Widgets::Fill(&canvas, "MainMenu");
+    menu->AddComponent<Menu>();
+    Clips::AddMenuStates(*menu->AddComponent<Animator>());
+
+    Widgets::LetterTiles(menu, "Logo", "LUMORA", {0, 520}, 140, 12);
+    Widgets::TextNode(menu, "Tagline", "Find every word on the plate", Theme::kBodyFont * 0.9f, Theme::Wood, {0, 385},
+                      {900, 70});
+
+    // A serving plate with letters round its rim; the play button sits in its middle.
+    SceneObject* plate = Widgets::Node(menu, "Plate", {0, -130}, {700, 700});
+    Widgets::ImageNode(plate, "Shadow", "circle", Theme::Shadow, {0, -24}, {700, 700})->raycastTarget = false;
+    Widgets::AddImage(plate, "circle", Theme::Flour)->raycastTarget = false;
+    Widgets::ImageNode(plate, "Rim", "ring_thick", Theme::Crust, {0, 0}, {600, 600})->raycastTarget = false;
+    const char* letters = "SPOTWORD";
+    for (int i = 0; i < 8; ++i) {
+        const float a = 3.14159265f * 2 * i / 8 + 3.14159265f / 2;
+        const Vec2 p{std::cos(a) * 252, std::sin(a) * 252};
+        Image* tile = Widgets::ImageNode(plate, "Letter" + std::to_string(i), "tile", Theme::Cream, p, {82, 82});
+        tile->raycastTarget = false;
+        Widgets::ImageNode(tile->gameObject, "Glyph", "glyph_" + std::string(1, letters[i]), Theme::Wood, {0, 2},
+                           {50, 50})
+            ->raycastTarget = false;
+    }
+
+    Button* play = Widgets::IconButton(menu, "ButtonPlay", "play", Widgets::ButtonStyle::Tomato, {0, -130}, 330, nullptr);
+    SceneObject* face = play->gameObject->Find("Face");
+    if (SceneObject* icon = face->Find("Icon")) {
+        icon->anchoredPosition = {12, 34};
+        icon->sizeDelta = {150, 150};
+    }
+    Widgets::TextNode(face, "Label", "PLAY", Theme::kButtonFont, Theme::White, {0, -88}, {240, 70})->raycastTarget =
+        false;
+    Animator* breathe = play->gameObject->AddComponent<Animator>();
+    breathe->AddState("Breathe", Clips::Breathe(0.035f, 1.8f));
+    return menu;
+}
+
+// One sound switch of the settings panel: a round button and the "off" mark laid over it.
+void SwitchRow(SceneObject& parent, const std::string& name, float y, const std::string& icon,
+               const std::string& label, const char* offImage, std::function<void()> onClick) {
+    SceneObject* row = Widgets::Node(&parent, name, {0, y}, {700, 170});
+    Widgets::TextNode(row, "Label", label, Theme::kBodyFont, Theme::Cocoa, {-110, 0}, {440, 90})->alignment =
+        Text::Align::Left;
+    Button* b = Widgets::IconButton(row, "Button", icon, Widgets::ButtonStyle::Basil, {230, 0}, 150, std::move(onClick));
+    Image* off = Widgets::ImageNode(b->gameObject->Find("Face"), offImage, "icon_close", Theme::TomatoDark, {0, 0},
+                                    {150, 150});
+    off->raycastTarget = false;
+    off->enabled = false;
+}
+
+void BuildSettingsPopUp(SceneObject& popUps, MenuManager* menus) {
+    PopUpPanel::Spec spec;
+    spec.name = "PopUpSettings";
+    spec.title = "Sound";
+    spec.icon = "sound";
+    spec.size = {860, 880};
+    spec.buttons.push_back({"BtnDone", "Done", Widgets::ButtonStyle::Tomato, nullptr});
+    PopUpPanel::Parts parts = PopUpPanel::Build(popUps, spec);
+    auto* settings = parts.root->AddComponent<SoundSettings>();
+    Button* done = parts.root->Find("AnimationHolder/Body/ButtonsHolder/BtnDone")->GetComponent<Button>();
+    done->AddListener([menus, popUp = parts.root] {
+        Click();
+        menus->ClosePopUpMenu(popUp);
+    });
+    SceneObject* content = parts.contentHolder;
+    SwitchRow(*content, "MusicRow", 90, "play", "Music", SoundSettings::kMusicImage, [settings] { settings->MusicOnOff(); });
+    SwitchRow(*content, "EffectsRow", -110, "sound", "Sound effects", SoundSettings::kSoundImage,
+              [settings] { settings->SoundOnOff(); });
+}
+
+}  // namespace
+
+void MainScene::Build(Scene& scene) {
+    SceneObject* canvas = scene.CreateRoot("Canvas");
+    canvas->StretchToParent();
+    auto* menus = canvas->AddComponent<MenuManager>();
+    Widgets::KitchenBackdrop(canvas);
+
+    SceneObject* mainMenu = BuildMainMenu(*canvas);
+    menus->currentMenu = mainMenu->GetComponent<Menu>();
+
+    SceneObject* popUps = Widgets::Fill(canvas, "PopUps");
+    PopUpPanel::Spec message;
+    message.name = "PopUpMessage";
+    message.icon = "heart";
+    message.buttons.push_back({"BtnOk", "OK", Widgets::ButtonStyle::Basil, nullptr});
+    PopUpPanel::Parts messageParts = PopUpPanel::Build(*popUps, message);
+    messageParts.root->Find("AnimationHolder/Body/ButtonsHolder/BtnOk")->GetComponent<Button>()->AddListener(
+        [menus, popUp = messageParts.root] {
+            Click();
+            menus->ClosePopUpMenu(popUp);
+        });
+    BuildSettingsPopUp(*popUps, menus);
+    // The rate pop-up's place; the map fills it.
+    Widgets::Fill(popUps, "PopUpRate")->SetActive(false);
+
+    SceneObject* settingsButton = Widgets::IconButton(mainMenu, "BtnSettings", "sound", Widgets::ButtonStyle::Wood,
+                                                      {0, -640}, 130, [menus, popUps] {
+                                                          Click();
+                                                          menus->ShowPopUpMenu(popUps->Find("PopUpSettings"));
+                                                      })
+                                      ->gameObject;
+    Widgets::TextNode(settingsButton, "Caption", "Sound", 34, Theme::Cocoa, {0, -105}, {300, 60});
+
+    SceneObject* loadingMenu = LoadingCurtain::BuildLoadingMenu(*canvas);
+
+    // --- the map of packs, worlds and levels hooks in here ---
+    MapBuilder::BuildMap(scene, *canvas, mainMenu->Find("ButtonPlay"));
+
+    // The loading panel covers everything, the map's own layers included.
+    loadingMenu->SetAsLastSibling();
+}
+
+}  // namespace lumora

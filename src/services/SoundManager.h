@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/Behaviour.h"
+
+namespace lumora {
+
+class AudioSource;
+
+// The game's one sound player: a persistent object whose children carry one audio source per
+// sound. Two switches (music, effects), 1 on and 0 off, gate every play and stop request.
+class SoundManager : public Behaviour {
+public:
+    static constexpr const char* kObjectName = "SoundManager";
+    static constexpr float kGameplayFadeStep = 0.005f;
+
+    static int musicOn;
+    static int soundOn;
+    static SoundManager* instance;
+
+    AudioSource* buttonClick = nullptr;
+    AudioSource* menuMusic = nullptr;
+    AudioSource* gameplayMusic = nullptr;
+    AudioSource* showPopup = nullptr;
+    AudioSource* hidePopup = nullptr;
+    AudioSource* shopItemBought = nullptr;
+    AudioSource* loadingArrive = nullptr;
+    AudioSource* loadingDepart = nullptr;
+    AudioSource* letterSelected = nullptr;
+    AudioSource* wordSolved = nullptr;
+    AudioSource* wrongWord = nullptr;
+    AudioSource* bonuscoin = nullptr;
+    AudioSource* hint = nullptr;
+    AudioSource* shuffle = nullptr;
+    AudioSource* claimExtraCoins = nullptr;
+    AudioSource* levelFinished = nullptr;
+
+    // The sound player; found among the loaded objects when not registered yet.
+    static SoundManager* Instance();
+
+    void Awake() override;
+    // Loads the switches, keeps the screen awake and keeps the object across scene loads.
+    void Start() override;
+    ~SoundManager() override;
+
+    // The switches from the store; a first run writes both as 1 and saves.
+    static void LoadSwitches();
+
+    void Play_ButtonClick();
+    void Play_Sound(AudioSource* sound);
+    void Play_MenuMusic();
+    void Stop_MenuMusic();
+    void Play_GameplayMusic();
+    void Stop_GameplayMusic();
+    // Moves the volume to 0 by at most `time` per frame, then stops the source and restores
+    // its volume.
+    Routine FadeOut(AudioSource* sound, float time);
+    void MuteAllSounds();
+    void UnmuteAllSounds();
+
+private:
+    static bool HasClip(const AudioSource* s);
+    void SetMuteAll(bool mute);
+};
+
+}  // namespace lumora

@@ -1,0 +1,63 @@
+#include "services/SoundSettings.h"
+
+#include "catalogue/SettingsKeys.h"
+#include "platform/SceneObject.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Image.h"
+#include "services/SoundManager.h"
+
+namespace lumora {
+
+void SoundSettings::Start() { InitialiseSoundSettings(); }
+
+Image* SoundSettings::FindImage(const char* name) const {
+    SceneObject* o = gameObject->FindDeep(name);
+    return o ? o->GetComponent<Image>() : nullptr;
+}
+
+void SoundSettings::InitialiseSoundSettings() {
+    SettingsStore& store = SettingsStore::Get();
+    if (store.HasKey(SettingsKeys::SoundOn)) {
+        SoundManager::musicOn = store.GetInt(SettingsKeys::MusicOn);
+        SoundManager::soundOn = store.GetInt(SettingsKeys::SoundOn);
+    }
+    if (Image* img = FindImage(kSoundImage); img && SoundManager::soundOn == 0) img->enabled = true;
+    if (Image* img = FindImage(kMusicImage); img && SoundManager::musicOn == 0) img->enabled = true;
+}
+
+void SoundSettings::StoreSwitches() {
+    SettingsStore& store = SettingsStore::Get();
+    store.SetInt(SettingsKeys::SoundOn, SoundManager::soundOn);
+    store.SetInt(SettingsKeys::MusicOn, SoundManager::musicOn);
+    store.Save();
+}
+
+void SoundSettings::SoundOnOff() {
+    Image* img = FindImage(kSoundImage);
+    if (SoundManager::soundOn == 1) {
+        SoundManager::soundOn = 0;
+        if (img) img->enabled = true;
+    } else {
+        SoundManager::soundOn = 1;
+        if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
+        if (img) img->enabled = false;
+    }
+    StoreSwitches();
+}
+
+void SoundSettings::MusicOnOff() {
+    Image* img = FindImage(kMusicImage);
+    SoundManager* s = SoundManager::Instance();
+    if (SoundManager::musicOn == 1) {
+        if (s) s->Stop_MenuMusic();
+        SoundManager::musicOn = 0;
+        if (img) img->enabled = true;
+    } else {
+        SoundManager::musicOn = 1;
+        if (s) s->Play_MenuMusic();
+        if (img) img->enabled = false;
+    }
+    StoreSwitches();
+}
+
+}  // namespace lumora

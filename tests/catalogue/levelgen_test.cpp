@@ -1,0 +1,152 @@
+// The level generator's own pieces: reading lists, the anagram index, and determinism.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+#include "levelgen/Blocklist.h"
+#include "levelgen/CatalogueWriter.h"
+#include "levelgen/LevelGenerator.h"
+#include "levelgen/WheelIndex.h"
+#include "levelgen/WordLists.h"
+
+namespace {
+
+using levelgen::Blocklist;
+using levelgen::Catalogue;
+using levelgen::LevelGenerator;
+using levelgen::WheelIndex;
+using levelgen::WordLists;
+
+TEST(LevelGenWordLists, KeepsPlainWordsWithTheirSmallestNeutralList) {
+    WordLists lists;
+    lists.Add("tea", 35, true);
+    lists.Add("tea", 10, true);     // a smaller list wins
+    lists.Add("color", 10, false);  // variant spelling: valid, never a target
+    lists.Add("colour", 10, false);
+    lists.Add("rare", 60, true);
+    lists.Add("ate", 50, false);
+    lists.Add("ate", 35, true);     // neutral beats a variant list
+    lists.Add("Tom", 10, true);
+    lists.Add("don't", 10, true);
+    lists.Add("caf\xc3\xa9", 10, true);
+    lists.Add("huge", 70, true);    // beyond the valid lists
+    EXPECT_EQ(lists.Words().size(), 5u);
+    EXPECT_EQ(lists.Find("tea")->size, 10);
+    EXPECT_TRUE(lists.IsCommon("tea"));
+    EXPECT_TRUE(lists.IsCommon("ate"));
+    EXPECT_FALSE(lists.IsCommon("color"));
+    EXPECT_TRUE(lists.IsValid("color"));
+    EXPECT_FALSE(lists.IsCommon("rare"));
+    EXPECT_TRUE(lists.IsValid("rare"));
+    EXPECT_FALSE(lists.IsValid("huge"));
+}
+
+TEST(LevelGenWordLists, MissingListsAreAnError) {
+    WordLists lists;
+    std::string error;
+    EXPECT_FALSE(lists.Load("/nonexistent/scowl", error));
+    EXPECT_NE(error.find("/nonexistent/scowl/english-words.10"), std::string::npos) << error;
+}
+
+TEST(LevelGenBlocklist, ReadsWordsAndRefusesTypos) {
+    Blocklist ok;
+    std::string error;
+    ASSERT_TRUE(ok.Parse("# rude words\n\nfoo\n  bar  # trailing note\r\n", "list", error)) << error;
+    EXPECT_TRUE(ok.Contains("foo"));
+    EXPECT_TRUE(ok.Contains("bar"));
+    EXPECT_EQ(ok.Words().size(), 2u);
+
+    Blocklist bad;
+    EXPECT_FALSE(bad.Parse("foo\nBar\n", "list", error));
+    EXPECT_EQ(error, "list:2: not a lower-case word: \"Bar\"");
+    EXPECT_FALSE(bad.Parse("two words\n", "list", error));
+}
+
+TEST(LevelGenWheelIndex, FindsEverySubWordOnceAndFlagsHiddenBlockedWords) {
+    WordLists lists;
+    for (const char* w : {"tea", "eat", "ate", "seat", "east", "tee", "see", "set"}) lists.Add(w, 10, true);
+    for (const char* w : {"eta", "tees", "teas"}) lists.Add(w, 60, true);
+    lists.Add("at", 10, true);  // too short for a level
+    Blocklist blocklist, notTargets;
+    std::string error;
+    ASSERT_TRUE(blocklist.Parse("teas\nsate\n", "list", error));
+    ASSERT_TRUE(notTargets.Parse("ate\n", "list", error));
+    const WheelIndex index(lists, blocklist, 8, &notTargets);
+
+    const WheelIndex::Spellable aest = index.Find(WheelIndex::KeyOf("seat"));
+    EXPECT_EQ(aest.common, (std::vector<std::string>{"east", "eat", "seat", "set", "tea"}));
+    EXPECT_EQ(aest.other, (std::vector<std::string>{"ate", "eta"}));  // "teas" is blocked
+    EXPECT_TRUE(aest.blockedAnagram);                         // "sate" hides in the letters
+
+    // A doubled letter may be used twice, never three times; each word comes once.
+    const WheelIndex::Spellable eest = index.Find(WheelIndex::KeyOf("tees"));
+    EXPECT_EQ(eest.common, (std::vector<std::string>{"see", "set", "tee"}));
+    EXPECT_EQ(eest.other, (std::vector<std::string>{"tees"}));
+    EXPECT_FALSE(eest.blockedAnagram);
+
+    EXPECT_EQ(index.PangramKeys(4), (std::vector<std::string>{"aest"}));
+}
+
+TEST(LevelGenGenerator, RunsOutOfWheelsWithAClearMessage) {
+    WordLists lists;
+    for (const char* w : {"tea", "eat", "ate", "seat", "east"}) lists.Add(w, 10, true);
+    const WheelIndex index(lists, Blocklist{}, 8);
+    LevelGenerator generator(index, 1);
+    Catalogue catalogue;
+    std::string error;
+    EXPECT_FALSE(generator.Generate({1, 1, 4}, catalogue, error));
+    EXPECT_NE(error.find("pack 0, world 0, level "), std::string::npos) << error;
+}
+
+class LevelGenScowl : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        const std::string dir = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/";
+        ready_ = lists_.Load("/usr/share/dict/scowl", error) && blocklist_.Load(dir + "blocklist.txt", error) &&
+                 notTargets_.Load(dir + "not_targets.txt", error);
+        error_ = error;
+    }
+    void SetUp() override { ASSERT_TRUE(ready_) << error_; }
+
+    static std::string Generate(std::uint64_t seed, LevelGenerator::Shape shape) {
+        const WheelIndex index(lists_, blocklist_, 8, &notTargets_);
+        LevelGenerator generator(index, seed);
+        Catalogue catalogue;
+        std::string error;
+        EXPECT_TRUE(generator.Generate(shape, catalogue, error)) << error;
+        return levelgen::CatalogueWriter::ToXml(catalogue);
+    }
+
+    static inline WordLists lists_;
+    static inline Blocklist blocklist_, notTargets_;
+    static inline bool ready_ = false;
+    static inline std::string error_;
+};
+
+TEST_F(LevelGenScowl, SameSeedGivesTheSameBytes) {
+    const LevelGenerator::Shape small{2, 1, 8};
+    const std::string first = Generate(42, small);
+    EXPECT_EQ(first, Generate(42, small));
+    EXPECT_NE(first, Generate(43, small));
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(first.c_str()));
+    int levels = 0, bonus = 0;
+    for (pugi::xml_node pack : doc.child("xml").children("category"))
+        for (pugi::xml_node world : pack.children())
+            for (pugi::xml_node level : world.children()) {
+                ++levels;
+                if (std::string(level.attribute("bonus").value()) == "yes") {
+                    ++bonus;
+                    EXPECT_FALSE(std::string(level.child_value("additional_letters")).empty());
+                }
+            }
+    EXPECT_EQ(levels, 16);
+    EXPECT_EQ(bonus, 2) << "one bonus level in each run of eight";
+}
+
+}  // namespace

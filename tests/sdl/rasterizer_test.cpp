@@ -1,0 +1,253 @@
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdl/IconPainter.h"
+#include "platform/sdl/SdlRasterizer.h"
+#include "platform/sdl/TextRenderer.h"
+
+using namespace lumora;
+using namespace sdltest;
+
+namespace {
+
+const Color kBg{0, 0, 0.2f, 1};
+const Color kRed{1, 0, 0, 1};
+const Color kGreen{0, 1, 0, 1};
+const Rect kWhole{-540, -960, 1080, 1920};
+const Rect kSquare{-500, -500, 1000, 1000};
+
+Sprite Shape(SpriteShape shape, float radius = 0) {
+    Sprite s;
+    s.name = "test";
+    s.shape = shape;
+    s.radius = radius;
+    return s;
+}
+
+PngFile::Image Render(const std::vector<DrawCommand>& commands, int w = 108, int h = 192) {
+    DrawList list;
+    list.clearColor = kBg;
+    list.commands = commands;
+    PngFile::Image img;
+    std::string error;
+    EXPECT_TRUE(SdlRasterizer::Render(list, w, h, img, &error)) << error;
+    return img;
+}
+
+std::string FontPath() {
+    const char* dir = std::getenv("LUMORA_CONTENT");
+    return std::string(dir && *dir ? dir : LUMORA_CONTENT_DIR) + "/Font.ttf";
+}
+
+class Rasterizer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(TextRenderer::LoadFont(FontPath(), &error)) << error;
+    }
+};
+
+// Pixel coordinates below are for the 108 x 192 image: x = 54 + canvas.x / 10, y = 96 - canvas.y / 10.
+TEST_F(Rasterizer, ShapesFillsAndClipsLandOnTheRightPixels) {
+    static const Sprite rect = Shape(SpriteShape::Rect);
+    static const Sprite circle = Shape(SpriteShape::Circle);
+    static const Sprite rounded = Shape(SpriteShape::RoundedRect, 400);
+    static const Sprite ring = Shape(SpriteShape::Ring, 100);
+    static Sprite outlined = Shape(SpriteShape::Rect);
+    outlined.outline = 100;
+    outlined.secondary = kGreen;
+
+    auto filled = [](int method, float amount) {
+        DrawCommand c = Quad(kWhole, kRed, &rect);
+        c.fillMethod = method;
+        c.fillAmount = amount;
+        return c;
+    };
+    DrawCommand clipped = Quad(kWhole, kRed);
+    clipped.clip = {-540, -960, 540, 1920};
+
+    struct Probe {
+        int x, y;
+        Color expect;
+    };
+    struct Case {
+        const char* what;
+        DrawCommand command;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"canvas y points up", Quad({-540, 0, 540, 960}, kRed), {{27, 48, kRed}, {81, 48, kBg}, {27, 144, kBg}}},
+        {"horizontal fill from the left", filled(0, 0.5f), {{20, 96, kRed}, {88, 96, kBg}}},
+        {"vertical fill from the bottom", filled(1, 0.25f), {{54, 180, kRed}, {54, 120, kBg}}},
+        {"radial fill clockwise from the top", filled(2, 0.25f), {{80, 40, kRed}, {28, 40, kBg}, {80, 150, kBg}}},
+        {"zero fill draws nothing", filled(0, 0.f), {{54, 96, kBg}}},
+        {"clip rectangle", clipped, {{20, 96, kRed}, {88, 96, kBg}}},
+        {"circle", Quad(kSquare, kRed, &circle), {{54, 96, kRed}, {6, 47, kBg}, {6, 96, kRed}}},
+        {"rounded corners", Quad(kSquare, kRed, &rounded), {{54, 96, kRed}, {5, 47, kBg}, {6, 96, kRed}}},
+        {"ring", Quad(kSquare, kRed, &ring), {{54, 96, kBg}, {9, 96, kRed}}},
+        {"outline in the second colour", Quad(kSquare, kRed, &outlined), {{9, 96, kGreen}, {54, 96, kRed}}},
+    };
+    for (const Case& c : cases) {
+        PngFile::Image img = Render({c.command});
+        for (const Probe& p : c.probes) {
+            Pixel got = At(img, p.x, p.y);
+            EXPECT_TRUE(Near(got, p.expect)) << c.what << " at " << p.x << "," << p.y << ": " << got.r << ","
+                                             << got.g << "," << got.b;
+        }
+    }
+}
+
+TEST_F(Rasterizer, GradientRunsFromTheImageColourAtTheTopToTheSecondAtTheBottom) {
+    static Sprite gradient = Shape(SpriteShape::Rect);
+    gradient.gradient = true;
+    gradient.secondary = {0, 0, 0, 1};
+    PngFile::Image img = Render({Quad(kWhole, {1, 1, 1, 1}, &gradient)});
+    EXPECT_GT(At(img, 54, 5).r, 230);
+    EXPECT_LT(At(img, 54, 186).r, 25);
+    EXPECT_NEAR(At(img, 54, 96).r, 128, 20);
+}
+
+TEST_F(Rasterizer, LinesAndParticlesUseTheirPointColours) {
+    DrawCommand line;
+    line.kind = DrawCommand::Kind::Line;
+    line.points = {{-500, 0}, {500, 0}};
+    line.pointColors = {kRed, {0, 0, 1, 1}};
+    line.width = 100;
+    DrawCommand dots;
+    dots.kind = DrawCommand::Kind::Particle;
+    dots.points = {{0, 600}};
+    dots.pointColors = {kGreen};
+    dots.width = 200;
+    PngFile::Image img = Render({line, dots});
+    Pixel left = At(img, 8, 96), right = At(img, 100, 96);
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.b, 60);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(right.r, 60);
+    EXPECT_TRUE(Near(At(img, 54, 70), kBg));   // above the line
+    EXPECT_TRUE(Near(At(img, 54, 36), kGreen));  // the dot
+    EXPECT_TRUE(Near(At(img, 54, 20), kBg));
+}
+
+TEST_F(Rasterizer, WideTargetsGetBlackBarsBesideTheCanvas) {
+    PngFile::Image img = Render({}, 400, 192);
+    EXPECT_TRUE(Near(At(img, 5, 96), {0, 0, 0, 1}, 2));
+    EXPECT_TRUE(Near(At(img, 395, 96), {0, 0, 0, 1}, 2));
+    EXPECT_TRUE(Near(At(img, 200, 96), kBg, 2));
+}
+
+// Mean x of the bright pixels of a text drawn in a 1000-unit wide box, per alignment.
+TEST_F(Rasterizer, TextIsDrawnInsideItsRectangleWithItsAlignment) {
+    auto meanX = [](int align, int& brightOutside) {
+        DrawCommand t = Quad({-500, -150, 1000, 300}, {1, 1, 1, 1});
+        t.kind = DrawCommand::Kind::Text;
+        t.text = "Hi";
+        t.fontSize = 200;
+        t.alignH = align;
+        PngFile::Image img = Render({t}, 216, 384);  // scale 0.2: the box is x 8..208, y 162..222
+        long sum = 0, n = 0;
+        brightOutside = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (At(img, x, y).r > 128) {
+                    bool inside = x >= 7 && x <= 209 && y >= 161 && y <= 223;
+                    if (!inside) ++brightOutside;
+                    sum += x;
+                    ++n;
+                }
+        EXPECT_GT(n, 100) << "align " << align;
+        return n ? double(sum) / n : 0.0;
+    };
+    int outL = 0, outC = 0, outR = 0;
+    double left = meanX(0, outL), centre = meanX(1, outC), right = meanX(2, outR);
+    EXPECT_LT(left, 60);
+    EXPECT_NEAR(centre, 108, 8);
+    EXPECT_GT(right, 156);
+    EXPECT_EQ(outL + outC + outR, 0);
+}
+
+TEST_F(Rasterizer, GlyphArtworkFillsItsRectangle) {
+    static Sprite glyph = Shape(SpriteShape::Glyph);
+    glyph.text = "W";
+    PngFile::Image img = Render({Quad(kSquare, {1, 1, 1, 1}, &glyph)}, 216, 384);  // square: x 8..208
+    int minX = img.width, maxX = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (At(img, x, y).r > 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    ASSERT_GE(maxX, 0);
+    EXPECT_GT(maxX - minX, 120);
+    EXPECT_GE(minX, 7);
+    EXPECT_LE(maxX, 209);
+}
+
+TEST_F(Rasterizer, RealFontMetricsMeasureWideLettersWider) {
+    EXPECT_GT(TextRenderer::Measure("WWWW", 100, true), 1.5f * TextRenderer::Measure("iiii", 100, true));
+    EXPECT_NEAR(TextRenderer::Measure("Lumora", 200, true), 2 * TextRenderer::Measure("Lumora", 100, true), 2.0f);
+    EXPECT_FLOAT_EQ(TextRenderer::Measure("", 100, true), 0.f);
+    // Lines are measured apart; the widest counts.
+    EXPECT_NEAR(TextRenderer::Measure("ab\nabcd", 100, true), TextRenderer::Measure("abcd", 100, true), 0.5f);
+}
+
+// Each named icon draws its own picture: something, not everything, and not the fallback disc.
+TEST_F(Rasterizer, EveryNamedIconDrawsItsOwnPicture) {
+    const char* names[] = {"star", "coin", "lock", "home", "pause", "play", "sound", "sound_off",
+                           "shuffle", "bulb", "jar", "close", "back", "check", "gift", "video",
+                           "share", "trophy", "gamepad", "heart", "plate", "chef_hat"};
+    auto mask = [](const std::string& name) {
+        static std::vector<Sprite> keep;
+        keep.reserve(64);
+        keep.push_back(Shape(SpriteShape::Icon));
+        keep.back().text = name;
+        keep.back().secondary = {0, 0, 0, 1};
+        PngFile::Image img = Render({Quad(kSquare, {1, 1, 1, 1}, &keep.back())}, 216, 384);
+        std::string bits;
+        for (int y = 92; y < 292; y += 2)
+            for (int x = 8; x < 208; x += 2) bits += At(img, x, y).r > 128 ? '1' : '0';
+        return bits;
+    };
+    EXPECT_FALSE(IconPainter::IsKnown("no_such_icon"));
+    const std::string fallback = mask("no_such_icon");
+    std::set<std::string> seen{fallback};
+    for (const char* name : names) {
+        EXPECT_TRUE(IconPainter::IsKnown(name)) << name;
+        std::string bits = mask(name);
+        double cover = std::count(bits.begin(), bits.end(), '1') / double(bits.size());
+        EXPECT_GT(cover, 0.04) << name;
+        EXPECT_LT(cover, 0.9) << name;
+        EXPECT_TRUE(seen.insert(bits).second) << name << " looks like another icon";
+    }
+}
+
+TEST(PngFile, RoundTripsPixelsAndReportsUnwritablePaths) {
+    TempDir dir;
+    PngFile::Image img;
+    img.width = 3;
+    img.height = 2;
+    img.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255, 40, 50, 60, 128, 0, 0, 0, 0};
+    std::string error;
+    ASSERT_TRUE(PngFile::Write(dir.File("a.png"), img, &error)) << error;
+    PngFile::Image back;
+    ASSERT_TRUE(PngFile::Read(dir.File("a.png"), back, &error)) << error;
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.rgba, img.rgba);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("a.png.part")));
+
+    EXPECT_FALSE(PngFile::Write(dir.File("missing/dir/b.png"), img, &error));
+    EXPECT_NE(error.find("b.png"), std::string::npos);
+    EXPECT_FALSE(PngFile::Read(dir.File("nothing.png"), back, &error));
+    PngFile::Image empty;
+    EXPECT_FALSE(PngFile::Write(dir.File("c.png"), empty, &error));
+}
+
+}  // namespace

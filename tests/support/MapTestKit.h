@@ -1,0 +1,109 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/services/AdPlacementService.h"
+#include "platform/services/RewardedVideoNetwork.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemServices.h"
+
+namespace lumora {
+class HeadlessBackend;
+class SceneObject;
+}
+
+// Scripted outside services and a small map game for the map, shop, ads, daily reward and rate
+// tests.
+namespace map_kit {
+
+struct FakeSystem : lumora::SystemServices {
+    Reachability reachability = Reachability::ViaLocalArea;
+    std::vector<std::string> opened;
+    int quits = 0;
+    Reachability internetReachability() override { return reachability; }
+    void OpenURL(const std::string& url) override { opened.push_back(url); }
+    void SetKeepScreenAwake(bool) override {}
+    void Quit() override { ++quits; }
+};
+
+struct FakePlacement : lumora::AdPlacementService {
+    bool ready = false;
+    bool initialized = false;
+    int initializeCalls = 0;
+    std::string gameId;
+    std::vector<std::string> shown;
+    std::function<void(ShowResult)> pending;
+    void Initialize(const std::string& id, bool) override {
+        ++initializeCalls;
+        initialized = true;
+        gameId = id;
+    }
+    bool isInitialized() const override { return initialized; }
+    bool IsReady(const std::string&) override { return ready; }
+    void Show(const std::string& placementId, std::function<void(ShowResult)> cb) override {
+        shown.push_back(placementId);
+        pending = std::move(cb);
+    }
+    void Finish(ShowResult r) {
+        auto cb = std::move(pending);
+        if (cb) cb(r);
+    }
+};
+
+struct FakeNetwork : lumora::RewardedVideoNetwork {
+    bool loaded = false;
+    int loadCalls = 0;
+    int shows = 0;
+    std::string adUnitId;
+    void LoadAd(const std::string& id) override {
+        ++loadCalls;
+        adUnitId = id;
+    }
+    bool IsLoaded() override { return loaded; }
+    void Show() override {
+        ++shows;
+        loaded = false;
+    }
+};
+
+// Installs the fakes into Services for the lifetime of the scope.
+struct ServicesScope {
+    FakeSystem system;
+    FakePlacement placement;
+    FakeNetwork network;
+    lumora::Services saved;
+    ServicesScope();
+    ~ServicesScope();
+};
+
+// 7 packs x 4 worlds; `levels(p, w)` levels per world (default 16), `words(p, w, l)` target words
+// per level (default 3). World titles "World p.w", "maxletters" 4 + w.
+std::string Catalogue(std::function<int(int, int)> levels = nullptr, std::function<int(int, int, int)> words = nullptr);
+
+// Stores a progress (last unlocked level; "Stars" 10 so the catalogue reads it back).
+void StoreProgress(int pack, int world, int level, bool finalSolved = false);
+
+// Creates the run-wide objects (GlobalVariables, LevelsParser on `xml`, SoundManager), registers
+// "MainScene" (a small menu canvas with the map) and "Level" (a scene with its own ShopManager),
+// and loads "MainScene".
+void Boot(const std::string& xml);
+
+// A clean engine on the headless backend with an in-memory store, captured log, the fakes
+// installed and a fixed "now".
+class MapTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void Advance(float seconds);
+    // Taps the centre of the object at that path (scene roots first, then by name).
+    void Press(const std::string& path);
+    void Back();
+    lumora::SceneObject* Find(const std::string& path);
+    lumora::HeadlessBackend* backend = nullptr;
+    ServicesScope* services = nullptr;
+};
+
+}  // namespace map_kit

@@ -1,0 +1,21 @@
+#pragma once
+#include <set>
+#include <string>
+
+namespace levelgen {
+
+// Words that never appear in a level: one lower-case word per line, '#' starts a comment.
+class Blocklist {
+public:
+    bool Load(const std::string& path, std::string& error);
+    // Parses the file's text; `origin` names it in error messages.
+    bool Parse(const std::string& text, const std::string& origin, std::string& error);
+
+    bool Contains(const std::string& word) const { return words_.count(word) != 0; }
+    const std::set<std::string>& Words() const { return words_; }
+
+private:
+    std::set<std::string> words_;
+};
+
+}  // namespace levelgen

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Catalogue.h"
+#include "PackRamp.h"
+#include "Rng.h"
+#include "WheelIndex.h"
+
+namespace levelgen {
+
+// Builds the whole catalogue from the word index. The same seed and word lists always
+// give the same catalogue.
+class LevelGenerator {
+public:
+    struct Shape {
+        int packs = 7;
+        int worlds = 4;
+        int levels = 16;
+    };
+
+    static constexpr std::uint64_t kShippedSeed = 20261222;  // the seed of content/Lexitome.xml
+    static constexpr int kMaxRows = 10;         // two columns of five rows
+    static constexpr int kMinBonusTargets = 4;  // bonus levels always use two columns
+    static constexpr int kBonusEvery = 8;       // one bonus level in each run of eight
+
+    LevelGenerator(const WheelIndex& index, std::uint64_t seed);
+
+    // Fills `out`; on failure returns false with the position that could not be filled.
+    bool Generate(const Shape& shape, Catalogue& out, std::string& error);
+
+private:
+    struct Plan {
+        int pack = 0;
+        int letters = 0;  // wheel size as shown at the start
+        int cap = 0;      // most target words wanted
+        bool bonus = false;
+    };
+    struct Choice {
+        std::string wheelKey;
+        char bonusLetter = 0;
+        std::vector<std::string> targets;
+        std::vector<std::string> solved;
+        std::vector<std::string> extras;
+        double score = 0;
+    };
+
+    std::vector<Plan> PlanWorld(int pack, int world, const Shape& shape);
+    bool ChooseNormal(const Plan& plan, Choice& best);
+    bool ChooseBonus(const Plan& plan, Choice& best);
+    std::vector<std::string> SampleKeys(int length);
+    const WheelIndex::Spellable& Spell(const std::string& key);
+    // Most fitting `count` common words, always holding one word of length `fullLength`.
+    std::vector<std::string> PickTargets(const std::vector<std::string>& common, std::size_t fullLength,
+                                         int count);
+    double Score(const Plan& plan, const std::vector<std::string>& targets, std::size_t fullLength,
+                 int available);
+    double Tier(const std::string& word) const;
+    std::string ArrangeWheel(const std::string& key, const std::vector<std::string>& targets);
+    GeneratedLevel MakeLevel(const Plan& plan, const Choice& choice);
+
+    const WheelIndex& index_;
+    Rng rng_;
+    std::set<std::string> usedWheels_;
+    std::map<std::string, int> targetUses_;
+    std::unordered_map<std::string, WheelIndex::Spellable> cache_;
+};
+
+}  // namespace levelgen
