@@ -52,7 +52,7 @@ void BuildScene(Scene& scene) {
             SceneObject* child = panel->AddChild("Item" + std::to_string(c));
             child->anchoredPosition = {float(c % 5) * 30 - 60, float(c / 5) * 30 - 45};
             child->sizeDelta = {28, 28};
-            if (c % 3 == 0) child->AddComponent<Text>()->text = "W" + std::to_string(c);
+            if (c % 3 == 0) child->AddComponent<Text>()->text = "Word";
             else child->AddComponent<Image>();
             if (c == 0 && animators < 20) {
                 auto* a = child->AddComponent<Animator>();

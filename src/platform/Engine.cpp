@@ -28,9 +28,12 @@ struct EngineState {
     DrawList drawList;
     bool quitting = false;
     std::unordered_set<Behaviour*> live;
-    // Reused between frames so a frame allocates nothing in the steady state.
-    std::vector<Behaviour*> behaviours;
-    std::vector<Component*> driven;
+    // Collected again only when the scenes changed; passes walk a copy, as handlers may
+    // change the scenes while they run.
+    ComponentCache<Behaviour> behaviours{Component::kBehaviour, true};
+    ComponentCache<Component> driven{Component::kAnimator | Component::kParticles | Component::kAudio, true};
+    std::vector<Behaviour*> behaviourScratch;
+    std::vector<Component*> drivenScratch;
 };
 
 // Never destroyed: objects that outlive main's clean-up may still unregister at exit.
@@ -40,8 +43,8 @@ EngineState& E() {
 }
 
 void StartPending() {
-    auto& list = E().behaviours;
-    CollectComponents(Component::kBehaviour, true, list);
+    auto& list = E().behaviourScratch;
+    list = E().behaviours.Get();
     for (Behaviour* b : list) {
         if (b->started || !b->awoken || !b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
         b->started = true;
@@ -50,8 +53,8 @@ void StartPending() {
 }
 
 void UpdatePass() {
-    auto& list = E().behaviours;
-    CollectComponents(Component::kBehaviour, true, list);
+    auto& list = E().behaviourScratch;
+    list = E().behaviours.Get();
     for (Behaviour* b : list) {
         // Earlier updates may have switched this one's object off or marked it for destruction.
         if (!b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
@@ -66,8 +69,8 @@ void UpdatePass() {
 }
 
 void AnimatePass(float dt) {
-    auto& list = E().driven;
-    CollectComponents(Component::kAnimator | Component::kParticles | Component::kAudio, true, list);
+    auto& list = E().drivenScratch;
+    list = E().driven.Get();
     for (Component* c : list) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->engineKind & Component::kAnimator) static_cast<Animator*>(c)->Advance(dt);
@@ -77,6 +80,8 @@ void AnimatePass(float dt) {
 }
 
 void RemoveDestroyed() {
+    if (!SceneObject::destroyPending) return;
+    SceneObject::destroyPending = false;
     if (Scene* s = SceneManager::GetActiveScene()) s->RemoveDestroyed();
     if (Scene* p = SceneManager::PersistentScene()) p->RemoveDestroyed();
 }
@@ -170,6 +175,8 @@ void Engine::Reset() {
     Physics2D::Reset();
     UISystem::Reset();
     e.live.clear();
+    e.behaviours.Invalidate();
+    e.driven.Invalidate();
     e.clock.Reset();
     e.drawList.Clear();
     e.quitting = false;

@@ -37,6 +37,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* root) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<SceneObject> out = std::move(*it);
     roots_.erase(it);
+    ++SceneObject::structureVersion;
     return out;
 }
 
@@ -45,6 +46,7 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> root, int index) {
     root->SetSceneRecursive(this);
     if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(root));
     else roots_.insert(roots_.begin() + index, std::move(root));
+    ++SceneObject::structureVersion;
 }
 
 namespace {

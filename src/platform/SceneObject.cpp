@@ -55,6 +55,7 @@ SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
 
 SceneObject::~SceneObject() {
     // Components go first, so a dying behaviour still finds its children in place.
+    ++structureVersion;
     while (!components_.empty()) components_.pop_back();
     children_.clear();
 }
@@ -149,7 +150,11 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
-void SceneObject::SetActive(bool on) { active_ = on; }
+void SceneObject::SetActive(bool on) {
+    if (active_ == on) return;
+    active_ = on;
+    ++structureVersion;
+}
 
 // --- hierarchy ---
 
@@ -205,6 +210,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
     if (from == to) return;
+    ++structureVersion;
     auto first = list->begin();
     if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
     else std::rotate(first + to, first + from, first + from + 1);
@@ -253,6 +259,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::Destroy() {
     destroyed_ = true;
+    destroyPending = true;
     for (auto& c : children_) c->Destroy();
 }
 
@@ -261,6 +268,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject = this;
     raw->engineKind = KindOf(raw);
     components_.push_back(std::move(c));
+    ++structureVersion;
     if (raw->engineKind & Component::kBehaviour) {
         auto* b = static_cast<Behaviour*>(raw);
         Engine::RegisterBehaviour(b);
@@ -278,6 +286,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
         if (it->get() == child) {
             std::unique_ptr<SceneObject> out = std::move(*it);
             children_.erase(it);
+            ++structureVersion;
             out->parent_ = nullptr;
             return out;
         }
@@ -291,6 +300,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     if (destroyed_) child->Destroy();
     if (index < 0 || index >= childCount()) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
+    ++structureVersion;
 }
 
 // --- templates ---

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,6 +127,11 @@ public:
     bool destroyed() const { return destroyed_; }
 
     // Engine internals.
+    // Moves whenever objects, their order, their components or their active flags change:
+    // frame passes reuse what they collected while it stays put.
+    static inline std::uint64_t structureVersion = 0;
+    // Some object was marked by Destroy() since the last clean-up.
+    static inline bool destroyPending = false;
     void AttachComponent(std::unique_ptr<Component> c);
     void SetSceneRecursive(Scene* s);
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);

@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopEngineAnalytics.h"
 #include "platform/desktop/DesktopPlacementAds.h"
 #include "platform/desktop/DesktopRewardedNetwork.h"
+#include "platform/desktop/DesktopSystemServices.h"
 #include "platform/desktop/NetworkReachability.h"
 #include "platform/services/Services.h"
 #include "scenes/IntroScene.h"
@@ -59,6 +60,10 @@ DesktopRewardedNetwork& RewardedNetwork() {
     static DesktopRewardedNetwork network;
     return network;
 }
+DesktopSystemServices& SystemStandIn() {
+    static DesktopSystemServices system;
+    return system;
+}
 
 // A root object of the run (kept across scene loads) carrying one component.
 template <class T>
@@ -80,6 +85,7 @@ void Game::InstallDesktopServices(const GameOptions& options) {
     s.appAnalytics = &AppSink();
     s.placementAds = &PlacementAds();
     s.rewardedNetwork = &RewardedNetwork();
+    s.system = &SystemStandIn();
     // --- other desktop stand-ins (system, game service, host activity, share) install here ---
 }
 
@@ -149,6 +155,7 @@ void Game::Shutdown() {
     if (s.appAnalytics == &AppSink()) s.appAnalytics = nullptr;
     if (s.placementAds == &PlacementAds()) s.placementAds = nullptr;
     if (s.rewardedNetwork == &RewardedNetwork()) s.rewardedNetwork = nullptr;
+    if (s.system == &SystemStandIn()) s.system = nullptr;
 }
 
 }  // namespace lumora

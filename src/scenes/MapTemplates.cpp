@@ -85,8 +85,8 @@ void MapTemplates::LevelTile(SceneObject& root) {
     SceneObject* dot = W::Box(holder, "Dot", {-385, 0}, {84, 84});
     W::Paint(dot, W::Circle(), W::kApricot);
     W::Icon(dot, "Icon", "play", {4, 0}, 44, W::kWhite);
-    W::Label(holder, "LevelNumberName", {-120, 0}, {460, 70}, "", 48, W::kCocoa, Text::Align::Left);
-    W::Label(holder, "LevelSolvedText", {290, 0}, {300, 60}, "", 36, W::kMuted, Text::Align::Right);
+    W::Label(holder, "LevelNumberName", {-70, 0}, {480, 70}, "", 48, W::kCocoa, Text::Align::Left);
+    W::Label(holder, "LevelSolvedText", {260, 0}, {300, 60}, "", 36, W::kMuted, Text::Align::Right);
 
     TapArea(root, false);
 }

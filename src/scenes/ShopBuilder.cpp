@@ -49,31 +49,35 @@ SceneObject* ShopBuilder::MessagePopUp(SceneObject& parent, const char* name, co
 Text* ShopBuilder::FillShopPanel(SceneObject& panel, ShopManager* shop, std::function<void()> onClose) {
     if (!panel.GetComponent<Image>()) W::Paint(&panel, nullptr, Color::Hex(0x2b1d14, 0.55f));
     SceneObject* holder = panel.Find("AnimationHolder");
-    if (!holder) holder = W::Box(&panel, "AnimationHolder", {0, 40}, {960, 1200});
+    if (!holder) holder = W::Box(&panel, "AnimationHolder", {0, 20}, {960, 1080});
     SceneObject* body = W::Stretch(holder, "Body");
     W::Paint(body, W::Rounded(60, true), W::kPaper);
 
-    W::Label(body, "Title", {0, 500}, {700, 110}, "Coin shop", 72, W::kCocoa);
-    W::IconButton(body, "BtnClose", {400, 520}, 110, "close", W::kTomato, std::move(onClose));
+    W::Label(body, "Title", {0, 440}, {700, 110}, "Coin shop", 72, W::kCocoa);
+    W::IconButton(body, "BtnClose", {400, 460}, 110, "close", W::kTomato, std::move(onClose));
 
-    SceneObject* balance = W::Box(body, "Balance", {0, 340}, {440, 120});
+    SceneObject* balance = W::Box(body, "Balance", {0, 290}, {440, 120});
     W::Paint(balance, W::Rounded(56), W::kPackCard);
     W::Icon(balance, "Coin", "coin", {-140, 0}, 86, W::kGold);
     Text* coins = W::Label(balance, "CoinsNumberText", {40, 0}, {280, 90}, "0", 60, W::kCocoa);
 
-    SceneObject* offer = W::Box(body, "VideoOffer", {0, -100}, {840, 620});
+    SceneObject* offer = W::Box(body, "VideoOffer", {0, -160}, {840, 620});
     W::Paint(offer, W::Rounded(50, true), W::kCard);
     SceneObject* disc = W::Box(offer, "VideoIcon", {0, 170}, {220, 220});
     W::Paint(disc, W::Circle(), W::kApricot);
     W::Icon(disc, "Icon", "video", {0, 0}, 130, W::kWhite);
     W::Label(offer, "OfferTitle", {0, 0}, {760, 90}, "Watch a video", 58, W::kCocoa);
     W::Label(offer, "OfferText", {0, -80}, {760, 70}, "and earn 30 coins", 42, W::kMuted);
-    SceneObject* watch = W::TextButton(offer, "BtnWatchVideo", {0, -210}, {520, 140}, "Watch  +30", W::kMint,
+    SceneObject* watch = W::TextButton(offer, "BtnWatchVideo", {0, -210}, {520, 140}, "Watch", W::kMint,
                                        [shop] {
                                            if (shop) shop->WatchVideoForCoins(0);
                                        },
                                        54);
-    W::Icon(watch, "Coin", "coin", {200, 0}, 70, W::kGold);
+    SceneObject* caption = watch->Find("Text");
+    caption->anchoredPosition = {-85, 0};
+    caption->sizeDelta = {250, 110};
+    W::Icon(watch, "Coin", "coin", {85, 0}, 68, W::kGold);
+    W::Label(watch, "Amount", {175, 0}, {110, 90}, "+30", 50, W::kWhite);
     return coins;
 }
 
@@ -88,7 +92,7 @@ ShopManager* ShopBuilder::AddShopManager(SceneObject& parent, SceneObject& popUp
                                if (closeNoVideo) closeNoVideo(pops->Find("PopUpVideoNotAvailable"));
                            });
     shop->videoNotAvailablePopup = noVideo;
-    shop->addCoinsAnimationHolder = Banner(parent, "AddCoinsAnimationHolder", 600);
+    shop->addCoinsAnimationHolder = Banner(parent, "AddCoinsAnimationHolder", 690);
     shop->addCoinsGameOverAnimationHolder = Banner(parent, "AddCoinsGameOverAnimationHolder", 760);
     return shop;
 }

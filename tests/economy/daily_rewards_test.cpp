@@ -113,29 +113,31 @@ TEST_F(DailyRewardsTest, UnreadableStoredDateCountsAsNoDate) {
 TEST_F(DailyRewardsTest, CollectCountsUpPaysOnceAndStoresTheCollection) {
     const DateTime quit = Day(2026, 3, 9);
     LoadOn(Day(2026, 3, 10, 15), &quit, 3);
+    // Day 4 of the table pays 60.
     const int before = GlobalVariables::coins;
     Text* money = daily()->moneyText;
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->text, std::to_string(before));
 
+    Advance(0.5f);  // the pop-up has arrived
     Press("BtnCollect");
     // The count-up runs in tenths before anything is paid.
     EXPECT_EQ(GlobalVariables::coins, before);
-    EXPECT_NE(money->text, std::to_string(before + 40));
-    Advance(0.8f);
-    EXPECT_EQ(money->text, std::to_string(before + 40));
-    EXPECT_EQ(GlobalVariables::coins, before + 40);
-    EXPECT_EQ(SettingsStore::Get().GetInt("Coins"), before + 40);
+    EXPECT_NE(money->text, std::to_string(before + 60));
+    Advance(0.9f);
+    EXPECT_EQ(money->text, std::to_string(before + 60));
+    EXPECT_EQ(GlobalVariables::coins, before + 60);
+    EXPECT_EQ(SettingsStore::Get().GetInt("Coins"), before + 60);
     EXPECT_EQ(SettingsStore::Get().GetInt("LevelReward"), 4);
     EXPECT_EQ(SettingsStore::Get().GetString("VremeQuit"), Day(2026, 3, 10, 15).ToText());
 
     // Closing as well (the back key) pays nothing more.
     daily()->CloseRewardPopUp();
     Advance(1.5f);
-    EXPECT_EQ(GlobalVariables::coins, before + 40);
+    EXPECT_EQ(GlobalVariables::coins, before + 60);
     EXPECT_FALSE(daily()->dailyRewardOpen);
     EXPECT_FALSE(Find("DailyReward")->activeSelf());
-    EXPECT_EQ(Find("Canvas/TopBar/Coins/Text")->GetComponent<Text>()->text, std::to_string(before + 40));
+    EXPECT_EQ(Find("Canvas/TopBar/Coins/Text")->GetComponent<Text>()->text, std::to_string(before + 60));
 }
 
 TEST_F(DailyRewardsTest, BackKeyClosesAndPaysTheSame) {

@@ -97,7 +97,7 @@ TEST_F(MapListsTest, ProgressMarksBadgesCompletedPacksAndSolvedLevels) {
     EXPECT_FLOAT_EQ(TileAt(6).alpha, 0.3f);
 
     // An earlier world is solved throughout.
-    Press("LevelSelectMenu/AnimationHolder/BtnBack");
+    Press("Canvas/LevelSelectMenu/AnimationHolder/BtnBack");
     Advance(2.f);
     Tap(Tab(0, 3));
     for (int l = 0; l < 16; ++l) {
@@ -125,7 +125,7 @@ TEST_F(MapListsTest, LevelListIsReusedAcrossWorldsOfDifferentSizes) {
     auto visit = [&](int w) {
         Tap(Tab(0, w));
         ASSERT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
-        Press("LevelSelectMenu/AnimationHolder/BtnBack");
+        Press("Canvas/LevelSelectMenu/AnimationHolder/BtnBack");
         Advance(2.f);
     };
     visit(0);

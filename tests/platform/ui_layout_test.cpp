@@ -162,6 +162,18 @@ TEST(UiLayout, ContentSizeFitterTakesPreferredSize) {
     UISystem::ForceRebuildLayout(&parent);
     EXPECT_NEAR(label->RectSize().x, Text::MeasureWidth("abcd", 40), 1e-3f);
     EXPECT_NEAR(label->RectSize().y, 40, 1e-3f);
+
+    // Wrapped text keeps its width and grows in height by its lines.
+    SceneObject* message = parent.AddChild("Message");
+    message->sizeDelta = {200, 10};
+    auto* body = message->AddComponent<Text>();
+    body->text = "one two three";  // 22 per glyph at 40: "one two" and "three"
+    body->fontSize = 40;
+    body->wrap = true;
+    message->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    UISystem::ForceRebuildLayout(&parent);
+    EXPECT_NEAR(message->RectSize().x, 200, 1e-3f);
+    EXPECT_NEAR(message->RectSize().y, 40 * (1 + Text::kLineSpacing), 1e-3f);
 }
 
 TEST(UiLayout, FittersSizeChildrenBeforeParents) {

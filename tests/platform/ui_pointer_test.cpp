@@ -98,6 +98,22 @@ TEST_F(UiPointerTest, PressMarksTheButtonUntilRelease) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiPointerTest, NewPressWithoutReleaseEndsTheOldGesture) {
+    Down({0, 0});
+    Down({0, 400});  // the release of the first press never came
+    EXPECT_FALSE(button->pressed);
+    Up({0, 400});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(otherClicks, 1);
+
+    Down({0, -600});
+    Hold({0, -560});
+    Down({0, 0});  // mid-drag: the list stays where the finger left it
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 40);
+    auto* scroll = canvas->Find("Scroll")->GetComponent<ScrollRect>();
+    EXPECT_FALSE(scroll->dragging());
+}
+
 TEST_F(UiPointerTest, DragPastThresholdMovesTheScrollContent) {
     Down({0, -600});
     Hold({0, -591});  // under 12 units: still a press
@@ -107,6 +123,31 @@ TEST_F(UiPointerTest, DragPastThresholdMovesTheScrollContent) {
     Up({0, -560});
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, 40);
     EXPECT_EQ(innerClicks, 0);
+}
+
+TEST_F(UiPointerTest, DragDirectionPicksBetweenNestedScrollViews) {
+    // A sideways strip inside the vertical list.
+    SceneObject* strip = Box(content, "Strip", {0, 300}, {400, 100});
+    SceneObject* row = strip->AddChild("Row");
+    row->sizeDelta = {1200, 100};
+    auto* sideways = strip->AddComponent<ScrollRect>();
+    sideways->content = row;
+    sideways->horizontal = true;
+    sideways->vertical = false;
+    sideways->inertia = false;
+    Vec2 onStrip{0, -300};  // the strip's place on the canvas
+
+    Down(onStrip);
+    Hold(onStrip + Vec2{-30, 5});
+    Up(onStrip + Vec2{-30, 5});
+    EXPECT_FLOAT_EQ(row->anchoredPosition.x, -30);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+
+    Down(onStrip);
+    Hold(onStrip + Vec2{5, 30});
+    Up(onStrip + Vec2{5, 30});
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 30);
+    EXPECT_FLOAT_EQ(row->anchoredPosition.x, -30);
 }
 
 TEST_F(UiPointerTest, DisabledButtonsDoNotClick) {

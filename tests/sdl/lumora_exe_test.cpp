@@ -13,7 +13,7 @@ using namespace sdltest;
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status = -1;
     std::string out, err;
 };
@@ -30,11 +30,11 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs the real game binary with extra environment settings, no input, output captured.
-Run Lumora(const TempDir& dir, const std::string& args, const std::string& env = "") {
+Outcome Lumora(const TempDir& dir, const std::string& args, const std::string& env = "") {
     std::string cmd = "env " + env + " " + Quote(LUMORA_EXE) + " " + args + " </dev/null >" + Quote(dir.File("out")) +
                       " 2>" + Quote(dir.File("err"));
     int raw = std::system(cmd.c_str());
-    Run r;
+    Outcome r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.out = Slurp(dir.File("out"));
     r.err = Slurp(dir.File("err"));
@@ -62,7 +62,7 @@ void ExpectRichPicture(const std::string& path, int width, int height) {
 
 TEST(LumoraProgram, WindowScreenshotShowsTheDemoScene) {
     TempDir dir;
-    Run r = Lumora(dir, "--demo --screenshot " + Quote(dir.File("demo.png")) + " --after 1 --data-dir " +
+    Outcome r = Lumora(dir, "--demo --screenshot " + Quote(dir.File("demo.png")) + " --after 1 --data-dir " +
                             Quote(dir.File("data")));
     ASSERT_EQ(r.status, 0) << r.err;
     ExpectRichPicture(dir.File("demo.png"), 540, 960);
@@ -70,7 +70,7 @@ TEST(LumoraProgram, WindowScreenshotShowsTheDemoScene) {
 
 TEST(LumoraProgram, HeadlessScreenshotIsRasterised) {
     TempDir dir;
-    Run r = Lumora(dir, "--headless --demo --screenshot " + Quote(dir.File("h.png")) + " --after 0.5 --data-dir " +
+    Outcome r = Lumora(dir, "--headless --demo --screenshot " + Quote(dir.File("h.png")) + " --after 0.5 --data-dir " +
                             Quote(dir.File("data")));
     ASSERT_EQ(r.status, 0) << r.err;
     ExpectRichPicture(dir.File("h.png"), 1080, 1920);
@@ -78,36 +78,40 @@ TEST(LumoraProgram, HeadlessScreenshotIsRasterised) {
 
 TEST(LumoraProgram, HeadlessFramesRunAndQuit) {
     TempDir dir;
-    Run r = Lumora(dir, "--headless --frames 3 --data-dir " + Quote(dir.File("data")));
+    Outcome r = Lumora(dir, "--headless --frames 3 --data-dir " + Quote(dir.File("data")));
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(LumoraProgram, BadOptionsPrintUsageAndExitTwo) {
     TempDir dir;
     for (const char* args : {"--bogus", "--frames", "--frames zero", "--after 1"}) {
-        Run r = Lumora(dir, args);
+        Outcome r = Lumora(dir, args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.err.rfind("lumora: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find("Usage: lumora"), std::string::npos) << args;
         EXPECT_TRUE(r.out.empty());
     }
-    Run help = Lumora(dir, "--help");
+    Outcome help = Lumora(dir, "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos);
 }
 
 TEST(LumoraProgram, NoDisplaySaysOneLineThatSuggestsHeadless) {
     TempDir dir;
-    Run r = Lumora(dir, "--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(Lines(r.err), 1) << r.err;
-    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    // Nothing to connect to at all; and a session dir without a display, where SDL would fall
+    // back to an invisible window.
+    for (std::string env : {std::string("-u XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR=" + Quote(dir.path.string())}) {
+        Outcome r = Lumora(dir, "--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + env);
+        EXPECT_EQ(r.status, 1) << env;
+        EXPECT_EQ(Lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    }
 }
 
 TEST(LumoraProgram, MissingFontSaysSoInOneLine) {
     TempDir dir;
     std::filesystem::create_directories(dir.File("content"));
-    Run r = Lumora(dir, "--frames 1", "LUMORA_CONTENT=" + Quote(dir.File("content")));
+    Outcome r = Lumora(dir, "--frames 1", "LUMORA_CONTENT=" + Quote(dir.File("content")));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(Lines(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("Font.ttf"), std::string::npos) << r.err;
@@ -116,7 +120,7 @@ TEST(LumoraProgram, MissingFontSaysSoInOneLine) {
 TEST(LumoraProgram, UnwritableDataDirectoryWarnsAndPlaysOn) {
     TempDir dir;
     { std::ofstream(dir.File("blocker")) << "a file where a directory should be"; }
-    Run r = Lumora(dir, "--headless --frames 2 --data-dir " + Quote(dir.File("blocker/data")));
+    Outcome r = Lumora(dir, "--headless --frames 2 --data-dir " + Quote(dir.File("blocker/data")));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("warning"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("blocker/data"), std::string::npos) << r.err;

@@ -14,7 +14,7 @@ struct AnimationClip {
         PositionX, PositionY,  // anchoredPosition
         ScaleX, ScaleY, Scale, // Scale sets both
         Rotation,
-        Alpha,                 // CanvasGroup alpha (added when missing), else Graphic colour alpha
+        Alpha,                 // CanvasGroup alpha (the group is added when missing)
         ColorR, ColorG, ColorB, ColorA,  // Graphic colour
         ImageEnabled,          // Graphic enabled (value > 0.5)
         Active,                // object active (value > 0.5)

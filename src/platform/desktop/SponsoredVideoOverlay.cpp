@@ -70,9 +70,9 @@ SponsoredVideoOverlay::~SponsoredVideoOverlay() {
 void SponsoredVideoOverlay::Build(const std::string& sponsorLine, bool learnMore) {
     SceneObject* root = gameObject;
     // The backdrop catches every tap so nothing underneath reacts while the video runs.
-    Picture(root, nullptr, Color::Hex(0x0b0d17, 0.97f));
+    Picture(root, nullptr, Color::Hex(0x0b0d17, 0.99f));
 
-    Label(root, "Header", {0, 800}, {900, 90}, "Sponsored video", 54, Color::Hex(0xf4d58d));
+    Label(root, "Header", {0, 680}, {900, 90}, "Sponsored video", 58, Color::Hex(0xf4d58d));
 
     SceneObject* screen = Box(root, "Screen", {0, 280}, {920, 560});
     Picture(screen, &kPanel, Color::Hex(0x457b9d));
@@ -90,9 +90,9 @@ void SponsoredVideoOverlay::Build(const std::string& sponsorLine, bool learnMore
     countdown_ = Label(root, "Countdown", {0, -230}, {900, 120}, "", 64);
     Label(root, "Hint", {0, -330}, {900, 60}, "Watch to the end to earn your coins", 34, Color::Hex(0xaab2c5));
 
-    SceneObject* skip = Box(root, "BtnSkip", {330, 820}, {300, 100});
+    SceneObject* skip = Box(root, "BtnSkip", {380, 840}, {240, 96});
     Picture(skip, &kButton, Color::Hex(0x3d4459));
-    Label(skip, "Text", {0, 0}, {260, 80}, "Skip", 40);
+    Label(skip, "Text", {0, 0}, {200, 76}, "Skip", 40);
     skip->AddComponent<Button>()->AddListener([this] { Skip(); });
 
     if (learnMore) {

@@ -64,7 +64,7 @@ float HeadlessBackend::BeginFrame(InputState& input) {
     return kStep;
 }
 
-void HeadlessBackend::Draw(const DrawList& list) { last_ = list; }
+void HeadlessBackend::Draw(const DrawList& list) { shown_ = &list; }
 
 void HeadlessBackend::SetRasterizer(Rasterizer rasterizer) { InstalledRasterizer() = std::move(rasterizer); }
 
@@ -87,8 +87,8 @@ std::string HeadlessBackend::Describe(const DrawList& list) {
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {
     const int w = static_cast<int>(Camera::kCanvasWidth), h = static_cast<int>(Camera::kCanvasHeight);
-    if (const Rasterizer& r = InstalledRasterizer()) return r(last_, w, h, path);
-    return Resources::WriteFile(path, Describe(last_));
+    if (const Rasterizer& r = InstalledRasterizer()) return r(lastDrawList(), w, h, path);
+    return Resources::WriteFile(path, Describe(lastDrawList()));
 }
 
 void HeadlessBackend::PointerDown(Vec2 canvas) { queue_.push_back({Event::Type::Down, canvas, {}, 0, false}); }

@@ -42,7 +42,9 @@ public:
     // Whether queued input is waiting for frames.
     bool hasQueuedInput() const { return !queue_.empty(); }
 
-    const DrawList& lastDrawList() const { return last_; }
+    // The list given to the last Draw. It is not copied (a frame's list is large): the caller
+    // keeps it alive, as the engine does with its own list.
+    const DrawList& lastDrawList() const { return shown_ ? *shown_ : last_; }
 
 private:
     // One queued frame of input; the pointer's held state and position carry over between
@@ -56,7 +58,8 @@ private:
     };
     std::deque<Event> queue_;
     InputState held_;  // pointer state carried between frames
-    DrawList last_;
+    DrawList last_;  // empty until the first Draw
+    const DrawList* shown_ = nullptr;
 };
 
 }  // namespace lumora

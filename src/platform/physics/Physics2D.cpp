@@ -19,6 +19,7 @@ using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
 struct PhysicsState {
     std::int64_t step = 0;
     std::set<Pair> touching;  // pairs overlapping after the last step
+    ComponentCache<BoxCollider2D> all{Component::kCollider, true};
     std::vector<BoxCollider2D*> colliders;
 };
 
@@ -84,7 +85,7 @@ void Physics2D::Step() {
     PhysicsState& st = P();
     ++st.step;
     auto& list = st.colliders;
-    CollectComponents(Component::kCollider, true, list);
+    list = st.all.Get();
     std::erase_if(list, [](BoxCollider2D* c) { return !c->enabled || !c->gameObject || c->gameObject->destroyed(); });
 
     const size_t n = list.size();
@@ -151,6 +152,7 @@ void Physics2D::Reset() {
     PhysicsState& st = P();
     st.touching.clear();
     st.colliders.clear();
+    st.all.Invalidate();
     st.step = 0;
 }
 

@@ -6,7 +6,7 @@
 
 namespace lumora {
 
-// A thick polyline. Positions are world units (the backend converts to canvas units).
+// A thick polyline. Positions are world units (the draw pass converts them to canvas units).
 class LineRenderer : public Component {
 public:
     LineRenderer() { uiKind = kUiLine; }

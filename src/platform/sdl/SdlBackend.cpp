@@ -14,6 +14,14 @@ constexpr float kMaxStep = 0.1f;  // a long stall does not jump the game ahead
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string* error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Nothing to connect to: say so plainly instead of letting the display probes talk.
+    auto unset = [](const char* name) { const char* v = SDL_getenv(name); return !v || !*v; };
+    if (unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("XDG_RUNTIME_DIR")) {
+        if (error) *error = "no display available (set DISPLAY or WAYLAND_DISPLAY)";
+        return nullptr;
+    }
+#endif
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -75,7 +75,10 @@ Vec2 Text::PreferredSize() const {
     float w = 0;
     auto lines = Lines(fontSize, 0);
     for (auto& l : lines) w = std::max(w, gMeasure(l, fontSize, bold));
-    return {w, BlockHeight(lines.size(), fontSize)};
+    // Wrapped text is as tall as its lines at the width it has now.
+    size_t count = lines.size();
+    if (wrap && gameObject) count = Lines(fontSize, gameObject->RectSize().x).size();
+    return {w, BlockHeight(count, fontSize)};
 }
 
 float Text::FittedFontSize(Vec2 box) const {

@@ -27,7 +27,8 @@ public:
         uiKind |= kUiText;
     }
     void DrawIn(DrawList& out, float groupAlpha, const Rect& clip, const CanvasFrame& frame) const override;
-    // Size the text wants at its font size: widest line by the number of lines.
+    // Size the text wants at its font size: its widest unwrapped line by the height of its
+    // lines (wrapped at the rectangle's current width when wrap is on).
     Vec2 PreferredSize() const;
     // The font size it is drawn at inside a box of that size (best fit applied).
     float FittedFontSize(Vec2 box) const;

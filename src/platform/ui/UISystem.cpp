@@ -1,6 +1,7 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -29,9 +30,11 @@ namespace {
 // objects may have been destroyed since the press.
 struct PointerState {
     bool tracking = false;
-    Vec2 pressPoint{};
+    Vec2 pressPoint{}, lastPoint{};
     Button* button = nullptr;
-    ScrollRect* scroll = nullptr;
+    ScrollRect* scroll = nullptr;  // the one dragging, or the nearest candidate
+    ScrollRect* across = nullptr;  // nearest horizontal one, for a sideways drag
+    ScrollRect* along = nullptr;   // nearest vertical one
     bool dragging = false;
 };
 PointerState gPointer;
@@ -73,19 +76,22 @@ void CollectHits(SceneObject* o, const CanvasFrame* parent, Vec2 p, std::vector<
     if (clipper) clips.pop_back();
 }
 
-bool AliveIn(const SceneObject* o, const Component* target) {
-    for (auto& c : o->components())
-        if (c.get() == target) return !o->destroyed();
-    for (auto& ch : o->children())
-        if (AliveIn(ch.get(), target)) return true;
-    return false;
-}
-
-bool Alive(const Component* c) {
-    if (!c) return false;
-    bool found = false;
-    ForEachRoot([&](SceneObject* r) { found = found || AliveIn(r, c); });
-    return found;
+// Clears every pointer of `held` that no live object of the scenes carries any more.
+void DropDead(std::initializer_list<Component**> held) {
+    bool any = false;
+    for (Component** h : held) any = any || *h;
+    if (!any) return;
+    std::vector<Component*> found;
+    auto visit = [&](auto& self, const SceneObject* o) -> void {
+        if (o->destroyed()) return;
+        for (auto& c : o->components())
+            for (Component** h : held)
+                if (*h == c.get()) found.push_back(c.get());
+        for (auto& ch : o->children()) self(self, ch.get());
+    };
+    ForEachRoot([&](SceneObject* r) { visit(visit, r); });
+    for (Component** h : held)
+        if (*h && std::find(found.begin(), found.end(), *h) == found.end()) *h = nullptr;
 }
 
 // The handler of a press is the first one met going up from the object that was hit.
@@ -97,16 +103,26 @@ T* Nearest(SceneObject* o) {
 }
 
 void Press(Vec2 p) {
+    // A new press without the last one's release (focus lost mid-gesture): end the old one.
+    if (gPointer.button) gPointer.button->pressed = false;
+    if (gPointer.dragging && gPointer.scroll) gPointer.scroll->OnEndDrag(gPointer.lastPoint);
     gPointer = PointerState{};
     gPointer.tracking = true;
-    gPointer.pressPoint = p;
+    gPointer.pressPoint = gPointer.lastPoint = p;
     auto hits = UISystem::HitTest(p);
     if (hits.empty()) return;
     if (Button* b = Nearest<Button>(hits.front()); b && UISystem::IsInteractable(*b)) {
         gPointer.button = b;
         b->pressed = true;
     }
-    gPointer.scroll = Nearest<ScrollRect>(hits.front());
+    // Scroll views nested in each other: the drag's direction picks which one takes it.
+    for (SceneObject* o = hits.front(); o; o = o->parent()) {
+        ScrollRect* s = EnabledUi<ScrollRect>(*o);
+        if (!s) continue;
+        if (!gPointer.scroll) gPointer.scroll = s;
+        if (s->horizontal && !gPointer.across) gPointer.across = s;
+        if (s->vertical && !gPointer.along) gPointer.along = s;
+    }
 }
 
 void CancelPress() {
@@ -115,11 +131,15 @@ void CancelPress() {
 }
 
 void Move(Vec2 p) {
+    gPointer.lastPoint = p;
     if (!gPointer.scroll) return;
     if (!gPointer.dragging) {
         if (Vec2::Distance(p, gPointer.pressPoint) < UISystem::kDragThreshold) return;
         // The gesture is a scroll now; the press no longer clicks.
         CancelPress();
+        Vec2 d = p - gPointer.pressPoint;
+        ScrollRect* preferred = std::fabs(d.x) > std::fabs(d.y) ? gPointer.across : gPointer.along;
+        if (preferred) gPointer.scroll = preferred;
         gPointer.dragging = true;
         gPointer.scroll->OnBeginDrag(gPointer.pressPoint);
     }
@@ -263,10 +283,17 @@ bool UISystem::IsInteractable(const Button& button) {
 void UISystem::ProcessPointer() {
     const InputState& in = Input::Current();
     const Vec2 p = Camera::ScreenToCanvas(in.pointerPosition);
-    if (gPointer.button && !Alive(gPointer.button)) gPointer.button = nullptr;
-    if (gPointer.scroll && !Alive(gPointer.scroll)) {
-        gPointer.scroll = nullptr;
-        gPointer.dragging = false;
+    {
+        Component* button = gPointer.button;
+        Component* scroll = gPointer.scroll;
+        Component* across = gPointer.across;
+        Component* along = gPointer.along;
+        DropDead({&button, &scroll, &across, &along});
+        gPointer.button = static_cast<Button*>(button);
+        gPointer.across = static_cast<ScrollRect*>(across);
+        gPointer.along = static_cast<ScrollRect*>(along);
+        gPointer.scroll = static_cast<ScrollRect*>(scroll);
+        if (!gPointer.scroll) gPointer.dragging = false;
     }
 
     if (in.pointerDown)

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Synth.h"
+#include "scenes/SoundClips.h"
+
+using namespace lumora;
+
+namespace {
+
+TEST(SoundClips, EveryClipIsAudibleUnclippedAndBalanced) {
+    float quietest = 1, loudest = 0;
+    ASSERT_EQ(SoundClips::Names().size(), 16u);
+    for (const std::string& name : SoundClips::Names()) {
+        auto clip = SoundClips::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name, name);
+        EXPECT_GT(clip->lengthSeconds(), 0.05f) << name;
+        EXPECT_LT(Synth::Peak(*clip), 0.9f) << name;
+        const float loud = Synth::Loudness(*clip);
+        EXPECT_GT(loud, 0.05f) << name;
+        quietest = std::min(quietest, loud);
+        loudest = std::max(loudest, loud);
+    }
+    EXPECT_LT(loudest / quietest, 2.f);  // within 6 dB of each other
+    EXPECT_EQ(SoundClips::Get("nothing"), nullptr);
+}
+
+TEST(SoundClips, EffectsFadeToSilenceAndTunesLoopWithoutASeam) {
+    for (const std::string& name : SoundClips::Names()) {
+        auto clip = SoundClips::Get(name);
+        const auto& s = clip->samples;
+        const size_t frames = s.size() / AudioClip::kChannels;
+        auto at = [&](size_t frame) { return s[frame * AudioClip::kChannels] / 32767.f; };
+        if (SoundClips::Loops(name)) {
+            // The jump from the last frame back to the first is no larger than the tune's own steps.
+            float largestStep = 0;
+            for (size_t i = 1; i < frames; ++i) largestStep = std::max(largestStep, std::fabs(at(i) - at(i - 1)));
+            EXPECT_LE(std::fabs(at(0) - at(frames - 1)), largestStep) << name;
+            EXPECT_GE(clip->lengthSeconds(), 4.f) << name;
+        } else {
+            float tail = 0;
+            for (size_t i = frames - frames / 100 - 1; i < frames; ++i) tail = std::max(tail, std::fabs(at(i)));
+            EXPECT_LT(tail, 0.01f) << name << " ends with a click";
+            EXPECT_LE(clip->lengthSeconds(), 2.5f) << name;
+        }
+    }
+    EXPECT_TRUE(SoundClips::Loops("menuMusic"));
+    EXPECT_TRUE(SoundClips::Loops("gameplayMusic"));
+}
+
+TEST(Synth, LoudnessTargetAndPeakCapHold) {
+    Synth quiet(0.5f, false);
+    Synth::Note n;
+    n.length = 0.4f;
+    n.gain = 0.01f;
+    n.wave = Synth::Wave::Sine;
+    quiet.Add(n);
+    auto clip = quiet.ToClip("quiet", 0.2f);
+    EXPECT_NEAR(Synth::Loudness(*clip), 0.2f, 0.01f);
+
+    // A sine's peak is 1.41 times its RMS: asking for RMS 0.8 must stop at the peak cap.
+    auto capped = quiet.ToClip("capped", 0.8f, 0.85f);
+    EXPECT_NEAR(Synth::Peak(*capped), 0.85f, 0.01f);
+
+    Synth silent(0.2f, false);
+    EXPECT_EQ(Synth::Peak(*silent.ToClip("silent", 0.2f)), 0.f);
+}
+
+}  // namespace
