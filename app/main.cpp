@@ -1,9 +1,13 @@
 // The desktop entry point: options, backend choice, the main loop.
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "catalogue/ContentCheck.h"
 #include "catalogue/LevelsParser.h"
@@ -24,6 +28,11 @@
 using namespace lumora;
 
 namespace {
+
+std::atomic<bool> gStopSignal{false};
+
+// Headless runs have no window to close: Ctrl+C and kill end them cleanly, so nothing is lost.
+void OnStopSignal(int) { gStopSignal = true; }
 
 void Say(const std::string& line) { std::fprintf(stderr, "lumora: %s\n", line.c_str()); }
 
@@ -87,10 +96,11 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<Backend> backend;
-    std::unique_ptr<SdlAudioDevice> audio;
     if (options.headless) {
         HeadlessBackend::SetRasterizer(&SdlRasterizer::WritePng);
         backend = std::make_unique<HeadlessBackend>();
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
     } else {
         std::string error;
         auto window = SdlBackend::Create(SdlBackend::Options{}, &error);
@@ -111,6 +121,9 @@ int main(int argc, char** argv) {
     Engine::SetBackend(backend.get());
     SceneManager::LoadScene(RegisterScenes(options));
 
+    // A headless run with no end set keeps real time instead of spinning a core.
+    const bool paceHeadless = options.headless && options.frames == 0 && options.screenshot.empty();
+    auto nextFrame = std::chrono::steady_clock::now();
     int status = 0;
     for (int frame = 1;; ++frame) {
         Engine::Frame();
@@ -122,7 +135,11 @@ int main(int argc, char** argv) {
             break;
         }
         if (options.frames > 0 && frame >= options.frames) break;
-        if (backend->quitRequested() || Engine::quitting()) break;
+        if (backend->quitRequested() || Engine::quitting() || gStopSignal) break;
+        if (paceHeadless) {
+            nextFrame += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
 
     Engine::SendQuit();

@@ -8,6 +8,7 @@
 #include "platform/Behaviour.h"
 #include "platform/BuildScope.h"
 #include "platform/Input.h"
+#include "platform/InputInjector.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneWalk.h"
 #include "platform/anim/Animator.h"
@@ -137,12 +138,14 @@ void Engine::Frame() {
     InputState input;
     float dt = kHeadlessStep;
     if (Backend* b = E().backend) dt = b->BeginFrame(input);
+    InputInjector::Merge(input);
     RunFrame(dt, input);
 }
 
 void Engine::FrameWith(float dt) {
     InputState input;
     if (Backend* b = E().backend) b->BeginFrame(input);
+    InputInjector::Merge(input);
     RunFrame(dt, input);
 }
 
@@ -182,6 +185,7 @@ void Engine::Reset() {
     e.quitting = false;
     e.backend = nullptr;
     Input::SetFrame(InputState{});
+    InputInjector::Clear();
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) { E().live.insert(b); }

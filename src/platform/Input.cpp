@@ -16,10 +16,22 @@ bool Input::GetMouseButtonUp(int button) { return button == 0 && Frame().pointer
 Vec2 Input::mousePosition() { return Frame().pointerPosition; }
 float Input::mouseScrollDelta() { return Frame().scrollWheel; }
 
+namespace {
+bool gCaptured[static_cast<int>(Key::Count)] = {};
+bool ValidKey(Key key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < static_cast<int>(Key::Count); }
+}  // namespace
+
 bool Input::GetKeyDown(Key key) {
-    const int k = static_cast<int>(key);
-    return k >= 0 && k < static_cast<int>(Key::Count) && Frame().keyDown[k];
+    return ValidKey(key) && !gCaptured[static_cast<int>(key)] && Frame().keyDown[static_cast<int>(key)];
 }
+
+void Input::SetKeyCaptured(Key key, bool captured) {
+    if (ValidKey(key)) gCaptured[static_cast<int>(key)] = captured;
+}
+
+bool Input::IsKeyCaptured(Key key) { return ValidKey(key) && gCaptured[static_cast<int>(key)]; }
+
+bool Input::GetCapturedKeyDown(Key key) { return ValidKey(key) && Frame().keyDown[static_cast<int>(key)]; }
 
 const std::string& Input::inputString() { return Frame().typedText; }
 

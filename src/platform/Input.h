@@ -32,6 +32,13 @@ public:
     static bool GetKeyDown(Key key);
     static const std::string& inputString();
 
+    // A modal overlay (a service screen over the game) takes a key for itself while it is
+    // open: GetKeyDown then answers false for everyone else, and the overlay reads the key
+    // through GetCapturedKeyDown.
+    static void SetKeyCaptured(Key key, bool captured);
+    static bool IsKeyCaptured(Key key);
+    static bool GetCapturedKeyDown(Key key);
+
     // Backend side.
     static void SetFrame(const InputState& state);
     static const InputState& Current();

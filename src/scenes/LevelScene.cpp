@@ -195,16 +195,14 @@ SceneObject* Header(SceneObject* body, const std::string& name, const std::strin
 
 SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     SceneObject *holder = nullptr, *body = nullptr;
-    SceneObject* popUp = PopUpRoot(popUps, "ExtraWordsPopup", {900, 1000}, &holder, &body);
-    Header(body, "HeaderHolder", "Bonus words", 400, 820);
-    SceneObject* disc = W::Node(body, "JarDisc", {0, 170}, {260, 260});
+    SceneObject* popUp = PopUpRoot(popUps, "ExtraWordsPopup", {900, 860}, &holder, &body);
+    Header(body, "HeaderHolder", "Bonus words", 330, 820);
+    SceneObject* disc = W::Node(body, "JarDisc", {0, 120}, {240, 240});
     Quiet(W::AddImage(disc, "circle", Theme::Peach));
-    Quiet(W::ImageNode(disc, "Jar", "icon_jar", Theme::Apricot, {0, 0}, {190, 190}));
-    Text* info = QuietText(W::TextNode(body, "Info", "Find extra words on your newest level to fill the jar.", 40,
-                                       Theme::Cocoa, {0, -130}, {760, 110}));
-    info->wrap = true;
+    Quiet(W::ImageNode(disc, "Jar", "icon_jar", Theme::Apricot, {0, 0}, {170, 170}));
+    QuietText(W::TextNode(body, "Info", "Extra words fill the jar", 42, Theme::Wood, {0, -190}, {760, 70}));
 
-    SceneObject* bar = W::Node(holder, "ProgressBarHolder", {0, -20}, {700, 80});
+    SceneObject* bar = W::Node(holder, "ProgressBarHolder", {0, -80}, {700, 80});
     SceneObject* barAnim = W::Fill(bar, "AnimationHolder");
     SceneObject* progress = W::Fill(barAnim, "ProgressHolder");
     Quiet(W::ImageNode(progress, "Back", "level_bar_back", Theme::Shadow, {0, 0}, {700, 80}));
@@ -214,15 +212,15 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     fill->fillAmount = 0;
     QuietText(W::TextNode(progress, "Text", "0/4", 50, Theme::Cocoa, {0, 0}, {400, 70}));
 
-    W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -330}, {460, 150},
+    W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -300}, {460, 150},
                   [gm] { gm->ClaimBonus(); })
         ->gameObject->SetActive(false);
-    W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 440}, 110, [gm, popUp] {
+    W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 370}, 110, [gm, popUp] {
         gm->CloseBonusCoinsPopup();
         if (gm->menuManager) gm->menuManager->ClosePopUpMenu(popUp);
     });
 
-    SceneObject* particles = W::Node(popUp, "CoinsParticle", {0, -330}, {10, 10});
+    SceneObject* particles = W::Node(popUp, "CoinsParticle", {0, -300}, {10, 10});
     auto* coins = particles->AddComponent<ParticleSystem>();
     coins->loop = false;
     coins->duration = 0.2f;
@@ -239,7 +237,7 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     coins->endColor = Theme::Apricot.WithAlpha(0);
     coins->sprite = Theme::Icon("coin");
 
-    SceneObject* added = W::Node(popUp, "AddCoinsHolder", {0, -190}, {400, 120});
+    SceneObject* added = W::Node(popUp, "AddCoinsHolder", {0, -170}, {400, 120});
     QuietText(W::TextNode(added, "TextCoinsNumber", "+5", 96, Theme::Butter, {0, 0}, {400, 120}));
     LevelClips::AddCoins(*added->AddComponent<Animator>());
 
@@ -393,12 +391,12 @@ void BuildLevelScene(Scene& scene) {
     LevelClips::Jar(*jar->AddComponent<Animator>());
     gm->extraWordButton = jarButton;
     SceneObject* gauge = W::Node(jarButton, "Gauge", {0, -108}, {160, 34});
-    Quiet(W::AddImage(gauge, "level_bar_back", Color::Hex(0x2b1d14, 0.45f)));
+    Quiet(W::AddImage(gauge, "level_bar_back", Color::Hex(0x2b1d14, 0.7f)));
     Image* gaugeFill = Quiet(W::ImageNode(gauge, "Fill", "level_bar_fill", Theme::Butter, {0, 0}, {160, 34}));
     gaugeFill->filled = true;
     auto* gaugeView = gauge->AddComponent<JarGauge>();
     gaugeView->fill = gaugeFill;
-    gaugeView->label = QuietText(W::TextNode(gauge, "Text", "", 26, Theme::WoodDark, {0, 0}, {150, 30}));
+    gaugeView->label = QuietText(W::TextNode(gauge, "Text", "", 28, Theme::White, {0, 0}, {150, 32}));
 
     // A word on its way into the jar.
     SceneObject* flying = W::Node(canvas, "WordIntoCookieJar", {0, L::kStripY}, {110, 110});

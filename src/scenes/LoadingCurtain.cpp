@@ -18,15 +18,16 @@ SceneObject* LoadingCurtain::BuildHalves(SceneObject& holder) {
     for (const char* name : {"Top", "Bottom"}) {
         const bool top = name[0] == 'T';
         SceneObject* part = Widgets::Node(anim, name, {0, top ? Clips::kCurtainClosedY : -Clips::kCurtainClosedY}, half);
-        Widgets::AddImage(part, "curtain", top ? Theme::Tomato : Theme::TomatoDark);
+        // Both halves darken towards the seam.
+        Widgets::AddImage(part, top ? "curtain" : "curtain_low", top ? Theme::Tomato : Theme::TomatoDark);
         // A trim along the edge where the halves meet.
         Widgets::ImageNode(part, "Trim", "curtain_edge", Theme::Butter, {0, (top ? -1.f : 1.f) * (half.y / 2 - 14)},
                            {half.x, 28});
     }
-    SceneObject* badge = Widgets::Node(anim, "Badge", {0, 0}, {300, 300});
+    SceneObject* badge = Widgets::Node(anim, "Badge", {0, 0}, {320, 320});
     Widgets::AddImage(badge, "button_round", Theme::Flour);
-    Widgets::ImageNode(badge, "Icon", "icon_chef_hat", Theme::Tomato, {0, 20}, {170, 170});
-    Widgets::TextNode(badge, "Name", "Lumora", 52, Theme::TomatoDark, {0, -90}, {260, 60});
+    Widgets::ImageNode(badge, "Icon", "icon_chef_hat", Theme::Tomato, {0, 34}, {160, 160});
+    Widgets::TextNode(badge, "Name", "Lumora", 46, Theme::TomatoDark, {0, -82}, {220, 56});
     return anim;
 }
 

@@ -39,8 +39,8 @@ SceneObject* BuildMainMenu(SceneObject& canvas) {
                       {900, 70});
 
     // A serving plate with letters round its rim; the play button sits in its middle.
+    Widgets::ImageNode(menu, "PlateShadow", "circle", Theme::Shadow, {0, -154}, {700, 700})->raycastTarget = false;
     SceneObject* plate = Widgets::Node(menu, "Plate", {0, -130}, {700, 700});
-    Widgets::ImageNode(plate, "Shadow", "circle", Theme::Shadow, {0, -24}, {700, 700})->raycastTarget = false;
     Widgets::AddImage(plate, "circle", Theme::Flour)->raycastTarget = false;
     Widgets::ImageNode(plate, "Rim", "ring_thick", Theme::Crust, {0, 0}, {600, 600})->raycastTarget = false;
     const char* letters = "SPOTWORD";

@@ -4,7 +4,6 @@
 #include "economy/DailyRewards.h"
 #include "economy/Rate.h"
 #include "economy/ShopManager.h"
-#include "navigation/AnimEvents.h"
 #include "navigation/LevelSelectManager.h"
 #include "navigation/Menu.h"
 #include "navigation/MenuManager.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
+#include "scenes/LoadingCurtain.h"
 #include "scenes/MapClips.h"
 #include "scenes/MapTemplates.h"
 #include "scenes/MapWidgets.h"
@@ -204,20 +204,6 @@ SceneObject* BuildDailyReward(SceneObject& canvas, DailyRewards* daily) {
     return popUp;
 }
 
-SceneObject* BuildCurtain(SceneObject& canvas) {
-    SceneObject* holder = W::Stretch(&canvas, "LoadingHolder");
-    SceneObject* curtain = W::Stretch(holder, "Curtain");
-    W::Paint(curtain, W::Gradient(), W::kApricot);
-    SceneObject* disc = W::Box(curtain, "Disc", {0, 80}, {300, 300});
-    W::Paint(disc, W::Circle(), W::kCard);
-    W::Icon(disc, "Icon", "chef_hat", {0, 0}, 190, W::kApricot);
-    W::Label(curtain, "Logo", {0, -170}, {800, 140}, "Lumora", 110, W::kWhite);
-    curtain->AddComponent<AnimEvents>();
-    MapClips::Curtain(*curtain->AddComponent<Animator>());
-    holder->SetActive(false);
-    return holder;
-}
-
 }  // namespace
 
 void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* playButton) {
@@ -313,7 +299,9 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     // Banners over everything but the curtain; the curtain and the tap blocker on top.
     shop->addCoinsAnimationHolder->SetAsLastSibling();
     shop->addCoinsGameOverAnimationHolder->SetAsLastSibling();
-    map->loadingHolder = BuildCurtain(canvas);
+    // The same curtain as the gameplay scene's, so the two halves of a transition match.
+    map->loadingHolder = LoadingCurtain::Build(canvas);
+    map->loadingHolder->SetActive(false);
     SceneObject* blocker = W::Stretch(&canvas, "ClicksBlocker");
     W::Paint(blocker, nullptr, Color{1, 1, 1, 0});
     blocker->SetActive(false);

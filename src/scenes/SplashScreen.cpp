@@ -43,18 +43,18 @@ void SplashScreen::Build(Scene& scene) {
     Widgets::KitchenBackdrop(canvas);
 
     // A big plate with the title tiles laid across it.
-    SceneObject* plate = Widgets::Node(canvas, "Plate", {0, 160}, {860, 860});
-    Widgets::ImageNode(plate, "Shadow", "circle", Theme::Shadow, {0, -22}, {860, 860})->raycastTarget = false;
-    Widgets::AddImage(plate, "circle", Theme::Flour)->raycastTarget = false;
-    Widgets::ImageNode(plate, "Rim", "ring_thick", Theme::Crust, {0, 0}, {700, 700})->raycastTarget = false;
-    Widgets::ImageNode(plate, "Hat", "icon_chef_hat", Theme::Apricot, {0, 220}, {190, 190})->raycastTarget = false;
+    SceneObject* plate = Widgets::Node(canvas, "Plate", {0, 200}, {820, 820});
+    Widgets::ImageNode(plate, "Shadow", "circle", Theme::Shadow, {0, -24}, {820, 820})->raycastTarget = false;
+    Widgets::ImageNode(plate, "Dish", "circle", Theme::Flour, {0, 0}, {820, 820})->raycastTarget = false;
+    Widgets::ImageNode(plate, "Rim", "ring_thick", Theme::Crust, {0, 0}, {680, 680})->raycastTarget = false;
+    Widgets::ImageNode(plate, "Hat", "icon_chef_hat", Theme::Apricot, {0, 190}, {180, 180})->raycastTarget = false;
 
-    Widgets::LetterTiles(canvas, "Title", kWord, {0, 150}, 150, 14);
+    Widgets::LetterTiles(canvas, "Title", kWord, {0, 170}, 150, 14);
     Text* tagline = Widgets::TextNode(canvas, "Tagline", "Word puzzles, fresh from the oven", Theme::kBodyFont,
-                                      Theme::Cocoa, {0, -120}, {900, 80});
+                                      Theme::Cocoa, {0, -340}, {900, 80});
     tagline->bold = true;
 
-    SceneObject* sparkles = Widgets::Node(canvas, "Sparkles", {0, 150}, {10, 10});
+    SceneObject* sparkles = Widgets::Node(canvas, "Sparkles", {0, 170}, {10, 10});
     auto* ps = sparkles->AddComponent<ParticleSystem>();
     ps->emitBox = {900, 160};
     ps->emissionRate = 7;

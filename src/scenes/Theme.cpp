@@ -43,6 +43,8 @@ std::vector<Sprite> BuiltIn() {
         Make("tile", SpriteShape::RoundedRect, 28, Theme::Crust, 6),
         Make("curtain", SpriteShape::Rect, 0, Theme::TomatoDark, 0, true),
         Make("curtain_edge", SpriteShape::RoundedRect, 14, Theme::Apricot, 0, true),
+        Make("curtain_low", SpriteShape::Rect, 0, Theme::Tomato, 0, true),
+        Make("intro_backdrop", SpriteShape::Rect, 0, Color::Hex(0x2f1c10), 0, true),
     };
 }
 

@@ -30,7 +30,7 @@ protected:
     void StartApp() {
         Engine::Reset();
         SceneManager::ClearRegistry();
-        Engine::SetBackend(backend);
+        Engine::SetBackend(headless);
         Rate::CountAppStart();
         map_kit::Boot(map_kit::Catalogue());
         Engine::FrameWith(1.f / 60);

@@ -1,11 +1,12 @@
-// Swipes on the real wheel, judged against the level's lists.
+// Swipes on the real wheel: selection, going back, and the judging of the word on release.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "board/GameplayManager.h"
 #include "board/OfferedLetter.h"
 #include "board/TargetWord.h"
 #include "catalogue/GlobalVariables.h"
-#include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
 #include "input/FingerControls.h"
 #include "platform/Log.h"
@@ -20,28 +21,185 @@ namespace {
 
 class Swipes : public WheelPlayer {
 protected:
-    // A level with a target word, an extra word and a solved word, on the newest level.
-    GameplayManager* Start(LevelSpec spec = {}) {
+    GameplayManager* Start(const LevelSpec& spec) {
         BootLevel(spec);
         GameplayManager* gm = StartLevel();
         TakeSounds();
         return gm;
     }
-    Animator* StripAnimator() { return GameplayManager::gameplayManager->selectedLettersHolder->parent()->GetComponent<Animator>(); }
+    Animator* StripAnimator() {
+        return GameplayManager::gameplayManager->selectedLettersHolder->parent()->GetComponent<Animator>();
+    }
     Color TrailColor() { return Finger().line->startColor; }
-    int SoundCount(const std::string& name) {
-        auto s = TakeSounds();
-        return static_cast<int>(std::count(s.begin(), s.end(), name));
+    // The outcome sounds (not the letter clicks) since the last call.
+    std::vector<std::string> OutcomeSounds() {
+        std::vector<std::string> out;
+        for (const std::string& s : TakeSounds())
+            if (s == "wordSolved" || s == "wrongWord") out.push_back(s);
+        return out;
+    }
+    std::string Selection() {
+        std::string word;
+        for (OfferedLetter* l : Finger().listOfSelectedLetters) word += l->letter;
+        return word;
+    }
+    // The letters shown in the strip, left to right.
+    std::string StripText() {
+        std::string word;
+        SceneObject* strip = GameplayManager::gameplayManager->selectedLettersHolder;
+        for (int i = 0; i < strip->childCount(); ++i)
+            if (strip->GetChild(i)->activeSelf()) word += strip->GetChild(i)->name;
+        return word;
     }
 };
 
-TEST_F(Swipes, TargetWordIsRevealedGreenWithTheCorrectWordState) {
-    Start();
-    Swipe("t", "e", "a");
-    EXPECT_EQ(TrailColor(), FingerControls::kGreen);
-    EXPECT_TRUE(StripAnimator()->IsInState("CorrectWord"));
+const LevelSpec kLevel{.letters = "t,e,a,s", .words = "tea,eat,sat", .additionalWords = "ate,eta,tea",
+                       .solvedWords = "seat"};
+
+TEST_F(Swipes, EachWordIsJudgedByTheFirstListThatHoldsIt) {
+    Start(kLevel);
+    struct Step {
+        std::vector<std::string> letters;
+        Color colour;
+        std::string stripState;
+        std::vector<std::string> sounds;
+        int streak, jar;
+    } steps[] = {
+        // A word that is both a target and an extra word is a target word.
+        {{"t", "e", "a"}, FingerControls::kGreen, "CorrectWord", {"wordSolved"}, 1, 0},
+        {{"t", "e", "a"}, FingerControls::kYellow, "AlreadyFoundWord", {}, 1, 0},
+        {{"a", "t", "e"}, FingerControls::kBlue, "AdditionalWord", {"wordSolved"}, 2, 1},
+        {{"a", "t", "e"}, FingerControls::kYellow, "AlreadyFoundWord", {}, 2, 1},
+        {{"s", "e", "a", "t"}, FingerControls::kYellow, "AlreadyFoundWord", {}, 2, 1},
+        {{"t", "a", "s"}, FingerControls::kRed, "WrongWord", {"wrongWord"}, 0, 1},
+        {{"s", "t"}, FingerControls::kRed, "WrongWord", {"wrongWord"}, 0, 1},
+        {{"e"}, FingerControls::kRed, "WrongWord", {"wrongWord"}, 0, 1},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(i++));
+        Swipe(s.letters);
+        EXPECT_EQ(TrailColor(), s.colour);
+        EXPECT_TRUE(StripAnimator()->IsInState(s.stripState)) << StripAnimator()->currentState();
+        EXPECT_EQ(OutcomeSounds(), s.sounds);
+        EXPECT_EQ(Finger().consecutiveWordsFound, s.streak);
+        EXPECT_EQ(GlobalVariables::bonusWordsCollected, s.jar);
+        EXPECT_TRUE(Finger().listOfSelectedLetters.empty());
+        EXPECT_EQ(Finger().line->positionCount(), 0);
+        Settle();
+    }
     EXPECT_EQ(Finger().finishedWords, std::vector<std::string>{"tea"});
-    EXPECT_TRUE(Row("tea")->wordSolved);
+    EXPECT_EQ(Finger().finishedAdditionalWords, std::vector<std::string>{"ate"});
+    EXPECT_TRUE(Log::Contains("adding additional word == ate"));
+    EXPECT_TRUE(Log::Contains("Additional word:  ate"));
+}
+
+TEST_F(Swipes, ReleasingWithoutALetterChangesNothing) {
+    Start(kLevel);
+    Swipe("t", "e", "a");
+    Settle();
+    TakeSounds();
+    PointerPath({{0, 300}, {50, 320}, {80, 330}});
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_EQ(Finger().consecutiveWordsFound, 1);
+    EXPECT_EQ(Finger().finishedWords.size(), 1u);
+    EXPECT_EQ(TrailColor(), (Color{1, 1, 1, 1}));  // the trail's own colour while held
+}
+
+TEST_F(Swipes, GoingBackTakesOnlyTheLastLetterAndForwardAgainReappendsIt) {
+    Start(kLevel);
+    Hold(SwipePath({"t", "e", "a"}));
+    EXPECT_EQ(Selection(), "tea");
+    EXPECT_EQ(StripText(), "tea");
+    Hold(SwipePath({"a", "e"}, 60, false));  // back onto the second-to-last letter
+    EXPECT_EQ(Selection(), "te");
+    EXPECT_EQ(StripText(), "te");
+    Hold(SwipePath({"e", "a", "t"}, 60, false));  // forward to a, then onto the first letter
+    EXPECT_EQ(Selection(), "tea");
+    EXPECT_EQ(StripText(), "tea");
+    Release();
+    EXPECT_EQ(Finger().finishedWords, std::vector<std::string>{"tea"});
+}
+
+TEST_F(Swipes, TheSameLetterStringTwiceButNeverTheSameWheelLetter) {
+    Start({.letters = "t,e,e,s", .words = "tee,see,tees"});
+    Swipe("t", "e", "e");
+    EXPECT_EQ(Finger().finishedWords, std::vector<std::string>{"tee"});
+    Settle();
+    // Leaving a letter and coming back onto it (it is the last one) adds nothing.
+    Hold(SwipePath({"s", "e"}));
+    Hold({WheelLetter("e")->CanvasPosition() + Vec2{0, 150}, WheelLetter("e")->CanvasPosition()});
+    EXPECT_EQ(Selection(), "se");
+    Release();
+    Settle();
+    // A repeated letter shows twice in the strip.
+    Hold(SwipePath({"s", "e", "e"}));
+    EXPECT_EQ(StripText(), "see");
+    Release();
+}
+
+TEST_F(Swipes, EveryThirdAcceptedWordInARowShowsOneStreakText) {
+    Start({.letters = "t,e,a,s", .words = "tea,eat,ate,sat,set,sea", .additionalWords = "eta"});
+    Animator* streak = Finger().consecutiveWordsAnimator;
+    auto shownTexts = [this] {
+        int n = 0;
+        for (SceneObject* o : Finger().consecutiveWordsSprites) n += o->activeSelf();
+        return n;
+    };
+    auto swipe = [this](std::vector<std::string> letters) {
+        Swipe(letters);
+        return Finger().consecutiveWordsFound;
+    };
+    EXPECT_EQ(swipe({"t", "e", "a"}), 1);
+    EXPECT_EQ(swipe({"e", "a", "t"}), 2);
+    EXPECT_FALSE(streak->IsInState("GameTextAnimation"));
+    EXPECT_EQ(swipe({"e", "t", "a"}), 3);  // a new extra word counts too
+    EXPECT_TRUE(streak->IsInState("GameTextAnimation"));
+    EXPECT_EQ(shownTexts(), 1);
+    Advance(1.5f);
+    EXPECT_EQ(swipe({"t", "e", "a"}), 3);  // already found: neither on nor back
+    EXPECT_FALSE(streak->IsInState("GameTextAnimation"));
+    EXPECT_EQ(swipe({"a", "s"}), 0);
+    EXPECT_EQ(swipe({"a", "t", "e"}), 1);
+    EXPECT_EQ(swipe({"s", "a", "t"}), 2);
+    EXPECT_EQ(swipe({"s", "e", "t"}), 3);
+    EXPECT_TRUE(streak->IsInState("GameTextAnimation"));
+    EXPECT_EQ(shownTexts(), 1);
+}
+
+TEST_F(Swipes, TheLastTargetWordFinishesTheLevelInsteadOfAStreak) {
+    Start({.letters = "t,e,a", .words = "tea,eat,ate"});
+    Swipe("t", "e", "a");
+    Advance(1.5f);
+    Swipe("e", "a", "t");
+    Advance(1.5f);
+    Swipe("a", "t", "e");
+    EXPECT_EQ(Finger().consecutiveWordsFound, 2);
+    EXPECT_FALSE(Finger().consecutiveWordsAnimator->IsInState("GameTextAnimation"));
+    EXPECT_TRUE(GameplayManager::gameFinished);
+    // From now on no letter is selected, though the pointer still presses and releases.
+    Hold(SwipePath({"t", "e"}));
+    EXPECT_TRUE(Finger().listOfSelectedLetters.empty());
+    EXPECT_TRUE(Finger().holdingDownFinger);
+    Release();
+    EXPECT_FALSE(Finger().holdingDownFinger);
+}
+
+TEST_F(Swipes, ExtraWordOnAReplayedLevelIsRecordedButNeverReachesTheJar) {
+    // The player has already finished level 0 and stands on level 1.
+    SettingsStore::Get().SetInt(SettingsKeys::Stars, 3);
+    SettingsStore::Get().SetInt(SettingsKeys::LastUnlockedLevel, 1);
+    Start(kLevel);
+    Swipe("a", "t", "e");
+    EXPECT_EQ(TrailColor(), FingerControls::kYellow);
+    EXPECT_TRUE(StripAnimator()->IsInState("AlreadyFoundWord"));
+    EXPECT_EQ(OutcomeSounds(), std::vector<std::string>{"wordSolved"});
+    EXPECT_EQ(Finger().consecutiveWordsFound, 1);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 0);
+    EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::ExtraWordsFoundCount), 0);
+    Settle();
+    Swipe("a", "t", "e");
+    EXPECT_TRUE(Log::Contains("Additional word:  ate"));
     EXPECT_EQ(Finger().consecutiveWordsFound, 1);
 }
 

@@ -58,7 +58,7 @@ TEST_F(MapListsTest, FreshProgressOpensOnlyTheFirstWorldAndLevel) {
     OpenWorldList();
     for (int p = 0; p < 7; ++p)
         for (int w = 0; w < 4; ++w) {
-            SCOPED_TRACE(testing::Message() << "world " << p << "." << w);
+            SCOPED_TRACE(::testing::Message() << "world " << p << "." << w);
             EXPECT_FALSE(Badge(Tab(p, w)));
             EXPECT_FLOAT_EQ(Alpha(Tab(p, w)), p == 0 && w == 0 ? 1.f : 0.3f);
         }
@@ -220,15 +220,15 @@ TEST_F(MapListsTest, ListsScrollByDragAndWheel) {
     SceneObject* content = Find("WorldPacksHolder");
     const float start = content->anchoredPosition.y;
     const Vec2 at = Find("WorldSelectMenuScroll")->CanvasPosition();
-    backend->PointerDown(at);
-    for (int i = 1; i <= 10; ++i) backend->PointerMove({at.x, at.y + 40.f * i});
-    backend->PointerUp({at.x, at.y + 400});
+    headless->PointerDown(at);
+    for (int i = 1; i <= 10; ++i) headless->PointerMove({at.x, at.y + 40.f * i});
+    headless->PointerUp({at.x, at.y + 400});
     Advance(0.5f);
     EXPECT_GT(content->anchoredPosition.y, start + 200) << "dragged up, the list moves up";
 
     const float afterDrag = content->anchoredPosition.y;
-    backend->PointerMove(at);
-    backend->Scroll(-3);
+    headless->PointerMove(at);
+    headless->Scroll(-3);
     Advance(0.3f);
     EXPECT_GT(content->anchoredPosition.y, afterDrag) << "the wheel scrolls down the list";
 }

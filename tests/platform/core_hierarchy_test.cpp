@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "support/Harness.h"
 
 namespace lumora {
@@ -171,13 +172,14 @@ TEST_F(HierarchyTest, SceneBuildAwakesEveryObjectAfterTheWholeBuild) {
 TEST_F(HierarchyTest, InactiveObjectsAwakeButStartAndUpdateOnlyOnceActive) {
     SceneObject* o = scene->CreateRoot("Off");
     o->SetActive(false);
-    o->AddComponent<Hooks>()->label = "off";  // outside a build: Awake at once
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"Awake off"}));
+    // Outside a build Awake runs at once, before the caller sets fields.
+    o->AddComponent<Hooks>()->label = "off";
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Awake unset"}));
     Frames(2);
     EXPECT_EQ(gEvents.size(), 1u);
     o->SetActive(true);
     Frames(1);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"Awake off", "Start off", "Update off"}));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Awake unset", "Start off", "Update off"}));
     o->GetComponent<Hooks>()->enabled = false;
     Frames(1);
     EXPECT_EQ(gEvents.size(), 3u);

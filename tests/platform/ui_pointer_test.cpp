@@ -127,7 +127,7 @@ TEST_F(UiPointerTest, DragPastThresholdMovesTheScrollContent) {
 
 TEST_F(UiPointerTest, DragDirectionPicksBetweenNestedScrollViews) {
     // A sideways strip inside the vertical list.
-    SceneObject* strip = Box(content, "Strip", {0, 300}, {400, 100});
+    SceneObject* strip = Box(content, "Strip", {0, 100}, {400, 100});
     SceneObject* row = strip->AddChild("Row");
     row->sizeDelta = {1200, 100};
     auto* sideways = strip->AddComponent<ScrollRect>();
@@ -135,7 +135,7 @@ TEST_F(UiPointerTest, DragDirectionPicksBetweenNestedScrollViews) {
     sideways->horizontal = true;
     sideways->vertical = false;
     sideways->inertia = false;
-    Vec2 onStrip{0, -300};  // the strip's place on the canvas
+    Vec2 onStrip{150, -500};  // on the strip, beside the inner button
 
     Down(onStrip);
     Hold(onStrip + Vec2{-30, 5});

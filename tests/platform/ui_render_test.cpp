@@ -105,8 +105,13 @@ TEST_F(UiDrawTest, LineRendererPointsInCanvasUnits) {
     EXPECT_EQ(cmd->pointColors[1], (Color{0.5f, 0, 0.5f, 1}));
 
     line->SetPositionCount(0);
-    UISystem::BuildDrawList(list);
+    Box(canvas, "Plate", {0, 0}, {10, 10});
+    UISystem::BuildDrawList(list);  // reuses last frame's slot for the plate
     EXPECT_EQ(list.FindBySource("Trail"), nullptr);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].kind, DrawCommand::Kind::Sprite);
+    EXPECT_TRUE(list.commands[0].points.empty());
+    EXPECT_EQ(list.commands[0].width, 0);
 }
 
 class ParticleTest : public ::testing::Test {

@@ -128,16 +128,10 @@ void Boot(const std::string& xml) {
 namespace map_kit {
 
 void MapTest::SetUp() {
-    Engine::Reset();
+    Harness::SetUp();
+    headless = &backend();
     SceneManager::ClearRegistry();
-    backend = new HeadlessBackend();
-    Engine::SetBackend(backend);
-    Random::Seed(7);
-    SettingsStore::Open(":memory:");
-    SettingsStore::Get().DeleteAll();
     ProductSettings::Clear();
-    Log::StartCapture();
-    Log::ClearCaptured();
     DateTime::SetNowSource([] { return DateTime{2026, 3, 10, 12, 0, 0}; });
     services = new ServicesScope();
     LevelsParser::selectedPack = LevelsParser::selectedWorld = LevelsParser::selectedLevel = 0;
@@ -149,35 +143,23 @@ void MapTest::SetUp() {
 void MapTest::TearDown() {
     Engine::Reset();
     SceneManager::ClearRegistry();
-    Engine::SetBackend(nullptr);
-    delete backend;
     delete services;
+    services = nullptr;
     DateTime::SetNowSource(nullptr);
-    Log::StopCapture();
     MenuManager::rateCheck = nullptr;
+    Harness::TearDown();
 }
 
-void MapTest::Advance(float seconds) { Engine::Advance(seconds); }
-
-SceneObject* MapTest::Find(const std::string& path) {
-    if (SceneObject* o = SceneManager::Find(path)) return o;
-    return SceneManager::FindByName(path);
+SceneObject* MapTest::Find(const std::string& pathOrName) {
+    if (SceneObject* o = SceneManager::Find(pathOrName)) return o;
+    return SceneManager::FindByName(pathOrName);
 }
 
-void MapTest::Press(const std::string& path) {
-    SceneObject* o = Find(path);
-    ASSERT_NE(o, nullptr) << "no object " << path;
-    ASSERT_TRUE(o->activeInHierarchy()) << path << " is not shown";
-    const Vec2 at = o->CanvasPosition();
-    backend->PointerDown(at);
-    backend->PointerUp(at);
-    Engine::FrameWith(HeadlessBackend::kStep);
-    Engine::FrameWith(HeadlessBackend::kStep);
-}
-
-void MapTest::Back() {
-    backend->PressBack();
-    Engine::FrameWith(HeadlessBackend::kStep);
+void MapTest::Press(const std::string& pathOrName) {
+    SceneObject* o = Find(pathOrName);
+    ASSERT_NE(o, nullptr) << "no object " << pathOrName;
+    ASSERT_TRUE(o->activeInHierarchy()) << pathOrName << " is not shown";
+    TapCanvas(CanvasCenter(*o));
 }
 
 }  // namespace map_kit

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Harness.h"
+
 #include "platform/services/AdPlacementService.h"
 #include "platform/services/RewardedVideoNetwork.h"
 #include "platform/services/Services.h"
@@ -91,18 +93,16 @@ void StoreProgress(int pack, int world, int level, bool finalSolved = false);
 // and loads "MainScene".
 void Boot(const std::string& xml);
 
-// A clean engine on the headless backend with an in-memory store, captured log, the fakes
-// installed and a fixed "now".
-class MapTest : public ::testing::Test {
+// The harness (clean engine, headless backend, fresh store, captured log) plus the fakes
+// installed, a fixed "now" and the map's class-wide state reset.
+class MapTest : public lumora::testing::Harness {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void Advance(float seconds);
-    // Taps the centre of the object at that path (scene roots first, then by name).
-    void Press(const std::string& path);
-    void Back();
-    lumora::SceneObject* Find(const std::string& path);
-    lumora::HeadlessBackend* backend = nullptr;
+    // Taps the centre of the object at that root path, or else of the first object of that name.
+    void Press(const std::string& pathOrName);
+    lumora::SceneObject* Find(const std::string& pathOrName);
+    lumora::HeadlessBackend* headless = nullptr;
     ServicesScope* services = nullptr;
 };
 

@@ -95,6 +95,8 @@ GameplayManager* WheelPlayer::StartLevel(int pack, int world, int level, bool cu
     LevelsParser::selectedLevel = level;
     GlobalVariables::playLoadingDepartAtTheBegining = curtain;
     GlobalVariables::backFromGameplay = curtain;
+    // Forget the level on screen, so the wait below sees the new one start.
+    GameplayManager::gameplayManager = nullptr;
     SceneManager::LoadScene("Level");
     for (int i = 0; i < 10; ++i) {
         Frames(1);
@@ -129,14 +131,16 @@ SceneObject* WheelPlayer::WheelLetter(const std::string& letter, int skip) const
     return nullptr;
 }
 
-std::vector<Vec2> WheelPlayer::SwipePath(const std::vector<std::string>& letters, float step) const {
+std::vector<Vec2> WheelPlayer::SwipePath(const std::vector<std::string>& letters, float step, bool distinct) const {
     std::vector<SceneObject*> chosen;
     for (const std::string& l : letters) {
         int skip = 0;
         SceneObject* holder = nullptr;
         // A letter used twice in a word is a second wheel letter with that string.
-        while ((holder = WheelLetter(l, skip)) && std::find(chosen.begin(), chosen.end(), holder) != chosen.end())
+        while (distinct && (holder = WheelLetter(l, skip)) &&
+               std::find(chosen.begin(), chosen.end(), holder) != chosen.end())
             ++skip;
+        if (!distinct) holder = WheelLetter(l);
         if (!holder) {
             ADD_FAILURE() << "no wheel letter \"" << l << "\"";
             return {};
@@ -174,6 +178,21 @@ std::vector<Vec2> WheelPlayer::SwipePath(const std::vector<std::string>& letters
 }
 
 void WheelPlayer::Swipe(const std::vector<std::string>& letters) { PointerPath(SwipePath(letters)); }
+
+void WheelPlayer::Hold(const std::vector<Vec2>& path) {
+    if (path.empty()) return;
+    backend().PointerDown(path.front());
+    for (size_t i = 1; i < path.size(); ++i) backend().PointerMove(path[i]);
+    // One more frame at the end, so the contact of the last move is in.
+    backend().PointerMove(path.back());
+    held_ = path.back();
+    Frames(static_cast<int>(path.size()) + 1);
+}
+
+void WheelPlayer::Release() {
+    backend().PointerUp(held_);
+    Frames(1);
+}
 
 std::vector<TargetWord*> WheelPlayer::Rows() const {
     GameplayManager* gm = GameplayManager::gameplayManager;

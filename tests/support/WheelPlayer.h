@@ -53,7 +53,11 @@ protected:
     SceneObject* WheelLetter(const std::string& letter, int skip = 0) const;
     // Canvas points of a swipe over these letters (centre to centre, around the middle of the
     // wheel where a straight line would brush another letter), in steps of at most `step`.
-    std::vector<Vec2> SwipePath(const std::vector<std::string>& letters, float step = 60) const;
+    // With `distinct` false a repeated letter is the same wheel letter again (going back).
+    std::vector<Vec2> SwipePath(const std::vector<std::string>& letters, float step = 60, bool distinct = true) const;
+    // Presses and moves along the path but keeps the pointer down; Release() lets go.
+    void Hold(const std::vector<Vec2>& path);
+    void Release();
     // Presses on the first letter, moves over the others and releases on the last.
     void Swipe(const std::vector<std::string>& letters);
     template <class... S>
@@ -78,6 +82,7 @@ protected:
 
 private:
     size_t soundsSeen_ = 0;
+    Vec2 held_;
 };
 
 }  // namespace lumora::testing

@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Behaviour.h"
 #include "platform/Log.h"
@@ -124,6 +125,8 @@ void Animator::Advance(float dt) {
     float to = time_ + std::max(dt * speed, 0.f);
 
     if (clip->loop && d > 0) {
+        // A step of many loops (a long pause, a tiny clip) plays at most one pass in full.
+        if (to > 2 * d) to = d + std::fmod(to - d, d);
         while (to > d) {
             Apply(d);
             if (!FireEvents(from, d, gen)) return;

@@ -4,6 +4,48 @@
 
 namespace lumora {
 
+void DrawCommand::Reset() {
+    kind = Kind::Sprite;
+    source = nullptr;
+    for (auto& c : corners) c = {};
+    rotation = 0;
+    color = {};
+    sprite = nullptr;
+    fillAmount = 1;
+    fillMethod = 0;
+    text.clear();
+    fontSize = 0;
+    alignH = alignV = 1;
+    bold = true;
+    points.clear();
+    pointColors.clear();
+    width = 0;
+    clip = {};
+}
+
+DrawCommand& DrawList::Add() {
+    if (building_) {
+        if (used_ < commands.size()) {
+            DrawCommand& c = commands[used_++];
+            c.Reset();
+            return c;
+        }
+        ++used_;
+    }
+    return commands.emplace_back();
+}
+
+void DrawList::BeginFrame() {
+    building_ = true;
+    used_ = 0;
+}
+
+void DrawList::EndFrame() {
+    if (!building_) return;
+    commands.resize(used_);
+    building_ = false;
+}
+
 const DrawCommand* DrawList::FindText(const std::string& text) const {
     for (auto& c : commands)
         if (c.kind == DrawCommand::Kind::Text && c.text == text) return &c;

@@ -10,7 +10,7 @@ namespace lumora {
 
 void Image::DrawIn(DrawList& out, float groupAlpha, const Rect& clip, const CanvasFrame& frame) const {
     if (filled && fillAmount <= 0) return;
-    DrawCommand& cmd = out.commands.emplace_back();
+    DrawCommand& cmd = out.Add();
     cmd.kind = DrawCommand::Kind::Sprite;
     cmd.source = gameObject;
     if (preserveAspect) {

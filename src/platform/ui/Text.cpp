@@ -119,7 +119,7 @@ void Text::DrawIn(DrawList& out, float groupAlpha, const Rect& clip, const Canva
     if (text.empty()) return;
     const Vec2 box = frame.size;
     const float size = FittedFontSize(box);
-    DrawCommand& cmd = out.commands.emplace_back();
+    DrawCommand& cmd = out.Add();
     cmd.kind = DrawCommand::Kind::Text;
     cmd.source = gameObject;
     frame.Corners(cmd.corners);

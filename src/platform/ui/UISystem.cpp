@@ -51,7 +51,6 @@ void ForEachRoot(Fn fn) {
 constexpr unsigned kClipKinds = Component::kUiRectMask | Component::kUiScrollRect;
 constexpr unsigned kDrawKinds = Component::kUiGraphic | Component::kUiLine | Component::kUiParticles;
 
-
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -182,7 +181,7 @@ void DrawComponents(const SceneObject* o, const CanvasFrame& frame, float alpha,
             auto* line = static_cast<const LineRenderer*>(c.get());
             int n = line->positionCount();
             if (n == 0) continue;
-            DrawCommand cmd;
+            DrawCommand& cmd = out.Add();
             cmd.kind = DrawCommand::Kind::Line;
             cmd.source = o;
             cmd.points.reserve(n);
@@ -196,14 +195,13 @@ void DrawComponents(const SceneObject* o, const CanvasFrame& frame, float alpha,
             cmd.color = line->startColor.WithAlpha(line->startColor.a * alpha);
             cmd.width = line->startWidth * Camera::kUnitsPerWorld;
             cmd.clip = clip;
-            out.commands.push_back(std::move(cmd));
         } else if (c->uiKind & Component::kUiParticles) {
             auto* ps = static_cast<const ParticleSystem*>(c.get());
             for (auto& p : ps->particles()) {
                 Color col = ps->ColorAt(p);
                 col.a *= alpha;
                 if (col.a <= 0) continue;
-                DrawCommand cmd;
+                DrawCommand& cmd = out.Add();
                 cmd.kind = DrawCommand::Kind::Particle;
                 cmd.source = o;
                 cmd.points.push_back(p.pos);
@@ -212,7 +210,6 @@ void DrawComponents(const SceneObject* o, const CanvasFrame& frame, float alpha,
                 cmd.width = ps->SizeAt(p);
                 cmd.sprite = ps->sprite;
                 cmd.clip = clip;
-                out.commands.push_back(std::move(cmd));
             }
         }
     }
@@ -240,18 +237,35 @@ void DrawSubtree(const SceneObject* o, const CanvasFrame* parent, float alpha, R
         if (const Button* b = EnabledUi<Button>(*o); b && b->pressed) ShrinkFrom(out, first, frame.Center());
 }
 
-void FitPass(SceneObject* o) {
+// One walk finds the work of a layout pass: fitters in leaves-first order, groups and grids
+// in parents-first order.
+struct LayoutWork {
+    std::vector<ContentSizeFitter*> fitters;
+    std::vector<Component*> groups;
+};
+
+void CollectLayout(SceneObject* o, LayoutWork& work) {
     if (!o->activeSelf() || o->destroyed()) return;
-    for (auto& ch : o->children()) FitPass(ch.get());
-    if (auto* f = EnabledUi<ContentSizeFitter>(*o)) f->Apply();
+    const unsigned kinds = EnabledUiKinds(*o);
+    if (kinds & Component::kUiLayoutGroup) work.groups.push_back(EnabledUi<LayoutGroup>(*o));
+    else if (kinds & Component::kUiGridLayout) work.groups.push_back(EnabledUi<GridLayoutGroup>(*o));
+    for (auto& ch : o->children()) CollectLayout(ch.get(), work);
+    if (kinds & Component::kUiSizeFitter) work.fitters.push_back(EnabledUi<ContentSizeFitter>(*o));
 }
 
-void GroupPass(SceneObject* o) {
-    if (!o->activeSelf() || o->destroyed()) return;
-    if (auto* g = EnabledUi<LayoutGroup>(*o)) g->Apply();
-    else if (auto* grid = EnabledUi<GridLayoutGroup>(*o)) grid->Apply();
-    for (auto& ch : o->children()) GroupPass(ch.get());
+void RunLayout(LayoutWork& work) {
+    // Sizes first, from the leaves up, so a fitter sees its children's final sizes; then the
+    // groups place their children from the top down.
+    for (auto* f : work.fitters) f->Apply();
+    for (auto* g : work.groups) {
+        if (g->uiKind & Component::kUiLayoutGroup) static_cast<LayoutGroup*>(g)->Apply();
+        else static_cast<GridLayoutGroup*>(g)->Apply();
+    }
+    work.fitters.clear();
+    work.groups.clear();
 }
+
+LayoutWork gLayoutWork;  // kept between frames for its storage
 
 }  // namespace
 
@@ -312,20 +326,18 @@ void UISystem::ProcessPointer() {
 void UISystem::LayoutPass() { ForceRebuildLayout(nullptr); }
 
 void UISystem::ForceRebuildLayout(SceneObject* root) {
-    // Sizes first, from the leaves up, so a fitter sees its children's final sizes; then the
-    // groups place their children from the top down.
-    if (root) {
-        FitPass(root);
-        GroupPass(root);
-        return;
-    }
-    ForEachRoot([](SceneObject* r) { FitPass(r); });
-    ForEachRoot([](SceneObject* r) { GroupPass(r); });
+    LayoutWork& work = gLayoutWork;
+    if (root)
+        CollectLayout(root, work);
+    else
+        ForEachRoot([&](SceneObject* r) { CollectLayout(r, work); });
+    RunLayout(work);
 }
 
 void UISystem::BuildDrawList(DrawList& out) {
-    out.commands.clear();
+    out.BeginFrame();
     ForEachRoot([&](SceneObject* r) { DrawSubtree(r, nullptr, 1.f, Rect{}, false, out); });
+    out.EndFrame();
 }
 
 void UISystem::Reset() { gPointer = PointerState{}; }
