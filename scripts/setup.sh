@@ -2,6 +2,7 @@
 # Installs the Debian packages Lumora needs (only those missing), then configures and builds.
 # Usage: scripts/setup.sh [--target NAME] [build-dir] [extra cmake arguments...]
 # Installing needs root or sudo; without either it prints the apt-get line to run by hand.
+# LUMORA_JOBS sets the number of parallel build jobs (default: all processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +44,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs="${LUMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake -S . -B "$build" "$@" >/dev/null
 cmake --build "$build" -j"$jobs" ${target[@]+"${target[@]}"}

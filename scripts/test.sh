@@ -3,7 +3,7 @@
 # with the address and undefined-behaviour sanitizers. Needs no display and no input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs="${LUMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # The window tests draw with SDL's dummy drivers; no display or sound card is needed.
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 

@@ -289,7 +289,9 @@ void AutoPlayer::PlanLevel(GameplayManager& gm) {
 void AutoPlayer::DecideLevel() {
     GameplayManager* gm = GameplayManager::gameplayManager;
     if (!gm || !gm->started) return Wait(0.1f);
-    if (plan_.level != gm) {
+    // A new level: another controller, or the same address reused after the counted pop-up
+    // went with its scene.
+    if (plan_.level != gm || (plan_.counted && !Shown(gm->levelFinishedPopup))) {
         if (options.levels > 0 && stats.levelsFinished >= options.levels) return Finish();
         PlanLevel(*gm);
     }
@@ -351,6 +353,7 @@ void AutoPlayer::DecideLevel() {
         if ((plan_.attempts >= 3 || !CanSpell(*gm, word)) && GlobalVariables::coins >= GlobalVariables::hintCost) {
             if (Press(FindActive(canvas, "BtnHint"))) {
                 ++stats.hintsBought;
+                plan_.lastWord.clear();
                 return Wait(Pace(0.8f));
             }
         }

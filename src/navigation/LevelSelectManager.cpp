@@ -192,7 +192,10 @@ void LevelSelectManager::OpenShop() {
         return;
     }
     if (menuManager) {
-        menuBeforeShopWasOpened = menuManager->currentMenu ? menuManager->currentMenu->gameObject : nullptr;
+        // Asked again from inside the shop: keep the screen to go back to, or closing would
+        // return to the shop itself.
+        if (!IsCurrentMenu(shopMenu))
+            menuBeforeShopWasOpened = menuManager->currentMenu ? menuManager->currentMenu->gameObject : nullptr;
         menuManager->ShowMenu(shopMenu);
     }
 }

@@ -17,8 +17,8 @@ struct AsyncOperation;
 class LevelSelectManager : public Behaviour {
 public:
     static LevelSelectManager* levelSelectManager;
-    // Opens the achievements screen; the achievements controller installs it. Empty: the
-    // button does nothing.
+    // Opens the achievements screen: Achievements_LeaderBoard::ShowAchievementsUI, installed
+    // by the achievements controller when it is set up. Empty: the button does nothing.
     static std::function<void()> showAchievementsUI;
 
     SceneObject* mainMenu = nullptr;

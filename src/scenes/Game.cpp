@@ -10,8 +10,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/desktop/DesktopAppAnalytics.h"
 #include "platform/desktop/DesktopEngineAnalytics.h"
+#include "platform/desktop/DesktopGameService.h"
+#include "platform/desktop/DesktopHostActivity.h"
 #include "platform/desktop/DesktopPlacementAds.h"
 #include "platform/desktop/DesktopRewardedNetwork.h"
+#include "platform/desktop/DesktopShareBridge.h"
 #include "platform/desktop/DesktopSystemServices.h"
 #include "platform/desktop/NetworkReachability.h"
 #include "platform/services/Services.h"
@@ -20,6 +23,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SplashScreen.h"
+#include "services/Achievements_LeaderBoard.h"
 #include "services/AdsManager.h"
 #include "services/GameAnalytics.h"
 #include "services/SoundManager.h"
@@ -64,6 +68,14 @@ DesktopSystemServices& SystemStandIn() {
     static DesktopSystemServices system;
     return system;
 }
+DesktopHostActivity& HostActivityStandIn() {
+    static DesktopHostActivity host;
+    return host;
+}
+DesktopShareBridge& ShareStandIn() {
+    static DesktopShareBridge share;
+    return share;
+}
 
 // A root object of the run (kept across scene loads) carrying one component.
 template <class T>
@@ -87,6 +99,10 @@ void Game::InstallDesktopServices(const GameOptions& options) {
     s.rewardedNetwork = &RewardedNetwork();
     s.system = &SystemStandIn();
     // --- other desktop stand-ins (system, game service, host activity, share) install here ---
+    DesktopGameServiceStandIn().SetOffline(options.gameServiceOffline);
+    s.gameService = &DesktopGameServiceStandIn();
+    s.hostActivity = &HostActivityStandIn();
+    s.share = &ShareStandIn();
 }
 
 void Game::RegisterScenes() {
@@ -126,6 +142,7 @@ bool Game::CreatePersistentObjects() {
     CreateSoundManager();
     PersistentRoot<AdsManager>("AdsManager");
     // --- further single-instance controllers (achievements, notifications) are created here ---
+    PersistentRoot<Achievements_LeaderBoard>("Achievements_LeaderBoard");
     PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
     return true;
 }
@@ -156,6 +173,16 @@ void Game::Shutdown() {
     if (s.placementAds == &PlacementAds()) s.placementAds = nullptr;
     if (s.rewardedNetwork == &RewardedNetwork()) s.rewardedNetwork = nullptr;
     if (s.system == &SystemStandIn()) s.system = nullptr;
+    if (s.gameService == &DesktopGameServiceStandIn()) s.gameService = nullptr;
+    // The next run starts signed out, as a fresh start of the app would.
+    DesktopGameServiceStandIn().SignOut();
+    if (s.hostActivity == &HostActivityStandIn()) s.hostActivity = nullptr;
+    if (s.share == &ShareStandIn()) s.share = nullptr;
+}
+
+DesktopGameService& Game::DesktopGameServiceStandIn() {
+    static DesktopGameService service;
+    return service;
 }
 
 }  // namespace lumora

@@ -3,6 +3,8 @@
 
 namespace lumora {
 
+class DesktopGameService;
+
 // How the game starts.
 struct GameOptions {
     std::string startScene;  // "" starts at the intro; any registered scene name otherwise
@@ -10,6 +12,7 @@ struct GameOptions {
     int pack = -1, world = -1, level = -1;
     bool offline = false;    // no network for the services that ask
     std::string productSettings;  // "" reads content/product.cfg
+    bool gameServiceOffline = false;  // the desktop game service refuses every sign-in
 };
 
 // The boot: the product settings, the desktop services, the scenes, and the objects that live
@@ -32,6 +35,9 @@ public:
 
     // Uninstalls the desktop services (after Engine::Reset).
     static void Shutdown();
+
+    // The desktop game service of the run (`--game-service=offline` calls its SetOffline).
+    static DesktopGameService& DesktopGameServiceStandIn();
 };
 
 }  // namespace lumora

@@ -38,6 +38,7 @@
 #include "scenes/ShopBuilder.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "services/Share.h"
 
 namespace lumora {
 
@@ -245,6 +246,8 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     return popUp;
 }
 
+constexpr const char* kShareText = "I found every word of this dish in Lumora! Can you?";
+
 SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
     SceneObject *holder = nullptr, *body = nullptr;
     SceneObject* popUp = PopUpRoot(popUps, "LevelFinishedPopup", {900, 1120}, &holder, &body);
@@ -276,6 +279,10 @@ SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
 
     W::TextButton(holder, "BtnNext", "Next", W::ButtonStyle::Basil, {0, -380}, {480, 160},
                   [gm] { gm->NextLevelPressed(); });
+    // Sharing the finished board: a capture of the screen with a short boast.
+    Share* share = popUp->AddComponent<Share>();
+    W::IconButton(holder, "BtnShare", "share", W::ButtonStyle::Wood, {340, -380}, 130,
+                  [share] { share->ShareScreenshotWithText(kShareText); });
     Finish(popUp);
     return popUp;
 }

@@ -18,6 +18,7 @@
 #include "scenes/PopUpPanel.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
+#include "services/NotificationsManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundSettings.h"
 
@@ -141,6 +142,9 @@ void MainScene::Build(Scene& scene) {
 
     // The loading panel covers everything, the map's own layers included.
     loadingMenu->SetAsLastSibling();
+
+    // Each arrival here moves the reminder 48 hours ahead of this visit.
+    scene.CreateRoot("NotificationsManager")->AddComponent<NotificationsManager>();
 }
 
 }  // namespace lumora

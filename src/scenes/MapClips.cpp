@@ -34,21 +34,6 @@ void MapClips::Panel(Animator& animator) {
     animator.AddTransition({"", "Close", "IsOpen", false});
 }
 
-void MapClips::Curtain(Animator& animator) {
-    auto idle = Clip("Idle", 0);
-    idle->Add("", P::PositionY, {{0, 1920}}, AnimationClip::Ease::Step);
-    auto arrive = Clip("LoadingArrive", 0.45f);
-    arrive->Add("", P::PositionY, {{0, 1920}, {0.45f, 0}});
-    arrive->On(0, "PlayLoadingArriveSound");
-    auto depart = Clip("LoadingDepart", 0.6f);
-    depart->Add("", P::PositionY, {{0, 0}, {0.6f, -1920}});
-    depart->On(0, "PlayLoadingDepartSound");
-    animator.AddState("Idle", idle);
-    animator.AddState("LoadingArrive", arrive);
-    animator.AddState("LoadingDepart", depart);
-    animator.defaultState = "Idle";
-}
-
 void MapClips::DailyReward(Animator& animator) {
     auto idle = Clip("Idle", 0);
     auto arrival = Clip("DailyRewardArrival", 0.45f);

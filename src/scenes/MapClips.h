@@ -4,15 +4,12 @@ namespace lumora {
 
 class Animator;
 
-// Animation states of the map's panels. Clips are data: they move, scale and fade objects and
-// fire the curtain's sound events; no logic lives here.
+// Animation states of the map's panels. Clips are data: they move, scale and fade objects; no
+// logic lives here.
 class MapClips {
 public:
     // "Open" / "Close" driven by "IsOpen", on the panel and its "AnimationHolder".
     static void Panel(Animator& animator);
-    // "LoadingArrive" (slides over the screen) and "LoadingDepart" (slides away), with the
-    // curtain sound events.
-    static void Curtain(Animator& animator);
     // "DailyRewardArrival" / "DailyRewardDeparting" of the daily reward pop-up.
     static void DailyReward(Animator& animator);
     // "DailyRewardDay": the active day's tile pulses.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/GameplayManager.h"
 #include "catalogue/GlobalVariables.h"
 #include "economy/ShopManager.h"
 #include "navigation/LevelSelectManager.h"
@@ -10,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
+#include "scenes/Game.h"
 #include "support/MapTestKit.h"
 
 using namespace lumora;
@@ -69,6 +71,8 @@ TEST_F(ShopTest, ClosingTheShopReturnsToTheMenuItReplaced) {
     EXPECT_TRUE(map->IsCurrentMenu(map->shopMenu));
     Advance(0.5f);
     EXPECT_FALSE(map->worldSelectMenu->activeSelf());
+    // The coin counter stays on top of the shop; tapping it there must not lose the way back.
+    Press("Canvas/TopBar/Coins");
     Press("BtnClose");
     EXPECT_TRUE(map->IsCurrentMenu(map->worldSelectMenu));
     EXPECT_TRUE(map->worldSelectMenu->activeSelf());
@@ -80,6 +84,54 @@ TEST_F(ShopTest, WithoutConnectionTheNoInternetPopUpOpensInstead) {
     EXPECT_FALSE(map->shopMenu->activeSelf());
     EXPECT_TRUE(map->noInternetPopup->activeSelf());
     EXPECT_TRUE(map->menuManager->popupOpened);
+}
+
+}  // namespace
+
+
+namespace {
+
+// The gameplay scene's shop, on the real "Level" scene.
+class LevelShopTest : public map_kit::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        GameOptions options;
+        options.startScene = "Level";
+        options.pack = options.world = options.level = 0;
+        ASSERT_TRUE(Game::Boot(options)) << Game::error();
+        Advance(1.5f);
+        gm = GameplayManager::gameplayManager;
+        shop = ShopManager::Active();
+        ASSERT_NE(gm, nullptr);
+        ASSERT_NE(shop, nullptr);
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Game::Shutdown();
+        MapTest::TearDown();
+    }
+    GameplayManager* gm = nullptr;
+    ShopManager* shop = nullptr;
+};
+
+TEST_F(LevelShopTest, BannerFollowsTheLevelFinishedPopUpAndLabelsFollowTheBanner) {
+    const int before = GlobalVariables::coins;
+    shop->AddCoinsAfterVideoWatched();
+    EXPECT_TRUE(shop->addCoinsAnimationHolder->activeSelf());
+    EXPECT_FALSE(shop->addCoinsGameOverAnimationHolder->activeSelf());
+    Advance(2.1f);
+    EXPECT_EQ(gm->coinsText->text, std::to_string(before + 30));
+    EXPECT_EQ(gm->coinsTextShop->text, std::to_string(before + 30));
+
+    gm->levelFinishedPopup->SetActive(true);
+    shop->AddCoinsAfterVideoWatched();
+    SceneObject* gameOver = shop->addCoinsGameOverAnimationHolder;
+    EXPECT_TRUE(gameOver->activeSelf());
+    EXPECT_EQ(gameOver->Find("AnimationHolder/CoinsHolder/CoinsNumberTextShop")->GetComponent<Text>()->text, "+30");
+    Advance(2.1f);
+    EXPECT_FALSE(gameOver->activeSelf());
+    EXPECT_EQ(gm->coinsText->text, std::to_string(before + 60));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "catalogue/LevelsParser.h"
 #include "navigation/LevelSelectManager.h"
 #include "platform/Engine.h"
+#include "platform/ProductSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "support/MapTestKit.h"
 
@@ -55,6 +57,23 @@ TEST_F(MapFlowTest, FromPlayThroughAWorldIntoALevelAndBackToItsList) {
     map = LevelSelectManager::levelSelectManager;
     EXPECT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
     EXPECT_FALSE(map->loadingHolder->activeSelf());
+}
+
+TEST_F(MapFlowTest, WatchingASponsoredVideoInTheShopPaysThirtyCoins) {
+    // The reachability answer is scripted; the videos come from the desktop stand-ins.
+    Services::Get().system = &services->system;
+    ProductSettings::Set("ads.videoSeconds", "5");
+    const int before = GlobalVariables::coins;
+    Press("Canvas/TopBar/Coins");
+    Advance(0.5f);
+    Press("BtnWatchVideo");
+    ASSERT_NE(Find("SponsoredVideo"), nullptr);
+    Advance(4.f);
+    EXPECT_EQ(GlobalVariables::coins, before);
+    Advance(1.5f);
+    EXPECT_EQ(Find("SponsoredVideo"), nullptr);
+    EXPECT_EQ(GlobalVariables::coins, before + 30);
+    EXPECT_TRUE(Find("AddCoinsAnimationHolder")->activeSelf());
 }
 
 }  // namespace

@@ -91,14 +91,13 @@ void Animator::FollowStateTransitions() {
     }
 }
 
-bool Animator::FireEvents(float from, float to, unsigned gen) {
-    const auto& clip = states_[current_].clip;
-    if (!clip || !gameObject) return true;
-    for (size_t i = 0; i < clip->events.size(); ++i) {
-        const auto& ev = clip->events[i];
+bool Animator::FireEvents(const AnimationClip& clip, float from, float to, unsigned gen) {
+    if (!gameObject) return true;
+    for (size_t i = 0; i < clip.events.size(); ++i) {
+        const auto& ev = clip.events[i];
         bool passed = (ev.time > from || (fresh_ && ev.time >= from)) && ev.time <= to;
         if (!passed) continue;
-        std::string name = ev.name;  // the clip may be replaced by the handler
+        const std::string& name = ev.name;  // the caller keeps the clip alive
         bool handled = false;
         // By index: a handler may add components to the object.
         const auto& comps = gameObject->components();
@@ -128,15 +127,15 @@ void Animator::Advance(float dt) {
         // A step of many loops (a long pause, a tiny clip) plays at most one pass in full.
         if (to > 2 * d) to = d + std::fmod(to - d, d);
         while (to > d) {
-            Apply(d);
-            if (!FireEvents(from, d, gen)) return;
+            Apply(*clip, d);
+            if (!FireEvents(*clip, from, d, gen)) return;
             to -= d;
             from = 0;
             fresh_ = true;
         }
         time_ = to;
-        Apply(time_);
-        if (!FireEvents(from, to, gen)) return;
+        Apply(*clip, time_);
+        if (!FireEvents(*clip, from, to, gen)) return;
         fresh_ = false;
         return;
     }
@@ -147,19 +146,19 @@ void Animator::Advance(float dt) {
     bool ended = to >= d;
     if (ended) to = d;
     time_ = to;
-    Apply(time_);
-    if (!FireEvents(from, to, gen)) return;
+    Apply(*clip, time_);
+    if (!FireEvents(*clip, from, to, gen)) return;
     fresh_ = false;
-    if (ended && !it->second.exitTo.empty() && HasState(it->second.exitTo)) Enter(it->second.exitTo);
+    const std::string exitTo = it->second.exitTo;
+    if (ended && !exitTo.empty() && HasState(exitTo)) Enter(exitTo);
 }
 
-void Animator::Apply(float time) {
-    const auto& clip = states_[current_].clip;
-    if (!clip || !gameObject) return;
-    for (const auto& track : clip->tracks) {
+void Animator::Apply(const AnimationClip& clip, float time) {
+    if (!gameObject) return;
+    for (const auto& track : clip.tracks) {
         SceneObject* target = track.path.empty() ? gameObject : gameObject->Find(track.path);
         if (!target) continue;
-        float v = clip->Sample(track, time);
+        float v = clip.Sample(track, time);
         using P = AnimationClip::Property;
         switch (track.property) {
             case P::PositionX: target->anchoredPosition.x = v; break;

@@ -51,13 +51,13 @@ private:
         std::string exitTo;
     };
     void Enter(const std::string& state);
-    void Apply(float time);
+    void Apply(const AnimationClip& clip, float time);
     void EnsureStarted();
     const std::string& EntryState() const;
     void FollowStateTransitions();
     // Fires the events in (from, to] (and at `from` on a fresh entry); false when a handler
     // switched the state.
-    bool FireEvents(float from, float to, unsigned gen);
+    bool FireEvents(const AnimationClip& clip, float from, float to, unsigned gen);
     std::map<std::string, State> states_;
     std::vector<Transition> transitions_;
     std::map<std::string, bool> bools_;

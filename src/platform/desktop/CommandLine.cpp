@@ -70,6 +70,18 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
              }
              return true;
          }},
+        {"--autoplay", "N", "let the player bot play N levels (all when N is left out), then quit",
+         [](Options& o, const std::string& v, std::string& error) {
+             o.autoplay = true;
+             o.autoplayLevels = 0;
+             if (v.empty()) return true;
+             if (!ParseCount(v, o.autoplayLevels) || o.autoplayLevels < 1) {
+                 error = "needs a whole number of levels, 1 or more";
+                 return false;
+             }
+             return true;
+         },
+         true},
         Switch("--help", "show this help", &Options::help),
     };
     return table;
@@ -100,6 +112,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         }
         if (option->valueName.empty()) {
             if (inlineValue) return fail(arg + " takes no value");
+        } else if (!inlineValue && option->optionalValue) {
+            // The next argument is its value unless it is another option.
+            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) value = args[++i];
         } else if (!inlineValue) {
             if (i + 1 >= args.size()) return fail(arg + " needs a value (" + option->valueName + ")");
             value = args[++i];
@@ -121,7 +136,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
 std::string CommandLine::Usage(const std::string& program) {
     std::string out = "Usage: " + program + " [options]\n\nOptions:\n";
     for (const Option& o : Table()) {
-        std::string left = "  " + o.name + (o.valueName.empty() ? "" : " " + o.valueName);
+        std::string value = o.optionalValue ? " [" + o.valueName + "]" : " " + o.valueName;
+        std::string left = "  " + o.name + (o.valueName.empty() ? "" : value);
         if (left.size() < 26) left.resize(26, ' ');
         else left += "  ";
         out += left + o.help + "\n";

@@ -18,6 +18,8 @@ public:
         float after = 0;         // game seconds before the screenshot
         bool afterSet = false;
         int frames = 0;          // 0: run until quit
+        bool autoplay = false;   // the player bot plays
+        int autoplayLevels = 0;  // levels it plays; 0: all
     };
 
     struct Option {
@@ -26,6 +28,8 @@ public:
         std::string help;
         // Stores the value; false with a message (without the option name) when it is bad.
         std::function<bool(Options&, const std::string& value, std::string& error)> apply;
+        // The value may be left out ("--autoplay" or "--autoplay 5"); apply then gets "".
+        bool optionalValue = false;
     };
     static const std::vector<Option>& Table();
 

@@ -52,7 +52,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         return nullptr;
     }
     b->painter_ = std::make_unique<DrawListPainter>(b->renderer_);
-    SDL_StartTextInput();
+#ifndef __ANDROID__
+    SDL_StartTextInput();  // typed letters; on a phone this would raise the on-screen keyboard
+#endif
     return b;
 }
 

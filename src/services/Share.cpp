@@ -1,0 +1,103 @@
+#include "services/Share.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/DateTime.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/ScreenCapture.h"
+#include "platform/render/PixelImage.h"
+#include "services/NativeShare.h"
+#include "services/StoreLinks.h"
+
+namespace lumora {
+
+void Share::Awake() { imagePath = GetStreamingAssetsPath() + ScreenshotName; }
+
+std::string Share::GetStreamingAssetsPath() const {
+    // The installed package: on a desktop, the folder of shipped content.
+    return "jar:file://" + Resources::ContentDir() + "!/assets/";
+}
+
+float Share::width() const { return static_cast<float>(Camera::screenWidth()); }
+float Share::height() const { return static_cast<float>(Camera::screenHeight()); }
+
+std::string Share::TimeStamp() {
+    const DateTime now = DateTime::Now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d_%02d:%02d:%02d", now.day, now.month, now.year, now.hour, now.minute,
+                  now.second);
+    return buf;
+}
+
+void Share::ShareScreenshotWithText(const std::string& text) {
+    const std::string path = Resources::DataDir() + "/" + ScreenshotName;
+    // The old picture goes first, so the wait below can only end on the new capture.
+    if (Resources::FileExists(path)) Resources::DeleteFile(path);
+    ScreenCapture::CaptureScreenshot(path);
+    StartRoutine(ShareWhenWritten(path, text));
+}
+
+Routine Share::ShareWhenWritten(std::string path, std::string text) {
+    while (!Resources::FileExists(path)) co_await WaitForSeconds(kPollInterval);
+    NativeShare::Share(text, path, "", "", kMimeType, true, "");
+}
+
+void Share::Screenshot() { StartRoutine(ReadScreenAtEndOfFrame()); }
+
+Routine Share::ReadScreenAtEndOfFrame() {
+    co_await EndOfFrame();
+    const int w = static_cast<int>(width()), h = static_cast<int>(height());
+    PixelImage screen;
+    if (!ScreenCapture::ReadScreen(screen)) co_return;  // nothing to share: the reason is logged
+    PixelImage image(w, h);
+    image.ReadPixels(screen, 0, 0, w, h, 0, 0);
+    Save_Screenshot(image);
+}
+
+void Share::Save_Screenshot(const PixelImage& image) {
+    const std::string path = Resources::DataDir() + "/" + TimeStamp() + "_" + ScreenshotName;
+    if (!Resources::WriteFile(path, PngCodec::Encode(image))) Log::Warning("The screenshot " + path + " could not be written");
+    StartRoutine(ShareImageWhenWritten(path));
+}
+
+Routine Share::ShareImageWhenWritten(std::string path) {
+    while (!Resources::FileExists(path)) co_await WaitForSeconds(kPollInterval);
+    NativeShare_Image(path);
+}
+
+void Share::NativeShare_Image(const std::string& screenShotPath) {
+    NativeShare::Share(kPictureBody, screenShotPath, "", kPictureSubject, kMimeType, true, kChooserTitle);
+}
+
+void Share::NativeShareWithImage() { NativeShare_Image(imagePath); }
+
+void Share::ShareWithText() {
+    NativeShare::Share(kLinkBody, "", StoreLinks::PageAddress(), kLinkSubject, kMimeType, true, kChooserTitle);
+}
+
+void Share::Clear_SavedScreenShots() {
+    const std::string dir = Resources::DataDir();
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> doomed;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (fnmatch(kCleanUpPattern, name.c_str(), 0) != 0) continue;
+        const std::string path = dir + "/" + name;
+        // lstat: a link is never followed, so nothing outside the data directory is touched.
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) doomed.push_back(path);
+    }
+    closedir(d);
+    for (const std::string& path : doomed)
+        if (std::remove(path.c_str()) != 0) Log::Warning("Could not delete " + path);
+}
+
+}  // namespace lumora
