@@ -125,8 +125,11 @@ void AutoPlayer::Update() {
     if (done_) return;
     const float now = Engine::time();
     const std::string scene = SceneManager::ActiveSceneName();
-    if (scene != lastScene_) lastScene_ = scene;
-    if (now - lastProgress_ > kStallSeconds) {
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        lastAction_ = now;
+    }
+    if (options.giveUpWhenStuck && now - lastProgress_ > kStallSeconds) {
         stalled_ = true;
         Log::Warning("autoplay: no level finished for " + std::to_string(static_cast<int>(kStallSeconds)) +
                      " s in scene \"" + scene + "\"; giving up");
@@ -137,6 +140,14 @@ void AutoPlayer::Update() {
     if (InputInjector::busy() || InputInjector::holding()) {
         Wait(3 * kFrame);
         return;
+    }
+    if ((scene == "MainScene" || scene == "Level") && now - lastAction_ > kUnstickSeconds) {
+        Log::Message("autoplay: nothing to press for a while; trying the back key");
+        InputInjector::Frame back;
+        back.back = true;
+        InputInjector::Push(back);
+        lastAction_ = now;
+        return Wait(Pace(1.5f));
     }
     if (now + 1e-4f < waitUntil_) return;
     if (scene == "MainScene")
@@ -176,6 +187,7 @@ bool AutoPlayer::Press(SceneObject* target) {
     InputInjector::Push(PointerFrame(P::Down, at));
     if (options.humanSpeed) InputInjector::PushIdle(6);
     InputInjector::Push(PointerFrame(P::Up, at));
+    lastAction_ = Engine::time();
     Wait(Pace(0.7f));
     return true;
 }
@@ -203,6 +215,7 @@ void AutoPlayer::DragToShow(SceneObject* target) {
     // Held still before letting go, so the list does not fly on.
     for (int i = 0; i < 8; ++i) InputInjector::Push(PointerFrame(P::Move, from + delta));
     InputInjector::Push(PointerFrame(P::Up, from + delta));
+    lastAction_ = Engine::time();
     Wait(0.6f);
 }
 
@@ -454,6 +467,7 @@ bool AutoPlayer::SwipeWord(GameplayManager& gm, const std::string& word) {
     if (options.humanSpeed) InputInjector::PushIdle(8);
     InputInjector::Push(PointerFrame(P::Up, path.back()));
     ++stats.swipes;
+    lastAction_ = Engine::time();
     Wait(Pace(0.9f));
     return true;
 }

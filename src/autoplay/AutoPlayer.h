@@ -21,12 +21,16 @@ public:
     static constexpr const char* kObjectName = "AutoPlayer";
     // Without any progress (a finished level) for this long the bot reports itself stuck.
     static constexpr float kStallSeconds = 180;
+    // With nothing it knows how to press for this long (a screen it does not know), it tries
+    // the back key, as a player would.
+    static constexpr float kUnstickSeconds = 12;
 
     struct Options {
         int levels = 0;           // levels to finish; 0: until the final level is solved
         bool humanSpeed = false;  // demo pace in the window; headless plays flat out
         std::uint32_t seed = 1;
         bool quitWhenDone = true;  // ends the main loop when done
+        bool giveUpWhenStuck = true;  // after kStallSeconds without a finished level
     };
 
     struct Stats {
@@ -97,6 +101,7 @@ private:
     LevelPlan plan_;
     float waitUntil_ = 0;
     float lastProgress_ = 0;
+    float lastAction_ = 0;
     std::string lastScene_;
     bool done_ = false;
     bool stalled_ = false;

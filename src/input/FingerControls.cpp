@@ -109,37 +109,46 @@ void FingerControls::OnTriggerEnter2D(BoxCollider2D& other) {
     if (!object || object->tag != "Letter") return;
     auto* letter = object->GetComponent<OfferedLetter>();
     if (!letter) return;
-    SceneObject* strip = Strip();
-    auto found = std::find(listOfSelectedLetters.begin(), listOfSelectedLetters.end(), letter);
-
-    if (!GameplayManager::gameFinished && found == listOfSelectedLetters.end()) {
-        if (listOfSelectedLetters.empty() && strip) {
-            SceneObject* stripParent = strip->parent();
-            auto* group = stripParent ? stripParent->GetComponent<CanvasGroup>() : nullptr;
-            if (group) group->alpha = 0;
-            for (int i = 0; i < strip->childCount(); ++i) strip->GetChild(i)->SetActive(false);
-            PlayStrip("SelectedLettersVisibleIdle");
-            if (group) group->alpha = 0;
-        }
-        listOfSelectedLetters.push_back(letter);
-        if (strip)
-            if (SceneObject* tile = StripTile(strip, letter->letter, false)) {
-                tile->SetActive(true);
-                tile->SetAsLastSibling();
-            }
-        PlaySound(&SoundManager::letterSelected);
-        return;
-    }
-
+    if (SelectLetter(letter)) return;
     const int count = static_cast<int>(listOfSelectedLetters.size());
-    if (found != listOfSelectedLetters.end() && found - listOfSelectedLetters.begin() == count - 2) {
-        if (strip) {
-            if (SceneObject* last = strip->GetChild(strip->childCount() - 1)) last->SetActive(false);
+    auto found = std::find(listOfSelectedLetters.begin(), listOfSelectedLetters.end(), letter);
+    if (found != listOfSelectedLetters.end() && found - listOfSelectedLetters.begin() == count - 2) RemoveLastLetter();
+}
+
+bool FingerControls::SelectLetter(OfferedLetter* letter) {
+    if (GameplayManager::gameFinished || !letter) return false;
+    if (std::find(listOfSelectedLetters.begin(), listOfSelectedLetters.end(), letter) != listOfSelectedLetters.end())
+        return false;
+    SceneObject* strip = Strip();
+    if (listOfSelectedLetters.empty() && strip) {
+        SceneObject* stripParent = strip->parent();
+        auto* group = stripParent ? stripParent->GetComponent<CanvasGroup>() : nullptr;
+        if (group) group->alpha = 0;
+        for (int i = 0; i < strip->childCount(); ++i) strip->GetChild(i)->SetActive(false);
+        PlayStrip("SelectedLettersVisibleIdle");
+        if (group) group->alpha = 0;
+    }
+    listOfSelectedLetters.push_back(letter);
+    if (strip)
+        if (SceneObject* tile = StripTile(strip, letter->letter, false)) {
+            tile->SetActive(true);
+            tile->SetAsLastSibling();
+        }
+    PlaySound(&SoundManager::letterSelected);
+    return true;
+}
+
+bool FingerControls::RemoveLastLetter() {
+    const int count = static_cast<int>(listOfSelectedLetters.size());
+    if (count == 0) return false;
+    if (SceneObject* strip = Strip()) {
+        if (SceneObject* last = strip->GetChild(strip->childCount() - 1)) last->SetActive(false);
+        if (count >= 2)
             if (SceneObject* tile = StripTile(strip, listOfSelectedLetters[count - 2]->letter, true))
                 tile->SetAsLastSibling();
-        }
-        listOfSelectedLetters.pop_back();
     }
+    listOfSelectedLetters.pop_back();
+    return true;
 }
 
 void FingerControls::CheckIfSelectedLettersAreValid() {

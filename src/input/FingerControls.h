@@ -39,6 +39,12 @@ public:
     void Update() override;
     void OnTriggerEnter2D(BoxCollider2D& other) override;
 
+    // The selection steps of a letter contact, also used by keyboard play. SelectLetter
+    // appends an unselected letter (false while the board is blocked or when it is selected);
+    // RemoveLastLetter takes the last one back (false when nothing is selected).
+    bool SelectLetter(OfferedLetter* letter);
+    bool RemoveLastLetter();
+
     void SetObjectPositionToCanvasPosition(SceneObject* obj, Vec2 worldPosition);
     void CheckIfSelectedLettersAreValid();
     void FoundCorrect_Word(const std::string& _word, int32_t index);

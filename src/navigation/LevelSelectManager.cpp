@@ -8,6 +8,7 @@
 #include "navigation/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
@@ -166,12 +167,18 @@ void LevelSelectManager::LevelSelected() { StartRoutine(ToLevel()); }
 Routine LevelSelectManager::ToLevel() {
     if (clicksBlocker) clicksBlocker->SetActive(true);
     levelLoad_ = SceneManager::LoadSceneAsync("Level");
-    if (levelLoad_) levelLoad_->allowSceneActivation = false;
+    if (!levelLoad_) {
+        // No gameplay scene in this build: stay on the map rather than cover it for good.
+        Log::Warning("Can't load scene: Level");
+        if (clicksBlocker) clicksBlocker->SetActive(false);
+        co_return;
+    }
+    levelLoad_->allowSceneActivation = false;
     if (loadingHolder) loadingHolder->SetActive(true);
     PlayCurtain("LoadingArrive");
     GlobalVariables::playLoadingDepartAtTheBegining = true;
     co_await WaitForSeconds(0.9f);
-    if (levelLoad_) levelLoad_->allowSceneActivation = true;
+    levelLoad_->allowSceneActivation = true;
 }
 
 Routine LevelSelectManager::ReturnFromLevel() {

@@ -99,13 +99,18 @@ bool MenuManager::ShowPopUpMenu(SceneObject* menu) {
 
 void MenuManager::ClosePopUpMenu(SceneObject* menu) {
     if (!menu) return;
-    StartRoutine(HidePopUp(menu));
+    // A second close of a pop-up that is already closing (a double tap) is dropped: its late end
+    // would otherwise clear popupOpened while the next pop-up is open.
+    auto closing = popUpClosings_.find(menu);
+    if (closing != popUpClosings_.end() && IsRunning(closing->second)) return;
+    popUpClosings_[menu] = StartRoutine(HidePopUp(menu));
 }
 
 Routine MenuManager::HidePopUp(SceneObject* menu) {
     PlayEffect(&SoundManager::hidePopup);
     if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(false);
     co_await WaitForSeconds(kPopUpHideDelay);
+    popUpClosings_.erase(menu);
     popupOpened = false;
     menu->SetActive(false);
     Open_CloseParticleSystem(true);

@@ -44,6 +44,7 @@ public:
     // True when the pop-up was opened; false when another pop-up is open or still closing
     // (nothing is shown then and no sound plays), so callers can undo their own state.
     bool ShowPopUpMenu(SceneObject* menu);
+    // Starts the pop-up's closing routine; asking again while it runs changes nothing.
     void ClosePopUpMenu(SceneObject* menu);
     void Open_CloseParticleSystem(bool status);
     void EnableObject(SceneObject* gameObject);
@@ -70,6 +71,7 @@ private:
     void SetMessageTitle(const std::string& text);
     void SetMessageText(const std::string& text);
     std::map<SceneObject*, RoutineHandle> menuClosings_;
+    std::map<SceneObject*, RoutineHandle> popUpClosings_;
 };
 
 }  // namespace lumora

@@ -89,6 +89,7 @@ void RemoveDestroyed() {
 
 void RunFrame(float dt, const InputState& input) {
     EngineState& e = E();
+    if (!(dt >= 0)) dt = 0;  // a broken clock must not run time backwards
     // 1 input
     e.clock.Advance(dt);
     Input::SetFrame(input);

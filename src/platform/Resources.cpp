@@ -110,6 +110,7 @@ void Resources::SetDataDir(const std::string& dir) {
     D().dataSet = true;
     std::error_code ec;
     fs::create_directories(dir, ec);
+    if (ec) Log::Warning("Cannot create the data directory " + dir + ": " + ec.message());
 }
 
 const std::string& Resources::DataDir() {

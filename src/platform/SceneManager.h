@@ -28,8 +28,11 @@ public:
     // Switches to the scene at the end of this frame; a second request in the same frame
     // replaces the first, so the switch happens once. Unknown name: returns false and logs.
     static bool LoadScene(const std::string& name);
-    // Builds the scene in the background across frames (objects created inactive, out of
-    // sight), then activates it once allowSceneActivation is true. nullptr for unknown names.
+    // Loads in the background: from the next frame progress holds at 0.9 until
+    // allowSceneActivation is true; then, at the start of a frame, the old scene goes and the
+    // new one is built and activated (its Awakes run then, never while the old scene still
+    // runs, so single instances and parentless Instantiate calls land in the right scene).
+    // nullptr for unknown names.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     static Scene* GetActiveScene();

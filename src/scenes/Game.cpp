@@ -88,6 +88,8 @@ T* PersistentRoot(const char* name) {
 
 const std::string& Game::error() { return Error(); }
 
+DesktopSystemServices& Game::DesktopSystem() { return SystemStandIn(); }
+
 bool Game::LoadProductSettings(const std::string& path) { return ProductSettings::Load(path); }
 
 void Game::InstallDesktopServices(const GameOptions& options) {
@@ -155,12 +157,19 @@ bool Game::Boot(const GameOptions& options) {
     InstallDesktopServices(options);
     RegisterScenes();
     if (!CreatePersistentObjects()) return false;
-    if (options.pack >= 0 && options.world >= 0 && options.level >= 0) {
+    std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;
+    if (options.pack >= 0 || options.world >= 0 || options.level >= 0) {
+        const LevelsParser* parser = LevelsParser::levelParser;
+        if (options.pack < 0 || options.world < 0 || options.level < 0 ||
+            options.level >= parser->LevelCount(options.pack, options.world))
+            return Fail("There is no level " + std::to_string(options.pack) + ", " + std::to_string(options.world) +
+                        ", " + std::to_string(options.level) + " in the catalogue");
         LevelsParser::selectedPack = options.pack;
         LevelsParser::selectedWorld = options.world;
         LevelsParser::selectedLevel = options.level;
+        // A chosen level with no chosen scene means: play it.
+        if (options.startScene.empty()) first = "Level";
     }
-    const std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;
     if (!SceneManager::IsRegistered(first)) return Fail("There is no scene named \"" + first + "\"");
     SceneManager::LoadScene(first);
     return true;

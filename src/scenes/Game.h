@@ -4,11 +4,13 @@
 namespace lumora {
 
 class DesktopGameService;
+class DesktopSystemServices;
 
 // How the game starts.
 struct GameOptions {
     std::string startScene;  // "" starts at the intro; any registered scene name otherwise
-    // A selection to start with (all three >= 0), e.g. to open "Level" at a given level.
+    // A selection to start with (0-based, all three or none); without a start scene the game
+    // then opens "Level" at it.
     int pack = -1, world = -1, level = -1;
     bool offline = false;    // no network for the services that ask
     std::string productSettings;  // "" reads content/product.cfg
@@ -21,7 +23,7 @@ struct GameOptions {
 class Game {
 public:
     // False, with error() saying why, when the game cannot run (the level file is unreadable,
-    // the start scene is unknown).
+    // the start scene is unknown, the selection is not in the catalogue).
     static bool Boot(const GameOptions& options);
     static const std::string& error();
 
@@ -32,6 +34,10 @@ public:
     static bool CreatePersistentObjects();
     // The sound player and its 16 sources with the synthesised clips.
     static void CreateSoundManager();
+
+    // The installed desktop system stand-in, so the app can hand it the window's screen-saver
+    // switch (its `keepScreenAwake`).
+    static DesktopSystemServices& DesktopSystem();
 
     // Uninstalls the desktop services (after Engine::Reset).
     static void Shutdown();

@@ -11,6 +11,7 @@
 #include "catalogue/LevelsParser.h"
 #include "economy/ShopManager.h"
 #include "input/FingerControls.h"
+#include "input/KeyboardControls.h"
 #include "input/Main.h"
 #include "navigation/AnimEvents.h"
 #include "navigation/Menu.h"
@@ -224,10 +225,10 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     SceneObject* particles = W::Node(popUp, "CoinsParticle", {0, -300}, {10, 10});
     auto* coins = particles->AddComponent<ParticleSystem>();
     coins->loop = false;
-    coins->duration = 0.2f;
-    coins->burstCount = 40;
-    coins->emissionRate = 0;
-    coins->startSpeed = 650;
+    coins->burstCount = 10;
+    coins->emissionRate = 110;
+    coins->duration = 0.35f;
+    coins->startSpeed = 620;
     coins->direction = 90;
     coins->spreadDegrees = 120;
     coins->gravity = {0, -1400};
@@ -239,7 +240,7 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     coins->sprite = Theme::Icon("coin");
 
     SceneObject* added = W::Node(popUp, "AddCoinsHolder", {0, -170}, {400, 120});
-    QuietText(W::TextNode(added, "TextCoinsNumber", "+5", 96, Theme::Butter, {0, 0}, {400, 120}));
+    QuietText(W::TextNode(added, "TextCoinsNumber", "+5", 96, Theme::Basil, {0, 0}, {400, 120}));
     LevelClips::AddCoins(*added->AddComponent<Animator>());
 
     Finish(popUp);
@@ -368,8 +369,8 @@ void BuildLevelScene(Scene& scene) {
 
     // The wheel: a plate on the counter; the trail lies on the plate, under the letters.
     SceneObject* pan = W::Node(canvas, "Pan", {0, L::kWheelY}, {L::kPlateSize, L::kPlateSize});
-    W::AddImage(pan, "level_plate_rim", Color::Hex(0xfffaf2));
-    Quiet(W::ImageNode(pan, "Plate", "level_plate", Color::Hex(0xfffdf8), {0, 0}, {L::kPlateSize - 80, L::kPlateSize - 80}));
+    W::AddImage(pan, "level_plate_rim", Color::Hex(0xc4683a));
+    Quiet(W::ImageNode(pan, "Plate", "level_plate", Color::Hex(0xd97a45), {0, 0}, {L::kPlateSize - 70, L::kPlateSize - 70}));
     SceneObject* trail = W::Node(pan, "Line", {0, 0}, {0, 0});
     auto* line = trail->AddComponent<LineRenderer>();
     line->startWidth = line->endWidth = 0.13f;
@@ -444,6 +445,7 @@ void BuildLevelScene(Scene& scene) {
     finger->line = line;
     finger->consecutiveWordsAnimator = streakAnimator;
     finger->consecutiveWordsSprites = streakTexts;
+    marker->AddComponent<KeyboardControls>()->finger = finger;
 
     // Pop-ups.
     SceneObject* popUps = W::Fill(canvas, "PopUps");

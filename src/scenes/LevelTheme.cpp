@@ -29,8 +29,8 @@ void LevelTheme::DefineSprites() {
     Theme::DefineSprite(Make("level_counter_edge", SpriteShape::RoundedRect, 10, Color::Hex(0x8a5a32), 0, true));
     Theme::DefineSprite(Make("level_board", SpriteShape::RoundedRect, 48, Color::Hex(0xc98a52), 10));
     Theme::DefineSprite(Make("level_sign", SpriteShape::RoundedRect, 40, Color::Hex(0x5a3820), 6, true));
-    Theme::DefineSprite(Make("level_plate_rim", SpriteShape::Circle, 0, Color::Hex(0xd9c3a5), 14));
-    Theme::DefineSprite(Make("level_plate", SpriteShape::Circle, 0, Color::Hex(0xeadbc4), 0, true));
+    Theme::DefineSprite(Make("level_plate_rim", SpriteShape::Circle, 0, Color::Hex(0x7a3418), 12));
+    Theme::DefineSprite(Make("level_plate", SpriteShape::Circle, 0, Color::Hex(0x9c4522), 0, true));
     Theme::DefineSprite(Make("level_letter_disc", SpriteShape::Circle, 0, Color::Hex(0xe8b57e), 6));
     Theme::DefineSprite(Make("level_cell_face", SpriteShape::RoundedRect, 18, Color::Hex(0xd9a46c), 4));
     Theme::DefineSprite(Make("level_cell_slot", SpriteShape::RoundedRect, 18));

@@ -129,6 +129,22 @@ TEST_F(MenuManagerTest, SecondPopUpIsRefusedSilentlyWhileOpenOrClosing) {
     EXPECT_TRUE(Shown("PopUps/PopB"));
 }
 
+TEST_F(MenuManagerTest, SecondCloseOfAClosingPopUpCannotReleaseTheNextPopUp) {
+    Load("MainScene");
+    menus->ShowPopUpMenu(Obj("PopUps/PopA"));
+    menus->ClosePopUpMenu(Obj("PopUps/PopA"));
+    Advance(0.5f);
+    menus->ClosePopUpMenu(Obj("PopUps/PopA"));  // a double tap on its close button
+    EXPECT_EQ(TakePlayed(), (std::vector<std::string>{"showPopup", "hidePopup"}));
+    Advance(0.8f);
+    ASSERT_FALSE(menus->popupOpened);
+    ASSERT_TRUE(menus->ShowPopUpMenu(Obj("PopUps/PopB")));
+    Advance(1.0f);
+    EXPECT_TRUE(menus->popupOpened);
+    EXPECT_EQ(menus->currentPopUpMenu, Obj("PopUps/PopB")->GetComponent<Menu>());
+    EXPECT_FALSE(menus->ShowPopUpMenu(Obj("PopUps/PopUpMessage")));
+}
+
 TEST_F(MenuManagerTest, ShowMenuWithTheCurrentMenuKeepsItOpen) {
     Load("MainScene");
     menus->ShowMenu(Obj("MainMenu"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/Harness.h"
 
@@ -223,6 +226,58 @@ TEST_F(HierarchyTest, PauseAndQuitReachEveryBehaviourEvenInactive) {
     EXPECT_TRUE(Engine::quitting());
     EXPECT_EQ(gEvents.back(), "quit");
     EXPECT_EQ(gEvents.size(), 4u);
+}
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// Logs every engine call it gets, tagged with the pass that made it.
+class FrameOrderProbe : public Behaviour {
+public:
+    void Start() override {
+        gEvents.push_back("start");
+        StartRoutine(Timed());
+        StartRoutine(AtEnd());
+    }
+    void Update() override { gEvents.push_back("update"); }
+    void OnTriggerEnter2D(BoxCollider2D&) override { gEvents.push_back("trigger"); }
+    Routine Timed() {
+        co_await NextFrame();
+        gEvents.push_back("routine");
+    }
+    Routine AtEnd() {
+        co_await NextFrame();
+        co_await EndOfFrame();
+        gEvents.push_back("end of frame");
+        gameObject->Destroy();
+        SceneManager::LoadScene("Next");
+    }
+    ~FrameOrderProbe() override { gEvents.push_back("destroyed"); }
+};
+
+TEST_F(HierarchyTest, OneFrameRunsItsPassesInOrder) {
+    SceneManager::Register("Next", [](Scene&) { gEvents.push_back("next scene built"); });
+    SceneObject* o = scene->CreateRoot("Probe");
+    o->AddComponent<BoxCollider2D>();
+    o->AddComponent<FrameOrderProbe>()->RegisterEvent("Anim", [] { gEvents.push_back("animation event"); });
+    auto clip = std::make_shared<AnimationClip>();
+    clip->duration = 1;
+    clip->On(0.01f, "Anim");
+    auto* animator = o->AddComponent<Animator>();
+    animator->AddState("S", clip);
+    SceneObject* other = scene->CreateRoot("Other");
+    other->anchoredPosition = {1000, 0};
+    other->AddComponent<BoxCollider2D>();
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"start", "update", "animation event"}));
+    gEvents.clear();
+    other->anchoredPosition = {0, 0};
+    Frames(1);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"trigger", "update", "routine", "end of frame", "destroyed",
+                                                 "next scene built"}));
 }
 
 }  // namespace

@@ -85,6 +85,21 @@ TEST(UiLayout, GroupPlacesChildren) {
          },
          {{0, 70}, {0, 5}, {0, -55}},
          {{100, 50}, {120, 60}, {80, 40}}},
+        {"row, controlled widths shrink to fit", true,
+         [](LayoutGroup& g, Row& r) {
+             g.childControlWidth = true;
+             for (auto* k : r.kids) k->AddComponent<LayoutElement>()->preferredWidth = 300;
+         },
+         {{-200, 75}, {0, 70}, {200, 80}},
+         {{200, 50}, {200, 60}, {200, 40}}},
+        {"row, overflowing children start at the padding", true,
+         [](LayoutGroup& g, Row& r) {
+             g.childAlignment = Align::MiddleCenter;
+             g.paddingLeft = 10;
+             for (auto* k : r.kids) k->sizeDelta.x = 300;
+         },
+         {{-140, 0}, {160, 0}, {460, 0}},
+         {{300, 50}, {300, 60}, {300, 40}}},
         {"row, reversed, inactive child skipped", true,
          [](LayoutGroup& g, Row& r) {
              g.reverseArrangement = true;

@@ -14,7 +14,7 @@ void PlayThrough::TearDown() {
     Game::Shutdown();
 }
 
-AutoPlayer& PlayThrough::Start(int levels, std::uint32_t seed) {
+AutoPlayer& PlayThrough::Start(int levels, std::uint32_t seed, bool giveUp) {
     GameOptions game;
     game.offline = true;  // nothing here needs the network; the shop stays shut
     EXPECT_TRUE(Game::Boot(game)) << Game::error();
@@ -22,6 +22,7 @@ AutoPlayer& PlayThrough::Start(int levels, std::uint32_t seed) {
     bot.levels = levels;
     bot.seed = seed;
     bot.quitWhenDone = false;
+    bot.giveUpWhenStuck = giveUp;
     return *AutoPlayer::Install(bot);
 }
 

@@ -14,7 +14,7 @@ protected:
     void TearDown() override;
 
     // Boots the game and installs the bot for `levels` levels (0: the whole catalogue).
-    AutoPlayer& Start(int levels, std::uint32_t seed = 7);
+    AutoPlayer& Start(int levels, std::uint32_t seed = 7, bool giveUp = true);
     // Runs frames until the bot is done or `maxSeconds` of game time passed; true when done.
     bool RunUntilDone(float maxSeconds);
 

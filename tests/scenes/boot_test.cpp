@@ -64,6 +64,7 @@ TEST_F(BootTest, RunsFromTheIntroThroughTheSplashToTheMainMenu) {
         EXPECT_NE(SceneManager::Find(std::string("Canvas/") + path), nullptr) << path;
     EXPECT_TRUE(SceneManager::Find("Canvas/LoadingMenu/AnimationHolder")->GetComponent<Animator>()->HasState("Arriving"));
     EXPECT_FALSE(menus->popupOpened);
+    EXPECT_TRUE(SoundManager::Instance()->menuMusic->isPlaying());
 }
 
 TEST_F(BootTest, CreatesTheRunWideObjectsInOrderAndKeepsThemAcrossLoads) {
@@ -127,6 +128,27 @@ TEST_F(BootTest, UnknownStartSceneIsRefusedWithAReason) {
     options.startScene = "Nowhere";
     EXPECT_FALSE(Game::Boot(options));
     EXPECT_NE(Game::error().find("Nowhere"), std::string::npos);
+}
+
+TEST_F(BootTest, ChosenLevelOpensTheGameplaySceneOrIsRefused) {
+    GameOptions bad;
+    bad.pack = 0;
+    bad.world = 0;
+    bad.level = 999;
+    EXPECT_FALSE(Game::Boot(bad));
+    EXPECT_NE(Game::error().find("There is no level 0, 0, 999"), std::string::npos);
+
+    Engine::Reset();
+    SceneManager::ClearRegistry();
+    GameOptions good;
+    good.pack = 0;
+    good.world = 1;
+    good.level = 2;
+    ASSERT_TRUE(Game::Boot(good)) << Game::error();
+    Frame();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Level");
+    EXPECT_EQ(LevelsParser::selectedWorld, 1);
+    EXPECT_EQ(LevelsParser::selectedLevel, 2);
 }
 
 TEST_F(BootTest, SettingsPopUpTogglesTheSwitches) {

@@ -11,24 +11,24 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-float WaveAt(Synth::Wave wave, float phase, float age) {
+// One sample of a wave. s and c are sin and cos of the phase (the harmonics follow from them);
+// b6, b12 and b25 are exp(-6 t), exp(-12 t) and exp(-25 t) of the note's age t.
+float WaveAt(Synth::Wave wave, double phase, float s, float c, float b6, float b12, float b25) {
+    const float s2 = 2 * s * c;
+    const float s3 = s * (3 - 4 * s * s);
     switch (wave) {
         case Synth::Wave::Sine:
-            return std::sin(phase);
+            return s;
         case Synth::Wave::Soft:
-            return 0.8f * std::sin(phase) + 0.15f * std::sin(2 * phase) + 0.05f * std::sin(3 * phase);
+            return 0.8f * s + 0.15f * s2 + 0.05f * s3;
         case Synth::Wave::Triangle: {
-            float x = std::fmod(phase / kTwoPi, 1.f);
+            const float x = float(phase / kTwoPi - std::floor(phase / kTwoPi));
             return 4.f * std::fabs(x - 0.5f) - 1.f;
         }
         case Synth::Wave::Bell:
-            return 0.6f * std::sin(phase) + 0.25f * std::sin(2.01f * phase) * std::exp(-age * 6.f) +
-                   0.15f * std::sin(3.98f * phase) * std::exp(-age * 12.f);
-        case Synth::Wave::Pluck: {
-            float bright = std::exp(-age * 25.f);
-            return (1 - 0.5f * bright) * std::sin(phase) + 0.35f * bright * std::sin(2 * phase) +
-                   0.15f * bright * std::sin(3 * phase);
-        }
+            return 0.6f * s + 0.25f * std::sin(float(2.01 * phase)) * b6 + 0.15f * std::sin(float(3.98 * phase)) * b12;
+        case Synth::Wave::Pluck:
+            return (1 - 0.5f * b25) * s + 0.35f * b25 * s2 + 0.15f * b25 * s3;
     }
     return 0;
 }
@@ -51,18 +51,54 @@ void Synth::Add(const Note& note) {
     const std::int64_t first = std::int64_t(std::lround(note.start * kRate));
     const float total = note.length + note.release;
     const std::int64_t count = std::int64_t(total * kRate);
-    float phase = 0;
+    const float dt = 1.f / kRate;
+    // Everything that changes smoothly moves by a constant factor or rotation per sample.
+    const float glide = note.freqEnd > 0 ? std::pow(note.freqEnd / note.freq, 1.f / std::max<std::int64_t>(count, 1)) : 1.f;
+    const float vibratoDepth = note.vibrato * 0.05776f;  // semitones to a frequency ratio (ln 2 / 12)
+    const float vibratoStep = kTwoPi * 5.f * dt;
+    const float vibCos = std::cos(vibratoStep), vibSin = std::sin(vibratoStep);
+    const float decayStep = note.decay > 0 ? std::exp(-dt / note.decay) : 1.f;
+    const float m6 = std::exp(-6.f * dt), m12 = std::exp(-12.f * dt), m25 = std::exp(-25.f * dt);
+    float f = note.freq;
+    float vs = 0, vc = 1;          // the vibrato's phasor
+    float s = 0, c = 1;            // the tone's phasor
+    double phase = 0;
+    float decayEnv = 1, b6 = 1, b12 = 1, b25 = 1;
     for (std::int64_t i = 0; i < count; ++i) {
-        const float t = i / float(kRate);
+        const float t = i * dt;
         float env = note.attack > 0 ? std::min(1.f, t / note.attack) : 1.f;
-        if (note.decay > 0 && t > note.attack) env *= std::exp(-(t - note.attack) / note.decay);
+        if (t > note.attack) {
+            env *= decayEnv;
+            decayEnv *= decayStep;
+        }
         if (t > note.length) env *= std::max(0.f, 1.f - (t - note.length) / std::max(note.release, 1e-4f));
-        float f = note.freq;
-        if (note.freqEnd > 0) f = note.freq * std::pow(note.freqEnd / note.freq, std::min(1.f, t / total));
-        if (note.vibrato > 0) f *= std::pow(2.f, note.vibrato * std::sin(kTwoPi * 5.f * t) / 12.f);
-        phase += kTwoPi * f / kRate;
-        if (phase > kTwoPi * 64) phase = std::fmod(phase, kTwoPi);
-        Mix(first + i, note.gain * env * WaveAt(note.wave, phase, t));
+        Mix(first + i, note.gain * env * WaveAt(note.wave, phase, s, c, b6, b12, b25));
+
+        const float freqNow = vibratoDepth > 0 ? f * (1 + vibratoDepth * vs) : f;
+        const float d = kTwoPi * freqNow * dt;
+        const float d2 = d * d;
+        const float sd = d * (1 - d2 / 6 * (1 - d2 / 20)), cd = 1 - d2 / 2 * (1 - d2 / 12);
+        const float ns = s * cd + c * sd;
+        c = c * cd - s * sd;
+        s = ns;
+        phase += d;
+        f *= glide;
+        if (vibratoDepth > 0) {
+            const float nv = vs * vibCos + vc * vibSin;
+            vc = vc * vibCos - vs * vibSin;
+            vs = nv;
+        }
+        b6 *= m6;
+        b12 *= m12;
+        b25 *= m25;
+        if ((i & 1023) == 1023) {  // keep the phasors on the unit circle
+            const float r = 1 / std::sqrt(s * s + c * c);
+            s *= r;
+            c *= r;
+            const float rv = 1 / std::sqrt(vs * vs + vc * vc);
+            vs *= rv;
+            vc *= rv;
+        }
     }
 }
 

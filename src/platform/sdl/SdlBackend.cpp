@@ -45,6 +45,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         return nullptr;
     }
     b->fullscreen_ = options.fullscreen;
+    b->windowedWidth_ = options.width;
+    b->windowedHeight_ = options.height;
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) {
@@ -248,7 +250,17 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
 }
 
 void SdlBackend::SetFullscreen(bool on) {
+    if (on && !fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void SdlBackend::WindowedSize(int& width, int& height) const {
+    if (fullscreen_ && windowedWidth_ > 0) {
+        width = windowedWidth_;
+        height = windowedHeight_;
+        return;
+    }
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 }  // namespace lumora

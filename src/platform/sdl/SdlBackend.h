@@ -31,6 +31,8 @@ public:
     bool quitRequested() const override { return quit_; }
     void SetFullscreen(bool on) override;
     bool fullscreen() const { return fullscreen_; }
+    // The window's size when not full screen (window points), to remember between runs.
+    void WindowedSize(int& width, int& height) const;
 
 private:
     SdlBackend() = default;
@@ -56,6 +58,7 @@ private:
     SDL_FingerID finger_ = 0;
     bool fingerActive_ = false;
     Uint64 lastFrame_ = 0;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
 };
 
 }  // namespace lumora

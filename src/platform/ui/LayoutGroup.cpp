@@ -32,19 +32,43 @@ float AlignFraction(LayoutGroup::Alignment a, int axis) {
 }
 }  // namespace
 
+namespace {
+// What a child asks of the group along one axis. A controlled child shrinks from its preferred
+// towards its minimum size when the row is too short, and takes a share of spare room by its
+// flexible size (force expand counts as 1). An uncontrolled one keeps its own size.
+struct ChildSizes {
+    float min, preferred, flexible;
+};
+
+ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand) {
+    ChildSizes s{0, 0, 0};
+    if (!control) {
+        s.min = s.preferred = At(ch.RectSize(), axis);
+    } else {
+        s.min = At(LayoutUtility::MinSize(ch), axis);
+        s.preferred = std::max(s.min, At(LayoutUtility::PreferredSize(ch), axis));
+        if (auto* le = EnabledUi<LayoutElement>(ch)) {
+            float f = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
+            if (f > 0) s.flexible = f;
+        }
+    }
+    if (expand) s.flexible = std::max(s.flexible, 1.f);
+    return s;
+}
+}  // namespace
+
 Vec2 LayoutGroup::Measure(bool preferred) const {
     if (!gameObject) return {};
     const int main = horizontal() ? 0 : 1;
     const bool control[2] = {childControlWidth, childControlHeight};
+    const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
     float sum = 0, maxCross = 0;
     auto kids = LaidOutChildren(*gameObject);
     for (auto* ch : kids) {
-        Vec2 own = ch->RectSize();
-        Vec2 want = preferred ? LayoutUtility::PreferredSize(*ch) : LayoutUtility::MinSize(*ch);
-        float m = control[main] ? At(want, main) : At(own, main);
-        float c = control[1 - main] ? At(want, 1 - main) : At(own, 1 - main);
-        sum += m;
-        maxCross = std::max(maxCross, c);
+        ChildSizes m = SizesAlong(*ch, main, control[main], expand[main]);
+        ChildSizes c = SizesAlong(*ch, 1 - main, control[1 - main], expand[1 - main]);
+        sum += preferred ? m.preferred : m.min;
+        maxCross = std::max(maxCross, preferred ? c.preferred : c.min);
     }
     if (kids.size() > 1) sum += spacing * static_cast<float>(kids.size() - 1);
     float padX = paddingLeft + paddingRight, padY = paddingTop + paddingBottom;
@@ -68,47 +92,59 @@ void LayoutGroup::Apply() {
     const float padStart[2] = {paddingLeft, paddingTop};
     const float padTotal[2] = {paddingLeft + paddingRight, paddingTop + paddingBottom};
     const Vec2 size = gameObject->RectSize();
+    const float avail[2] = {size.x, size.y};
 
     struct Item {
         SceneObject* obj;
-        float want[2];  // size the group gives it when it controls that axis
-        float own[2];   // its own size otherwise
-        float flex;
+        ChildSizes along, across;
     };
     std::vector<Item> items;
     items.reserve(kids.size());
-    float total = 0, flexSum = 0;
+    const float gaps = spacing * static_cast<float>(kids.size() - 1);
+    float totalMin = padTotal[main] + gaps, totalPreferred = totalMin, totalFlexible = 0;
     for (auto* ch : kids) {
-        Vec2 own = ch->RectSize();
-        Vec2 want = LayoutUtility::PreferredSize(*ch);
-        Item it{ch, {want.x, want.y}, {own.x, own.y}, expand[main] ? 1.f : 0.f};
-        if (auto* le = EnabledUi<LayoutElement>(*ch); le && control[main]) {
-            float f = main == 0 ? le->flexibleWidth : le->flexibleHeight;
-            if (f > 0) it.flex = std::max(it.flex, f);
-        }
-        total += control[main] ? it.want[main] : it.own[main];
-        flexSum += it.flex;
+        Item it{ch, SizesAlong(*ch, main, control[main], expand[main]),
+                SizesAlong(*ch, cross, control[cross], expand[cross])};
+        totalMin += it.along.min;
+        totalPreferred += it.along.preferred;
+        totalFlexible += it.along.flexible;
         items.push_back(it);
     }
-    total += spacing * static_cast<float>(items.size() - 1);
 
-    const float available = At(size, main) - padTotal[main];
-    const float surplus = available - total;
-    const bool stretch = surplus > 0 && flexSum > 0;
-    float pos = padStart[main] + (stretch ? 0 : surplus * AlignFraction(childAlignment, main));
-
-    const float availCross = At(size, cross) - padTotal[cross];
+    // Along the row: spare room goes to flexible children, or to the alignment; a row too
+    // short shrinks controlled children towards their minimum sizes and starts at the padding.
+    float pos = padStart[main];
+    float perFlexible = 0;
+    const float surplus = avail[main] - totalPreferred;
+    if (surplus > 0) {
+        if (totalFlexible > 0) perFlexible = surplus / totalFlexible;
+        else pos += surplus * AlignFraction(childAlignment, main);
+    }
+    const float shrink =
+        totalPreferred != totalMin ? Clamp01((avail[main] - totalMin) / (totalPreferred - totalMin)) : 0.f;
+    const float alignMain = AlignFraction(childAlignment, main), alignCross = AlignFraction(childAlignment, cross);
+    const float inner = avail[cross] - padTotal[cross];
     for (auto& it : items) {
-        float base = control[main] ? it.want[main] : it.own[main];
-        float slot = stretch ? base + surplus * it.flex / flexSum : base;
-        float childMain = control[main] ? slot : it.own[main];
-        float inset = pos + (slot - childMain) * AlignFraction(childAlignment, main);
-        LayoutUtility::SetInsetAndSize(*it.obj, main, inset, childMain);
+        float slot = LerpF(it.along.min, it.along.preferred, shrink) + it.along.flexible * perFlexible;
+        if (control[main]) {
+            LayoutUtility::SetInsetAndSize(*it.obj, main, pos, slot);
+        } else {
+            float own = it.along.min;
+            LayoutUtility::SetInsetAndSize(*it.obj, main, pos + (slot - own) * alignMain, own);
+        }
         pos += slot + spacing;
 
-        float childCross = control[cross] ? (expand[cross] ? availCross : it.want[cross]) : it.own[cross];
-        float crossInset = padStart[cross] + (availCross - childCross) * AlignFraction(childAlignment, cross);
-        LayoutUtility::SetInsetAndSize(*it.obj, cross, crossInset, childCross);
+        // Across: as much of the inner room as it may take, placed by the alignment.
+        const ChildSizes& c = it.across;
+        float upper = c.flexible > 0 ? avail[cross] : c.preferred;
+        float required = std::max(c.min, std::min(inner, upper));
+        float start = padStart[cross] + (inner - required) * alignCross;
+        if (control[cross]) {
+            LayoutUtility::SetInsetAndSize(*it.obj, cross, start, required);
+        } else {
+            float own = c.min;
+            LayoutUtility::SetInsetAndSize(*it.obj, cross, start + (required - own) * alignCross, own);
+        }
     }
 }
 
