@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "autoplay/AutoPlayer.h"
 #include "catalogue/ContentCheck.h"
 #include "catalogue/LevelsParser.h"
 #include "platform/Engine.h"
@@ -17,6 +18,7 @@
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/WindowSizeFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
@@ -24,6 +26,7 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/DemoScene.h"
+#include "scenes/Game.h"
 
 using namespace lumora;
 
@@ -36,10 +39,48 @@ void OnStopSignal(int) { gStopSignal = true; }
 
 void Say(const std::string& line) { std::fprintf(stderr, "lumora: %s\n", line.c_str()); }
 
-// The scenes of this build and the first one shown.
-std::string RegisterScenes(const CommandLine::Options& /*options*/) {
-    DemoScene::Register();
-    return DemoScene::kName;
+// The game from its intro, or the engine demo with --demo. False when the game cannot run.
+bool StartScenes(const CommandLine::Options& options) {
+    if (options.demo) {
+        DemoScene::Register();
+        SceneManager::LoadScene(DemoScene::kName);
+        return true;
+    }
+    if (!Game::Boot(GameOptions{})) {
+        Say(Game::error());
+        return false;
+    }
+    if (options.autoplay) {
+        AutoPlayer::Options bot;
+        bot.levels = options.autoplayLevels;
+        bot.humanSpeed = !options.headless;  // a demo at a player's pace in the window
+        AutoPlayer::Install(bot);
+    }
+    return true;
+}
+
+// The window opens at the size it had when the game last closed.
+SdlBackend::Options WindowOptions() {
+    SdlBackend::Options window;
+    WindowSizeFile::Size size;
+    std::string error;
+    if (WindowSizeFile::Load(Resources::DataPath(WindowSizeFile::kFileName), size, &error)) {
+        window.width = size.width;
+        window.height = size.height;
+    } else if (!error.empty()) {
+        Say("warning: " + error + "; using " + std::to_string(window.width) + " x " + std::to_string(window.height));
+    }
+    return window;
+}
+
+void RememberWindow(Backend* backend) {
+    auto* window = dynamic_cast<SdlBackend*>(backend);
+    if (!window) return;
+    WindowSizeFile::Size size;
+    window->WindowedSize(size.width, size.height);
+    std::string error;
+    if (!WindowSizeFile::Save(Resources::DataPath(WindowSizeFile::kFileName), size, &error))
+        Log::Warning("Window size not kept: " + error);
 }
 
 // The content check is a mode of its own with an optional value, so it is read before the options.
@@ -59,9 +100,41 @@ int CheckContent(int argc, char** argv) {
     return ContentCheck::Run(file, std::cout);
 }
 
+// Runs a start-up step and tells the player what went wrong with the files it read (a saved
+// progress set aside, missing product settings): those warnings matter beyond the debug log.
+template <class Fn>
+auto SayingWarnings(Fn step) {
+    Log::ClearCaptured();
+    Log::StartCapture();
+    auto result = step();
+    Log::StopCapture();
+    int said = 0;
+    const auto& entries = Log::Captured();
+    // A warning repeated inside a later, fuller one (or the error already said) is said once.
+    auto repeated = [&entries](size_t i) {
+        if (entries[i].text == Game::error()) return true;
+        for (size_t j = 0; j < entries.size(); ++j)
+            if (j != i && entries[j].level == Log::Level::Warning &&
+                entries[j].text.find(entries[i].text) != std::string::npos && (entries[j].text != entries[i].text || j < i))
+                return true;
+        return false;
+    };
+    if (!Log::EchoToStderr())
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].level == Log::Level::Warning && !repeated(i)) {
+                Say("warning: " + entries[i].text);
+                ++said;
+            }
+    Log::ClearCaptured();
+    return std::make_pair(result, said);
+}
+
 void OpenSettings() {
-    SettingsStore::Open(Resources::DataPath("settings.db"));
-    if (!SettingsStore::Get().persistent())
+    const int said = SayingWarnings([] {
+        SettingsStore::Open(Resources::DataPath("settings.db"));
+        return true;
+    }).second;
+    if (!SettingsStore::Get().persistent() && said == 0)
         Say("warning: cannot save in " + Resources::DataDir() + "; progress lasts for this run only");
 }
 
@@ -103,7 +176,7 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, OnStopSignal);
     } else {
         std::string error;
-        auto window = SdlBackend::Create(SdlBackend::Options{}, &error);
+        auto window = SdlBackend::Create(WindowOptions(), &error);
         if (!window) {
             Say(error + "; run with --headless to play without a window");
             return 1;
@@ -119,13 +192,15 @@ int main(int argc, char** argv) {
 
     OpenSettings();
     Engine::SetBackend(backend.get());
-    SceneManager::LoadScene(RegisterScenes(options));
+    const bool started = SayingWarnings([&options] { return StartScenes(options); }).first;
 
     // A headless run with no end set keeps real time instead of spinning a core.
-    const bool paceHeadless = options.headless && options.frames == 0 && options.screenshot.empty();
+    // The player bot plays headless as fast as the machine allows.
+    const bool paceHeadless =
+        options.headless && options.frames == 0 && options.screenshot.empty() && !options.autoplay;
     auto nextFrame = std::chrono::steady_clock::now();
-    int status = 0;
-    for (int frame = 1;; ++frame) {
+    int status = started ? 0 : 1;
+    for (int frame = 1; started; ++frame) {
         Engine::Frame();
         if (!options.screenshot.empty() && Engine::time() + 1e-4f >= options.after) {
             if (!backend->SaveScreenshot(options.screenshot)) {
@@ -142,11 +217,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (AutoPlayer* bot = AutoPlayer::instance) {
+        std::printf("%s\n", bot->Summary().c_str());
+        if (bot->stalled()) status = 1;
+    }
+    RememberWindow(backend.get());
     Engine::SendQuit();
     SettingsStore::Close();
     Engine::Reset();
     Engine::SetBackend(nullptr);
     AudioDevice::Install(nullptr);
+    Game::Shutdown();
     backend.reset();
     TextRenderer::UnloadFont();
     return status;

@@ -122,7 +122,7 @@ void WheelLetter(SceneObject& root) {
     Quiet(W::AddImage(letter, "level_letter_disc", Theme::Flour));
     auto* trigger = letter->AddComponent<BoxCollider2D>();
     trigger->size = {40, 40};
-    Image* glyph = Quiet(W::ImageNode(letter, "LetterImage", "", Theme::Cocoa, {0, 0}, {92, 92}));
+    Image* glyph = Quiet(W::ImageNode(letter, "LetterImage", "", Theme::Cocoa, {0, 0}, {86, 86}));
     glyph->preserveAspect = true;
     letter->AddComponent<OfferedLetter>();
 }

@@ -17,8 +17,11 @@ public:
     static constexpr float kWheelY = -3.2f * 192.f;
     static constexpr float kWheelRadius = 192.f;
     static constexpr float kPlateSize = 590;
-    static constexpr float kLetterTile = 132;
-    static constexpr float kMarkerSize = 88;  // the finger's box: one letter at a time, even on 7
+    static constexpr float kLetterTile = 120;
+    // The finger's box. With a letter's 40-unit box it reaches 63 units from a letter's centre
+    // on each axis: past the edge of the drawn tile (60), yet short of touching two neighbours
+    // of a seven-letter wheel at once (they stand 104 and 130 apart on the two axes).
+    static constexpr float kMarkerSize = 86;
     static constexpr float kStripY = -215;
     static constexpr float kGridY = 330;
     static constexpr float kGridHeight = 860;

@@ -84,11 +84,14 @@ TEST_F(Grid, BonusLevelSortsTargetAndSolvedWordsAndShowsSolvedOnesOpen) {
     ASSERT_EQ(one.size(), 3u);
     EXPECT_EQ(std::set<std::string>(one.begin(), one.end()), (std::set<std::string>{"stop", "pots", "spot"}));
     EXPECT_EQ(two, (std::vector<std::string>{"top", "to", ""}));
+    Frames(3);
     for (const char* solved : {"to", "spot"}) {
         TargetWord* row = Row(solved);
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->wordSolved);
         for (const std::string& state : CellStates(*row)) EXPECT_EQ(state, "Solved");
+        for (int i = 0; i < row->gameObject->childCount(); ++i)
+            EXPECT_TRUE(row->gameObject->GetChild(i)->Find("AnimationHolder/LetterImage")->GetComponent<Image>()->enabled);
         for (int i = 0; i < row->gameObject->childCount(); ++i)
             EXPECT_EQ(std::count(gm->bonusLetters.begin(), gm->bonusLetters.end(), row->gameObject->GetChild(i)), 0);
     }

@@ -203,5 +203,39 @@ TEST_F(Swipes, ExtraWordOnAReplayedLevelIsRecordedButNeverReachesTheJar) {
     EXPECT_EQ(Finger().consecutiveWordsFound, 1);
 }
 
+TEST_F(Swipes, TheFingerTouchesOneLetterAtATimeButNeverMissesATile) {
+    // Seven letters: the tightest wheel.
+    Start({.letters = "a,b,c,d,e,f,g", .words = "ab,cd"});
+    const std::vector<SceneObject*> letters = WheelLetters();
+    ASSERT_EQ(letters.size(), 7u);
+    const Vec2 centre = GameplayManager::gameplayManager->offeredLettersHolder->CanvasPosition();
+    for (size_t k = 0; k < letters.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Vec2 p = letters[k]->CanvasPosition(), q = letters[(k + 1) % letters.size()]->CanvasPosition();
+        // Halfway between two neighbours, and anywhere on the way there from the middle: one at most.
+        Hold({centre, Vec2::Lerp(centre, (p + q) / 2, 0.5f), (p + q) / 2});
+        EXPECT_LE(Finger().listOfSelectedLetters.size(), 1u);
+        Release();
+        // Brushing the tile's edge (it is 120 across) on the outside of the wheel selects it.
+        const Vec2 out = (p - centre) / Vec2::Distance(p, centre);
+        const Vec2 along{-out.y, out.x};
+        const Vec2 touch = p + out * 58.f;
+        Hold({touch - along * 150, touch - along * 50, touch, touch + along * 50, touch + along * 150});
+        ASSERT_EQ(Finger().listOfSelectedLetters.size(), 1u);
+        EXPECT_EQ(Finger().listOfSelectedLetters[0]->gameObject, letters[k]);
+        Release();
+        // Across the tile near its edge along an axis, where the boxes reach least far.
+        for (Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
+            const Vec2 edge = p + axis * 58.f, across{axis.y, axis.x};
+            Hold({edge - across * 120, edge, edge + across * 120});
+            const auto& chosen = Finger().listOfSelectedLetters;
+            EXPECT_TRUE(std::any_of(chosen.begin(), chosen.end(),
+                                    [&](OfferedLetter* l) { return l->gameObject == letters[k]; }));
+            Release();
+        }
+        Settle();
+    }
+}
+
 }  // namespace
 }  // namespace lumora::testing

@@ -203,6 +203,23 @@ TEST_F(Backend, ScreenshotHoldsTheLastDrawnFrame) {
     EXPECT_EQ(img.height, 960);
     EXPECT_TRUE(Near(At(img, 270, 200), {1, 0, 0, 1}));
     EXPECT_TRUE(Near(At(img, 270, 760), {0, 0, 1, 1}));
+
+    // An unchanged frame is not painted again; the picture must survive that and the present.
+    InputState in;
+    backend->BeginFrame(in);
+    backend->Draw(list);
+    backend->BeginFrame(in);
+    ASSERT_TRUE(backend->SaveScreenshot(dir.File("again.png")));
+    ASSERT_TRUE(PngFile::Read(dir.File("again.png"), img, &error)) << error;
+    EXPECT_TRUE(Near(At(img, 270, 200), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(At(img, 270, 760), {0, 0, 1, 1}));
+
+    // A changed frame is painted.
+    list.commands[0].color = {0, 1, 0, 1};
+    backend->Draw(list);
+    ASSERT_TRUE(backend->SaveScreenshot(dir.File("changed.png")));
+    ASSERT_TRUE(PngFile::Read(dir.File("changed.png"), img, &error)) << error;
+    EXPECT_TRUE(Near(At(img, 270, 200), {0, 1, 0, 1}));
 }
 
 AudioClip Tone(float seconds) {

@@ -52,6 +52,35 @@ TEST(SoundClips, EffectsFadeToSilenceAndTunesLoopWithoutASeam) {
     EXPECT_TRUE(SoundClips::Loops("gameplayMusic"));
 }
 
+// Rising zero crossings over a second: the pitch actually rendered.
+int Crossings(const std::vector<float>& mono, size_t from, size_t to) {
+    int n = 0;
+    for (size_t i = from + 1; i < to; ++i) n += mono[i - 1] < 0 && mono[i] >= 0;
+    return n;
+}
+
+TEST(Synth, NotesSoundAtTheirPitchAndGlideToTheTarget) {
+    Synth steady(1.2f, false);
+    Synth::Note a;
+    a.freq = 440;
+    a.length = 1.1f;
+    a.wave = Synth::Wave::Sine;
+    steady.Add(a);
+    EXPECT_NEAR(Crossings(steady.samples(), 0, Synth::kRate), 440, 2);
+
+    Synth glide(2.f, false);
+    Synth::Note g = a;
+    g.length = 1.9f;
+    g.release = 0.1f;
+    g.freq = 220;
+    g.freqEnd = 880;
+    glide.Add(g);
+    const size_t tenth = Synth::kRate / 10;
+    EXPECT_NEAR(Crossings(glide.samples(), 0, tenth) * 10, 220 * 1.07, 25);  // average over its first tenth
+    EXPECT_NEAR(Crossings(glide.samples(), 19 * tenth - tenth, 19 * tenth) * 10, 880 / 1.07, 60);
+    EXPECT_NEAR(Synth::NoteHz(12), 880.f, 1e-3f);
+}
+
 TEST(Synth, LoudnessTargetAndPeakCapHold) {
     Synth quiet(0.5f, false);
     Synth::Note n;

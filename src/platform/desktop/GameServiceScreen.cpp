@@ -110,9 +110,9 @@ void GameServiceScreen::Build(const std::string& title, const std::string& subti
         Picture(badge, &kRound, r.lit ? kGold : Color::Hex(0x464d60));
         Picture(Box(badge, "Icon", {0, 0}, {68, 68}), r.lit ? &kTrophy : &kLock,
                 r.lit ? Color::Hex(0x5a3d00) : Color::Hex(0x9aa1b3));
-        Label(row, "Title", {-40, 26}, {520, 60}, r.title, 44, r.lit ? kInk : kDim, Text::Align::Left);
-        Label(row, "Detail", {-40, -32}, {520, 46}, r.detail, 30, kDim, Text::Align::Left);
-        Label(row, "State", {330, 0}, {220, 56}, r.state, 34, r.lit ? kGold : kDim);
+        Label(row, "Title", {-20, 26}, {560, 60}, r.title, 44, r.lit ? kInk : kDim, Text::Align::Left);
+        Label(row, "Detail", {-20, -32}, {560, 46}, r.detail, 30, kDim, Text::Align::Left);
+        Label(row, "State", {358, 0}, {180, 56}, r.state, 34, r.lit ? kGold : kDim);
     }
 }
 

@@ -21,6 +21,22 @@ Color Darker(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.
 
 }  // namespace
 
+bool DrawListPainter::SameDrawing(const DrawList& a, const DrawList& b) {
+    if (!(a.clearColor == b.clearColor) || a.commands.size() != b.commands.size()) return false;
+    for (size_t i = 0; i < a.commands.size(); ++i) {
+        const DrawCommand& x = a.commands[i];
+        const DrawCommand& y = b.commands[i];
+        if (x.kind != y.kind || x.sprite != y.sprite || !(x.color == y.color) || x.rotation != y.rotation ||
+            x.fillAmount != y.fillAmount || x.fillMethod != y.fillMethod || x.text != y.text ||
+            x.fontSize != y.fontSize || x.alignH != y.alignH || x.alignV != y.alignV || x.bold != y.bold ||
+            x.points != y.points || x.pointColors != y.pointColors || x.width != y.width || !(x.clip == y.clip))
+            return false;
+        for (int k = 0; k < 4; ++k)
+            if (!(x.corners[k] == y.corners[k])) return false;
+    }
+    return true;
+}
+
 void DrawListPainter::ApplyClip(const Rect& canvasClip, const CanvasView& view) {
     SDL_Rect canvas = ToPixelRect({-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2, Camera::kCanvasWidth,
                                    Camera::kCanvasHeight},

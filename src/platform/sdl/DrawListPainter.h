@@ -15,6 +15,8 @@ public:
     explicit DrawListPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer), batch_(renderer) {}
     void Paint(const DrawList& list, const CanvasView& view);
     TextRenderer& text() { return text_; }
+    // Whether two lists draw the same picture (the objects that made them aside).
+    static bool SameDrawing(const DrawList& a, const DrawList& b);
 
 private:
     void PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view);

@@ -62,6 +62,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
 
 SdlBackend::~SdlBackend() {
     painter_.reset();  // its textures belong to the renderer
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -105,6 +106,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showPending_ = true;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                 SetPaused(false);
@@ -175,11 +177,35 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
     }
 }
 
-float SdlBackend::BeginFrame(InputState& input) {
-    if (presentPending_) {
+void SdlBackend::Present() {
+    if (frame_ && showPending_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
-        presentPending_ = false;
+    } else if (!frame_ && presentPending_) {
+        SDL_RenderPresent(renderer_);
     }
+    showPending_ = false;
+    presentPending_ = false;
+}
+
+bool SdlBackend::EnsureFrameTexture(int w, int h) {
+    if (frame_ && frameW_ == w && frameH_ == h) return true;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    frameW_ = w;
+    frameH_ = h;
+    last_.commands.clear();
+    drawn_ = false;
+    return frame_ != nullptr;
+}
+
+float SdlBackend::BeginFrame(InputState& input) {
+    Present();
     // Frame pacing: vsync usually holds us in Present; when it does not (software renderer,
     // virtual displays), sleep out the rest of a 60 Hz frame. Minimised, wait for events.
     const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -220,23 +246,37 @@ void SdlBackend::Draw(const DrawList& list) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
     if (dw <= 0 || dh <= 0) return;
+    if (!EnsureFrameTexture(dw, dh)) {
+        // No render targets: paint straight into the back buffer every frame.
+        painter_->Paint(list, CanvasView::Fit(dw, dh));
+        presentPending_ = true;
+        drawn_ = true;
+        return;
+    }
+    if (drawn_ && DrawListPainter::SameDrawing(list, last_)) return;
+    SDL_SetRenderTarget(renderer_, frame_);
     painter_->Paint(list, CanvasView::Fit(dw, dh));
-    presentPending_ = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    last_ = list;
     drawn_ = true;
+    showPending_ = true;
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-    if (!drawn_ || !presentPending_) {
+    if (!drawn_ || (!frame_ && !presentPending_)) {
         Log::Warning("Screenshot failed: no frame drawn yet");
         return false;
     }
-    int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    int w = frameW_, h = frameH_;
+    if (!frame_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     PngFile::Image image;
-    image.width = dw;
-    image.height = dh;
-    image.rgba.resize(static_cast<size_t>(dw) * dh * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), dw * 4) != 0) {
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(static_cast<size_t>(w) * h * 4);
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (rc != 0) {
         Log::Warning(std::string("Screenshot failed: ") + SDL_GetError());
         return false;
     }

@@ -11,8 +11,11 @@
 namespace lumora {
 
 // The desktop (and Android) window: the letterboxed canvas, input, frame pacing, screenshots.
-// Drawing goes to the back buffer and is shown at the start of the next frame, so a
-// screenshot taken after Draw (or in an end-of-frame routine) reads the finished frame.
+// Frames are painted into a texture that keeps the last picture: a frame that draws exactly what
+// the one before drew is neither painted nor presented again (an idle screen costs next to
+// nothing), and a screenshot reads the last picture whenever it is taken. The picture is shown
+// at the start of the next frame. Sprites are treated as fixed artwork: the same sprite pointer
+// means the same look.
 class SdlBackend : public Backend {
 public:
     struct Options {
@@ -41,10 +44,16 @@ private:
     void PointerDown(InputState& input, Vec2 p);
     void PointerUp(InputState& input, Vec2 p);
     void SetPaused(bool paused);
+    bool EnsureFrameTexture(int w, int h);
+    void Present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DrawListPainter> painter_;
+    SDL_Texture* frame_ = nullptr;  // the last picture; null when targets are not supported
+    int frameW_ = 0, frameH_ = 0;
+    DrawList last_;                 // what frame_ shows
+    bool showPending_ = false;      // frame_ changed or the window needs it again
     bool quit_ = false;
     bool fullscreen_ = false;
     bool presentPending_ = false;

@@ -1,0 +1,97 @@
+// Every option and file the program reads, given bad values: the exit code and a clear line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "scenarios/ChildProcess.h"
+
+namespace lumora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;  // "{data}" and "{content}" stand for the case's folders
+    std::vector<std::pair<std::string, std::string>> files;  // path (with the same marks), text
+    std::vector<std::string> env;
+    int code;
+    std::string says;  // expected in stderr (or stdout for the content check's report)
+};
+
+std::string Expand(std::string s, const std::string& data, const std::string& content) {
+    for (auto [mark, value] : {std::pair<std::string, std::string>{"{data}", data}, {"{content}", content}})
+        for (size_t at; (at = s.find(mark)) != std::string::npos;) s.replace(at, mark.size(), value);
+    return s;
+}
+
+const std::string kGarbage = "this is not what the game expects\n";
+
+TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
+    const std::vector<Case> cases = {
+        {"unknown option", {"--bogus"}, {}, {}, 2, "unknown option --bogus"},
+        {"stray argument", {"stray"}, {}, {}, 2, "unexpected argument stray"},
+        {"missing value", {"--frames"}, {}, {}, 2, "--frames needs a value (N)"},
+        {"zero frames", {"--frames", "0"}, {}, {}, 2, "--frames needs a whole number of frames, 1 or more, got \"0\""},
+        {"words for frames", {"--frames", "ten"}, {}, {}, 2, "got \"ten\""},
+        {"negative frames", {"--frames=-4"}, {}, {}, 2, "got \"-4\""},
+        {"after alone", {"--after", "1"}, {}, {}, 2, "--after needs --screenshot FILE"},
+        {"after in words", {"--screenshot", "x.png", "--after", "soon"}, {}, {}, 2, "--after needs a number of seconds"},
+        {"empty screenshot", {"--screenshot="}, {}, {}, 2, "--screenshot needs a file name"},
+        {"empty data dir", {"--data-dir="}, {}, {}, 2, "--data-dir needs a directory"},
+        {"value on a switch", {"--headless=yes"}, {}, {}, 2, "--headless takes no value"},
+        {"no levels to play", {"--autoplay", "0"}, {}, {}, 2, "--autoplay needs a whole number of levels, 1 or more"},
+        {"levels in words", {"--autoplay", "some"}, {}, {}, 2, "got \"some\""},
+        {"part of a level", {"--autoplay=2.5"}, {}, {}, 2, "got \"2.5\""},
+        {"two level files", {"--check-content", "a.xml", "b.xml"}, {}, {}, 2, "--check-content takes at most one file"},
+        {"missing level file", {"--check-content", "{data}/none.xml"}, {}, {}, 1, "none.xml: cannot be read"},
+        {"broken level file", {"--check-content", "{data}/bad.xml"}, {{"{data}/bad.xml", kGarbage}}, {}, 1, "problem"},
+        {"corrupt saved progress", {"--headless", "--frames", "3", "--data-dir", "{data}"},
+         {{"{data}/settings.db", kGarbage}}, {}, 0, "could not be read (file is not a database); kept as"},
+        {"data dir is a file", {"--headless", "--frames", "3", "--data-dir", "{data}/file"}, {{"{data}/file", "x"}}, {},
+         0, "settings are kept in memory only"},
+        {"unwritable screenshot", {"--headless", "--screenshot", "/proc/none/shot.png", "--data-dir", "{data}"}, {}, {},
+         1, "could not write the screenshot /proc/none/shot.png"},
+        {"broken shipped level file", {"--headless", "--frames", "3", "--data-dir", "{data}"},
+         {{"{content}/Lexitome.xml", "<xml><category"}}, {"LUMORA_CONTENT={content}"}, 1,
+         "The level file cannot be read: Level file {content}/Lexitome.xml is malformed"},
+        {"missing shipped level file", {"--headless", "--frames", "3", "--data-dir", "{data}"},
+         {{"{content}/Lexitome.xml", ""}}, {"LUMORA_CONTENT={content}"}, 1, "The level file cannot be read"},
+        {"broken product settings", {"--headless", "--frames", "3", "--data-dir", "{data}"},
+         {{"{content}/product.cfg", kGarbage}}, {"LUMORA_CONTENT={content}"}, 0, "Product settings line 1"},
+        {"content folder missing", {"--headless", "--frames", "3", "--data-dir", "{data}"}, {},
+         {"LUMORA_CONTENT={data}/nowhere"}, 0, "LUMORA_CONTENT is not a directory: {data}/nowhere"},
+        {"bad window size", {"--frames", "2", "--data-dir", "{data}"}, {{"{data}/window.txt", "huge\n"}},
+         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, 0, "should hold \"WIDTH HEIGHT\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char pattern[] = "/tmp/lumora-bad-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        const std::string root = pattern, data = root + "/data", content = root + "/content";
+        fs::create_directories(data);
+        fs::copy(LUMORA_CONTENT_DIR, content, fs::copy_options::recursive);
+        for (const auto& [path, text] : c.files) {
+            const std::string file = Expand(path, data, content);
+            if (text.empty()) fs::remove(file);  // an empty text means the file is missing
+            else std::ofstream(file, std::ios::trunc) << text;
+        }
+        std::vector<std::string> args, env;
+        for (const std::string& a : c.args) args.push_back(Expand(a, data, content));
+        for (const std::string& e : c.env) env.push_back(Expand(e, data, content));
+        std::string out, err;
+        const int code = ChildProcess::Run(args, out, err, env);
+        EXPECT_EQ(code, c.code) << err;
+        const std::string says = Expand(c.says, data, content);
+        EXPECT_NE((err + out).find(says), std::string::npos) << "expected: " << says << "\nstderr: " << err;
+        if (c.code == 2) {
+            EXPECT_NE(err.find("Usage: lumora"), std::string::npos) << "bad usage shows the usage";
+        }
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::testing

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ProductSettings.h"
+#include "platform/SceneManager.h"
+#include "platform/desktop/DesktopHostActivity.h"
+#include "platform/desktop/GameServiceScreen.h"
+#include "platform/storage/SettingsStore.h"
+#include "scenes/Game.h"
+#include "services/Achievements_LeaderBoard.h"
+#include "support/Harness.h"
+
+using namespace lumora;
+
+namespace {
+
+// The whole game as the app starts it, in a fresh data directory.
+class GameStartTest : public lumora::testing::Harness {
+protected:
+    void TearDown() override {
+        Harness::TearDown();
+        Game::Shutdown();
+        SceneManager::ClearRegistry();
+        ProductSettings::Clear();
+    }
+    void Start() {
+        GameOptions options;
+        options.startScene = "MainScene";
+        ASSERT_TRUE(Game::Boot(options)) << Game::error();
+        Advance(1.0f);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "MainScene");
+    }
+    // The app ends and starts again on the same data directory.
+    void Restart() {
+        Engine::Reset();
+        Game::Shutdown();
+        SceneManager::ClearRegistry();
+        SettingsStore::Close();
+        SettingsStore::Open(dataDir() + "/settings.db");
+        Start();
+    }
+};
+
+TEST_F(GameStartTest, EveryStartReplacesTheOneReminder) {
+    Start();
+    auto first = DesktopHostActivity::Pending();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].id, 1554400);
+    EXPECT_EQ(first[0].delaySeconds, 172800);
+    EXPECT_EQ(first[0].title, "Pellimor");
+
+    for (int run = 0; run < 3; ++run) Restart();
+    auto later = DesktopHostActivity::Pending();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].id, 1554400);
+    EXPECT_EQ(SettingsStore::Get().GetInt("NotificationsSet"), 1);
+}
+
+TEST_F(GameStartTest, TheBootedGameSignsInAndTheMapOpensTheAchievementsScreen) {
+    Start();
+    ASSERT_NE(Achievements_LeaderBoard::instance, nullptr);
+    EXPECT_TRUE(Achievements_LeaderBoard::instance->Authenticated());
+    EXPECT_EQ(SceneManager::Find("Achievements_LeaderBoard"), Achievements_LeaderBoard::instance->gameObject);
+
+    SceneObject* button = SceneManager::FindByName("BtnAchievements");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy());
+    TapCanvas(CanvasCenter(*button));
+    Frames(1);
+    ASSERT_NE(GameServiceScreen::current(), nullptr);
+}
+
+TEST_F(GameStartTest, OfflineGameServiceLeavesThePlayerSignedOut) {
+    GameOptions options;
+    options.startScene = "MainScene";
+    options.gameServiceOffline = true;
+    ASSERT_TRUE(Game::Boot(options)) << Game::error();
+    Advance(1.0f);
+    ASSERT_NE(Achievements_LeaderBoard::instance, nullptr);
+    EXPECT_FALSE(Achievements_LeaderBoard::instance->Authenticated());
+    EXPECT_TRUE(Log::Contains("GPGS ++++   Failed to sign in with Google Play Games."));
+}
+
+}  // namespace
