@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "catalogue/GlobalVariables.h"
 #include "navigation/Menu.h"
 #include "navigation/MenuManager.h"
@@ -209,9 +212,12 @@ TEST_F(MenuManagerTest, MessageOperationsSetTextsAndOpenOnlyWhenAMessageIsGiven)
     Load("MainScene");
     const std::string title = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
     const std::string text = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
-    using Op = void (MenuManager::*)(const std::string&);
-    for (Op titleOnly : {&MenuManager::ShowPopUpMessageTitleText, &MenuManager::ShowPopUpDialogTitleText}) {
-        (menus->*titleOnly)("Just a title");
+    MenuManager* m = menus;
+    const std::array<std::function<void(const std::string&)>, 2> titleOnlyOps = {
+        [m](const std::string& t) { m->ShowPopUpMessageTitleText(t); },
+        [m](const std::string& t) { m->ShowPopUpDialogTitleText(t); }};
+    for (const auto& titleOnly : titleOnlyOps) {
+        titleOnly("Just a title");
         EXPECT_EQ(TextAt(title), "Just a title");
         EXPECT_EQ(TextAt(text), "Old message");
         EXPECT_FALSE(Shown("PopUps/PopUpMessage"));

@@ -1,0 +1,81 @@
+// CPU per frame in the window (SDL's software renderer, 540 x 960) while a swipe goes round the
+// wheel of a level: input, the whole frame, the trail and the draw pass. Target: median < 4 ms.
+// Without a display SDL's offscreen driver stands in for the window.
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "board/GameplayManager.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/InputInjector.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/storage/SettingsStore.h"
+#include "scenes/Game.h"
+
+using namespace lumora;
+
+namespace {
+
+InputInjector::Frame Pointer(InputInjector::Frame::Pointer kind, Vec2 canvas) {
+    InputInjector::Frame f;
+    f.pointer = kind;
+    f.screen = Camera::CanvasToScreen(canvas);
+    return f;
+}
+
+void BM_WindowFrameDuringSwipe(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    std::string error;
+    if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) return state.SkipWithError(error.c_str());
+    TextRenderer::InstallMeasurer();
+    SdlBackend::Options options;  // 540 x 960
+    auto window = SdlBackend::Create(options, &error);
+    if (!window) return state.SkipWithError(error.c_str());
+    SettingsStore::Open(":memory:");
+    Engine::SetBackend(window.get());
+    GameOptions game;
+    game.offline = true;
+    game.pack = game.world = game.level = 0;
+    if (!Game::Boot(game)) return state.SkipWithError(Game::error().c_str());
+    // Into the level and past its curtain.
+    for (int i = 0; i < 240 && (!GameplayManager::gameplayManager || GameplayManager::gameFinished); ++i) Engine::Frame();
+    GameplayManager* gm = GameplayManager::gameplayManager;
+    if (!gm || GameplayManager::gameFinished) return state.SkipWithError("the level did not start");
+
+    // Round and round the wheel with the finger down; a release and a new press every 2 s.
+    const Vec2 centre = gm->offeredLettersHolder->CanvasPosition();
+    int frame = 0;
+    auto at = [&](int f) {
+        const float a = f * 0.05f;
+        return centre + Vec2{std::sin(a), std::cos(a)} * 192.f;
+    };
+    for (auto _ : state) {
+        using P = InputInjector::Frame::Pointer;
+        const int phase = frame % 120;
+        InputInjector::Push(Pointer(phase == 0 ? P::Down : phase == 119 ? P::Up : P::Move, at(frame)));
+        Engine::Frame();
+        ++frame;
+    }
+    state.counters["fps_wall"] = benchmark::Counter(static_cast<double>(frame), benchmark::Counter::kIsRate);
+
+    Engine::Reset();
+    Engine::SetBackend(nullptr);
+    Game::Shutdown();
+    SettingsStore::Close();
+    window.reset();
+    TextRenderer::UnloadFont();
+}
+
+}  // namespace
+
+// CPU time per frame is the figure; the wall time includes the 60 Hz pacing sleep.
+BENCHMARK(BM_WindowFrameDuringSwipe)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5);
