@@ -131,7 +131,7 @@ SceneObject* Widgets::KitchenBackdrop(SceneObject* parent) {
         rim->raycastTarget = false;
     }
     const char* letters = "WORDSPUZ";
-    const Vec2 spots[] = {{-330, 560}, {360, 640}, {-420, 90}, {420, -120}, {-440, -560}, {300, -520},
+    const Vec2 spots[] = {{-150, 690}, {360, 640}, {-420, 90}, {420, -120}, {-440, -560}, {300, -520},
                           {-60, 860}, {80, -900}};
     for (int i = 0; i < 8; ++i) {
         Image* tile = ImageNode(back, "Crumb" + std::to_string(i), "tile", Theme::Crust.WithAlpha(0.22f), spots[i],

@@ -13,6 +13,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "catalogue/CatalogueFixture.h"
 #include "support/WheelPlayer.h"
 
 namespace lumora::testing {
@@ -136,6 +137,35 @@ TEST_F(Finish, NextDuringTheCountUpShowsTheTotalAndLoadsTheNextLevelBehindTheCur
     EXPECT_EQ(SceneManager::FindByName("LevelNameAndNumber")->GetComponent<Text>()->text, "World 0 2");
     EXPECT_TRUE(GameplayManager::gameFinished);
     EXPECT_TRUE(GameplayManager::gameplayManager->loadingHolder->activeSelf());
+}
+
+TEST_F(Finish, TwoLevelsPlayedInARowReachTheDatabase) {
+    BootLevel(kLevel);
+    Play();
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(WaitForBoard());
+        Swipe("e", "t", "a");  // an extra word: the jar keeps it once the level is done
+        SolveAll();
+        Advance(1.0f);
+        ASSERT_TRUE(Press("Canvas/PopUps/LevelFinishedPopup/AnimationHolder/BtnNext"));
+        Advance(2.0f);
+        gm = GameplayManager::gameplayManager;
+        ASSERT_NE(gm, nullptr);
+    }
+    // Read past the store's memory, straight from the file: everything was flushed.
+    const std::string db = dataDir() + "/settings.db";
+    int value = -1;
+    ASSERT_TRUE(catalogue_fixture::StoredInt(db, SettingsKeys::Stars, value));
+    EXPECT_EQ(value, 6);
+    ASSERT_TRUE(catalogue_fixture::StoredInt(db, SettingsKeys::Coins, value));
+    EXPECT_EQ(value, 106);
+    ASSERT_TRUE(catalogue_fixture::StoredInt(db, SettingsKeys::BonusWordsCollected, value));
+    EXPECT_EQ(value, 2);
+    // The second level was the last one of its world, and of the only pack: it stays unlocked.
+    ASSERT_TRUE(catalogue_fixture::StoredInt(db, SettingsKeys::LastUnlockedLevel, value));
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(SceneManager::FindByName("LevelNameAndNumber")->GetComponent<Text>()->text, "World 0 2");
 }
 
 TEST_F(Finish, TheFinalLevelCongratulatesOnceAndReturnsToTheMap) {
