@@ -10,9 +10,9 @@ namespace {
 std::uint64_t gNextId = 1;
 int gPassDepth = 0;  // a pass is walking the list: no compaction until it ends
 
-// Float time steps of 1/60 s do not add up exactly; a wait that ends "at" a frame's time
-// must not slip to the next frame because of rounding.
-constexpr float kTimeSlack = 1e-4f;
+// Steps of 1/60 s do not add up exactly; a wait that ends "at" a frame's time must not slip
+// to the next frame because of rounding.
+constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 std::vector<RoutineScheduler::Entry>& RoutineScheduler::entries() {
@@ -54,8 +54,10 @@ void RoutineScheduler::AfterResume(size_t index) {
     }
     auto& promise = e.handle.promise();
     // A negative or NaN length means no wait beyond the next frame, never a routine stuck for good.
-    if (promise.wait == Routine::WaitKind::Seconds)
-        promise.resumeAt = Engine::time() + (promise.seconds > 0 ? promise.seconds : 0.f);
+    if (promise.wait == Routine::WaitKind::Seconds) {
+        e.resumeAt = Engine::clock().preciseTime() + (promise.seconds > 0 ? promise.seconds : 0.f);
+        promise.resumeAt = static_cast<float>(e.resumeAt);
+    }
     e.suspendFrame = Engine::clock().frameCount();
 }
 
@@ -112,7 +114,7 @@ int RoutineScheduler::runningCount() {
 }
 
 void RoutineScheduler::ResumeTimed() {
-    const float now = Engine::time();
+    const double now = Engine::clock().preciseTime();
     const std::int64_t frame = Engine::clock().frameCount();
     auto& list = entries();
     ++gPassDepth;
@@ -125,7 +127,7 @@ void RoutineScheduler::ResumeTimed() {
         const auto& promise = e.handle.promise();
         bool ready = false;
         if (promise.wait == Routine::WaitKind::NextFrame) ready = true;
-        else if (promise.wait == Routine::WaitKind::Seconds) ready = now + kTimeSlack >= promise.resumeAt;
+        else if (promise.wait == Routine::WaitKind::Seconds) ready = now + kTimeSlack >= e.resumeAt;
         if (ready) Resume(i);
     }
     --gPassDepth;

@@ -33,6 +33,7 @@ private:
         Routine::Handle handle;
         std::string name;
         std::int64_t suspendFrame = 0;  // frame in which it last suspended
+        double resumeAt = 0;            // end of a Seconds wait, in precise game time
         bool running = false;           // inside resume() now
         bool dead = false;              // stopped or finished; freed after the pass
     };

@@ -76,6 +76,17 @@ TEST_F(RoutineTest, SecondsWaitResumesOnFirstFrameAtOrAfterItsEnd) {
     }
 }
 
+TEST_F(RoutineTest, TimingHoldsAfterAnHourOfPlay) {
+    Frames(60 * 60 * 60);
+    EXPECT_NEAR(Engine::clock().preciseTime(), 3600.0, 1e-3) << "game time drifted from the frames run";
+    const std::int64_t startFrame = frame();
+    std::int64_t resumed = -1;
+    float resumedAt = -1;
+    runner->StartRoutine(WaitThenMark(0.9f, &resumed, &resumedAt));
+    Frames(54);
+    EXPECT_EQ(resumed, startFrame + 54);
+}
+
 Routine Steps(std::vector<std::string>& log) {
     log.push_back("a");
     co_await NextFrame();
