@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
+#include "platform/render/PngFile.h"
 
 namespace lumora {
 
@@ -52,7 +53,7 @@ bool ScreenCapture::ReadScreen(PixelImage& out) {
     const auto data = Resources::ReadFile(temp);
     Resources::DeleteFile(temp);
     std::string error;
-    if (!data || !PngCodec::Decode(*data, out, &error)) {
+    if (!data || !PngFile::Decode(*data, out, &error)) {
         Log::Warning("The screen could not be read: " + (data ? error : std::string("no picture was written")));
         return false;
     }

@@ -449,7 +449,7 @@ void BuildLevelScene(Scene& scene) {
 
     // Pop-ups.
     SceneObject* popUps = W::Fill(canvas, "PopUps");
-    PopUpPanel::Spec pause;
+    PopUpPanel::PanelSpec pause;
     pause.name = "PausePopup";
     pause.title = "Paused";
     pause.message = "Take a breather. Your words will wait for you.";

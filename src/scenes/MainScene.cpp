@@ -82,13 +82,13 @@ void SwitchRow(SceneObject& parent, const std::string& name, float y, const std:
 }
 
 void BuildSettingsPopUp(SceneObject& popUps, MenuManager* menus) {
-    PopUpPanel::Spec spec;
-    spec.name = "PopUpSettings";
-    spec.title = "Sound";
-    spec.icon = "sound";
-    spec.size = {860, 880};
-    spec.buttons.push_back({"BtnDone", "Done", Widgets::ButtonStyle::Tomato, nullptr});
-    PopUpPanel::Parts parts = PopUpPanel::Build(popUps, spec);
+    PopUpPanel::PanelSpec panel;
+    panel.name = "PopUpSettings";
+    panel.title = "Sound";
+    panel.icon = "sound";
+    panel.size = {860, 880};
+    panel.buttons.push_back({"BtnDone", "Done", Widgets::ButtonStyle::Tomato, nullptr});
+    PopUpPanel::Parts parts = PopUpPanel::Build(popUps, panel);
     auto* settings = parts.root->AddComponent<SoundSettings>();
     Button* done = parts.root->Find("AnimationHolder/Body/ButtonsHolder/BtnDone")->GetComponent<Button>();
     done->AddListener([menus, popUp = parts.root] {
@@ -113,7 +113,7 @@ void MainScene::Build(Scene& scene) {
     menus->currentMenu = mainMenu->GetComponent<Menu>();
 
     SceneObject* popUps = Widgets::Fill(canvas, "PopUps");
-    PopUpPanel::Spec message;
+    PopUpPanel::PanelSpec message;
     message.name = "PopUpMessage";
     message.icon = "heart";
     message.buttons.push_back({"BtnOk", "OK", Widgets::ButtonStyle::Basil, nullptr});

@@ -29,7 +29,7 @@ public:
         Widgets::ButtonStyle style = Widgets::ButtonStyle::Basil;
         std::function<void()> onClick;
     };
-    struct Spec {
+    struct PanelSpec {
         std::string name;
         std::string title;
         std::string message;
@@ -48,7 +48,7 @@ public:
     };
 
     // Builds the pop-up as the parent's last child, hidden.
-    static Parts Build(SceneObject& parent, const Spec& spec);
+    static Parts Build(SceneObject& parent, const PanelSpec& panel);
 };
 
 }  // namespace lumora

@@ -12,7 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
-#include "platform/render/PixelImage.h"
+#include "platform/render/PngFile.h"
 #include "services/NativeShare.h"
 #include "services/StoreLinks.h"
 
@@ -63,7 +63,7 @@ Routine Share::ReadScreenAtEndOfFrame() {
 
 void Share::Save_Screenshot(const PixelImage& image) {
     const std::string path = Resources::DataDir() + "/" + TimeStamp() + "_" + ScreenshotName;
-    if (!Resources::WriteFile(path, PngCodec::Encode(image))) Log::Warning("The screenshot " + path + " could not be written");
+    if (!Resources::WriteFile(path, PngFile::Encode(image))) Log::Warning("The screenshot " + path + " could not be written");
     StartRoutine(ShareImageWhenWritten(path));
 }
 

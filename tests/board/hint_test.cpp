@@ -22,8 +22,8 @@ namespace {
 
 class Hints : public WheelPlayer {
 protected:
-    GameplayManager* Start(const LevelSpec& spec) {
-        BootLevel(spec);
+    GameplayManager* Start(const LevelSpec& level) {
+        BootLevel(level);
         GameplayManager* gm = StartLevel();
         TakeSounds();
         return gm;

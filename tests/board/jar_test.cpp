@@ -22,8 +22,8 @@ const char* kProgress = "AnimationHolder/ProgressBarHolder/AnimationHolder/Progr
 class Jar : public WheelPlayer {
 protected:
     GameplayManager* gm = nullptr;
-    void Start(const LevelSpec& spec = kLevel) {
-        BootLevel(spec);
+    void Start(const LevelSpec& level = kLevel) {
+        BootLevel(level);
         gm = StartLevel();
         ASSERT_NE(gm, nullptr);
     }

@@ -21,8 +21,8 @@ namespace {
 
 class Swipes : public WheelPlayer {
 protected:
-    GameplayManager* Start(const LevelSpec& spec) {
-        BootLevel(spec);
+    GameplayManager* Start(const LevelSpec& level) {
+        BootLevel(level);
         GameplayManager* gm = StartLevel();
         TakeSounds();
         return gm;

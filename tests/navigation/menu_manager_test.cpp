@@ -42,11 +42,11 @@ void BuildMenus(Scene& scene) {
     SceneObject* popUps = canvas->AddChild("PopUps");
     popUps->StretchToParent();
     for (const char* name : {"PopUpMessage", "PopA", "PopB"}) {
-        PopUpPanel::Spec spec;
-        spec.name = name;
-        spec.title = "Old title";
-        spec.message = "Old message";
-        PopUpPanel::Build(*popUps, spec);
+        PopUpPanel::PanelSpec panel;
+        panel.name = name;
+        panel.title = "Old title";
+        panel.message = "Old message";
+        PopUpPanel::Build(*popUps, panel);
     }
     popUps->AddChild("PopUpRate")->SetActive(false);
     LoadingCurtain::BuildLoadingMenu(*canvas);

@@ -66,7 +66,8 @@ TEST(CommandLine, UsageListsEveryOptionOfTheTable) {
     for (const auto& option : CommandLine::Table()) {
         EXPECT_NE(usage.find(option.name), std::string::npos) << option.name;
         if (!option.valueName.empty()) {
-            EXPECT_NE(usage.find(option.name + " " + option.valueName), std::string::npos) << option.name;
+            std::string shown = option.name + (option.optionalValue ? " [" + option.valueName + "]" : " " + option.valueName);
+            EXPECT_NE(usage.find(shown), std::string::npos) << shown;
         }
     }
 }

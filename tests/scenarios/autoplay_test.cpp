@@ -7,6 +7,7 @@
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Engine.h"
+#include "platform/desktop/DesktopGameService.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneManager.h"
@@ -44,6 +45,7 @@ TEST_F(AutoplayTest, PlaysTheFirstWorldFromTheIntro) {
     EXPECT_EQ(StoredInt(K::BonusWordsCollected), GlobalVariables::bonusWordsCollected);
     // The bot did the things a player does, all through the pointer.
     EXPECT_GE(bot.stats.swipes + bot.stats.hintsBought, stars);
+    EXPECT_EQ(bot.stats.wrongSwipes, 0) << "every swipe over the wheel met exactly its letters";
     EXPECT_GT(bot.stats.extraWords, 0);
     EXPECT_EQ(StoredInt(K::ExtraWordsFoundCount), bot.stats.extraWords);
     EXPECT_EQ(StoredInt(K::HintUsed), bot.stats.hintsBought);
@@ -75,6 +77,7 @@ TEST_F(AutoplayTest, LongPlaysTheWholeCatalogueToTheCongratulation) {
     EXPECT_FALSE(bot.stalled()) << bot.Summary();
     RecordProperty("summary", bot.Summary());
     EXPECT_EQ(bot.stats.levelsFinished, levels);
+    EXPECT_EQ(bot.stats.wrongSwipes, 0);
     EXPECT_TRUE(congratulated);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
 
@@ -89,6 +92,10 @@ TEST_F(AutoplayTest, LongPlaysTheWholeCatalogueToTheCongratulation) {
     EXPECT_EQ(StoredInt(K::Coins), GlobalVariables::coins);
     EXPECT_GE(GlobalVariables::coins, K::DefaultCoins + stars - GlobalVariables::hintCost * bot.stats.hintsBought);
     EXPECT_GT(bot.stats.jarClaims, 0);
+    // Every milestone on the way was reached, the last one with the final level.
+    const auto achievements = DesktopGameService::Achievements();
+    EXPECT_EQ(achievements.size(), 8u);
+    for (const auto& a : achievements) EXPECT_TRUE(a.unlocked) << a.key;
 }
 
 }  // namespace

@@ -94,13 +94,13 @@ TEST_F(ScenePartsTest, CurtainClosesAndOpensWithItsSounds) {
 TEST_F(ScenePartsTest, PopUpPanelHasItsPathsButtonsAndOpenCloseAnimation) {
     int clicks = 0;
     Build([&clicks](SceneObject& canvas) {
-        PopUpPanel::Spec spec;
-        spec.name = "PopUpAsk";
-        spec.title = "Title";
-        spec.message = "Message";
-        spec.buttons = {{"BtnNo", "No", Widgets::ButtonStyle::Tomato, nullptr},
+        PopUpPanel::PanelSpec panel;
+        panel.name = "PopUpAsk";
+        panel.title = "Title";
+        panel.message = "Message";
+        panel.buttons = {{"BtnNo", "No", Widgets::ButtonStyle::Tomato, nullptr},
                         {"BtnYes", "Yes", Widgets::ButtonStyle::Basil, [&clicks] { ++clicks; }}};
-        PopUpPanel::Build(canvas, spec);
+        PopUpPanel::Build(canvas, panel);
     });
     SceneObject* popUp = SceneManager::Find("Canvas/PopUpAsk");
     ASSERT_NE(popUp, nullptr);

@@ -7,7 +7,7 @@
 
 #include "platform/Math2D.h"
 #include "platform/render/DrawList.h"
-#include "platform/sdl/PngFile.h"
+#include "platform/render/PngFile.h"
 
 namespace sdltest {
 

@@ -10,7 +10,7 @@
 #include "platform/desktop/DesktopGameService.h"
 #include "platform/desktop/GameServiceScreen.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/render/PixelImage.h"
+#include "platform/render/PngFile.h"
 #include "platform/services/Services.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
@@ -102,7 +102,7 @@ TEST_F(ProgressScenario, ShareFromTheFinishedPopUpSendsAPictureOfThatScreen) {
     std::string captured;
     HeadlessBackend::SetRasterizer([&captured](const DrawList& list, int w, int h, const std::string& path) {
         captured = HeadlessBackend::Describe(list);
-        return Resources::WriteFile(path, PngCodec::Encode(PixelImage(w, h)));
+        return Resources::WriteFile(path, PngFile::Encode(PixelImage(w, h)));
     });
     FinishLevel(0, 1, 0);
     ASSERT_TRUE(Press("Canvas/PopUps/LevelFinishedPopup/AnimationHolder/BtnShare"));
@@ -115,7 +115,7 @@ TEST_F(ProgressScenario, ShareFromTheFinishedPopUpSendsAPictureOfThatScreen) {
     PixelImage picture;
     std::string error;
     auto data = Resources::ReadFile(path);
-    ASSERT_TRUE(data && PngCodec::Decode(*data, picture, &error)) << error;
+    ASSERT_TRUE(data && PngFile::Decode(*data, picture, &error)) << error;
     EXPECT_EQ(picture.width, 1080);
 }
 

@@ -15,7 +15,7 @@
 #include "platform/desktop/DesktopShareBridge.h"
 #include "platform/desktop/SystemOpener.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/render/PixelImage.h"
+#include "platform/render/PngFile.h"
 #include "platform/services/Services.h"
 #include "services/NativeShare.h"
 #include "services/ServiceFakes.h"
@@ -46,7 +46,7 @@ struct FlatRasterizer {
             image.rgba[i + 2] = 90;
             image.rgba[i + 3] = 255;
         }
-        return Resources::WriteFile(path, PngCodec::Encode(image));
+        return Resources::WriteFile(path, PngFile::Encode(image));
     }
 };
 
@@ -54,7 +54,7 @@ PixelImage ReadPng(const std::string& path) {
     PixelImage image;
     auto data = Resources::ReadFile(path);
     std::string error;
-    EXPECT_TRUE(data && PngCodec::Decode(*data, image, &error)) << path << ": " << error;
+    EXPECT_TRUE(data && PngFile::Decode(*data, image, &error)) << path << ": " << error;
     return image;
 }
 
@@ -236,19 +236,19 @@ TEST_F(ShareTest, CleanUpRemovesOnlyPngFilesDirectlyInTheDataDirectory) {
     fs::remove(outside);
 }
 
-TEST(PngCodecTest, RoundTripAndRefusals) {
+TEST(PngInMemory, RoundTripAndRefusals) {
     PixelImage image(3, 2);
     for (size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = std::uint8_t(i * 37);
     PixelImage back;
     std::string error;
-    ASSERT_TRUE(PngCodec::Decode(PngCodec::Encode(image), back, &error)) << error;
+    ASSERT_TRUE(PngFile::Decode(PngFile::Encode(image), back, &error)) << error;
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, image.rgba);
 
-    const std::string good = PngCodec::Encode(image);
+    const std::string good = PngFile::Encode(image);
     for (const std::string& bad : {std::string("plain text"), good.substr(0, 40), std::string()}) {
-        EXPECT_FALSE(PngCodec::Decode(bad, back, &error));
+        EXPECT_FALSE(PngFile::Decode(bad, back, &error));
         EXPECT_FALSE(error.empty());
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace lumora {
@@ -16,15 +15,6 @@ struct PixelImage {
     // Copies the rectangle (x, y, w, h) of `source` to (destX, destY) here; parts outside
     // either image are left out.
     void ReadPixels(const PixelImage& source, int x, int y, int w, int h, int destX, int destY);
-};
-
-// PNG encoding and decoding (zlib). Decoding takes non-interlaced 8-bit grey, grey-alpha,
-// RGB and RGBA images, which covers every screenshot the backends write.
-class PngCodec {
-public:
-    static std::string Encode(const PixelImage& image);
-    // False with a reason when the data is not a PNG this reader takes.
-    static bool Decode(const std::string& data, PixelImage& out, std::string* error);
 };
 
 }  // namespace lumora

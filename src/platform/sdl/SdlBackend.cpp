@@ -4,7 +4,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Log.h"
-#include "platform/sdl/PngFile.h"
+#include "platform/render/PngFile.h"
 
 namespace lumora {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/render/DrawList.h"
-#include "platform/sdl/PngFile.h"
+#include "platform/render/PngFile.h"
 
 namespace lumora {
 
