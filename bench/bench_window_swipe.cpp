@@ -78,4 +78,4 @@ void BM_WindowFrameDuringSwipe(benchmark::State& state) {
 }  // namespace
 
 // CPU time per frame is the figure; the wall time includes the 60 Hz pacing sleep.
-BENCHMARK(BM_WindowFrameDuringSwipe)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(5);
+BENCHMARK(BM_WindowFrameDuringSwipe)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3);

@@ -6,7 +6,6 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelParameters.h"
 #include "catalogue/LevelsParser.h"
-#include "catalogue/SettingsKeys.h"
 #include "economy/ShopManager.h"
 #include "navigation/MenuManager.h"
 #include "platform/Input.h"
@@ -16,7 +15,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/services/Services.h"
 #include "platform/services/SystemServices.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 
@@ -114,7 +112,7 @@ void GameplayManager::Update() {
     if (Shown(noVideo)) {
         noVideo->SetActive(false);
     } else if (Shown(extraWordsPopup) && !pause && !shop && !finished) {
-        gameFinished = false;
+        FreeBoard();
         if (menuManager) menuManager->ClosePopUpMenu(extraWordsPopup);
     } else if (!pause && !shop && !finished && !gameFinished) {
         PauseGame();
@@ -135,7 +133,7 @@ void GameplayManager::PauseGame() {
 
 void GameplayManager::ContinueGame() {
     if (menuManager) menuManager->ClosePopUpMenu(pausePopup);
-    gameFinished = false;
+    FreeBoard();
 }
 
 void GameplayManager::OpenShop() {
@@ -150,7 +148,7 @@ void GameplayManager::OpenShop() {
 }
 
 void GameplayManager::CloseShop() {
-    gameFinished = false;
+    FreeBoard();
     if (menuManager) menuManager->ClosePopUpMenu(shopMenu);
 }
 
@@ -160,9 +158,11 @@ Routine GameplayManager::GoHome() {
     if (clicksBlocker) clicksBlocker->SetActive(true);
     if (loadingHolder) loadingHolder->SetActive(true);
     // The level is left unfinished: its extra words come out of the jar again. A claim made in
-    // this level may already have emptied the jar, so the count stops at 0.
-    GlobalVariables::bonusWordsCollected =
-        std::max(0, GlobalVariables::bonusWordsCollected - bonusWordsCollecedOnThisLevel);
+    // this level may already have emptied the jar, so the count stops at 0. A level finished
+    // meanwhile (its pop-up waiting behind the pause pop-up) has stored its jar: it keeps it.
+    if (!levelComplete)
+        GlobalVariables::bonusWordsCollected =
+            std::max(0, GlobalVariables::bonusWordsCollected - bonusWordsCollecedOnThisLevel);
     GlobalVariables::playLoadingDepartAtTheBegining = true;
     PlayOnFirstChild(loadingHolder, "LoadingArrive");
     co_await WaitForSeconds(kCurtainSeconds);
@@ -170,14 +170,11 @@ Routine GameplayManager::GoHome() {
 }
 
 void GameplayManager::ToggleSound() {
-    SettingsStore& store = SettingsStore::Get();
     SoundManager* sound = SoundManager::Instance();
     if (SoundManager::musicOn == 1) {
         SoundManager::musicOn = 0;
         SoundManager::soundOn = 0;
-        store.SetInt(SettingsKeys::SoundOn, 0);
-        store.SetInt(SettingsKeys::MusicOn, 0);
-        store.Save();
+        SoundManager::SaveSwitches();
         if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
         if (sound) {
             sound->Stop_MenuMusic();
@@ -187,9 +184,7 @@ void GameplayManager::ToggleSound() {
     } else {
         SoundManager::musicOn = 1;
         SoundManager::soundOn = 1;
-        store.SetInt(SettingsKeys::SoundOn, 1);
-        store.SetInt(SettingsKeys::MusicOn, 1);
-        store.Save();
+        SoundManager::SaveSwitches();
         if (soundOffImageHolder) soundOffImageHolder->SetActive(false);
         if (sound) {
             sound->UnmuteAllSounds();
@@ -208,6 +203,10 @@ bool GameplayManager::InternetStatus() const {
     // Without a system service there is nobody to ask; the shop then opens as if online.
     if (!system) return true;
     return system->internetReachability() != SystemServices::Reachability::NotReachable;
+}
+
+void GameplayManager::FreeBoard() {
+    if (!levelComplete) gameFinished = false;
 }
 
 void GameplayManager::ShowCoins() {

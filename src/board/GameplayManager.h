@@ -76,6 +76,8 @@ public:
 
     // Which grid layout CreateTargetWords chose: two columns, or the single one.
     bool twoColumnLayout = false;
+    // Set once the last target word was found; nothing but the next level frees the board then.
+    bool levelComplete = false;
     // Largest cell width; cells of a long word share their column's width instead. 0 leaves
     // the cell template's width alone.
     float cellMaxWidth = 0;
@@ -98,6 +100,9 @@ public:
     bool InternetStatus() const;
     // Shows the balance in the board's and the shop's coin counters.
     void ShowCoins();
+    // Frees the board when a pop-up closes or a shuffle ends, unless the level is complete:
+    // a finished level stays blocked until the next level is loaded.
+    void FreeBoard();
 
     // --- grid (GameplayManagerGrid.cpp) ---
     void CreateTargetWords();
@@ -126,6 +131,8 @@ public:
     Routine WordCheck(SceneObject* go);
     void LevelFinished();
     Routine LevelFinishedRoutine();
+    // Asks for the level-finished pop-up every frame until the menu takes it.
+    Routine AskForLevelFinishedPopup();
     Routine AddStars(int oldStarsNumber);
     void NextLevelPressed();
     Routine LoadNextLevel();

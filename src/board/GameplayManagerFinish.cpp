@@ -60,16 +60,20 @@ Routine GameplayManager::WordCheck(SceneObject* go) {
     if (Main::instance && Main::instance->finger) Main::instance->finger->FoundCorrect_Word(target->word, 0);
 }
 
-void GameplayManager::LevelFinished() { StartRoutine(LevelFinishedRoutine()); }
+void GameplayManager::LevelFinished() {
+    levelComplete = true;
+    StartRoutine(LevelFinishedRoutine());
+}
 
 Routine GameplayManager::LevelFinishedRoutine() {
     gameFinished = true;
     co_await WaitForSeconds(kFinishDelay);
     const int oldStars = GlobalVariables::stars;
-    // A pop-up that was closing just then makes the menu refuse this one: ask again next frame
-    // rather than leave the finished board with nothing on screen.
+    // Another pop-up (open, or still closing) makes the menu refuse this one: it is asked for
+    // again every frame rather than lost, while the finish below is paid and stored now, so
+    // leaving the level or quitting meanwhile keeps it.
     if (menuManager && levelFinishedPopup) {
-        while (!menuManager->ShowPopUpMenu(levelFinishedPopup)) co_await NextFrame();
+        if (!menuManager->ShowPopUpMenu(levelFinishedPopup)) StartRoutine(AskForLevelFinishedPopup());
     } else if (levelFinishedPopup) {
         levelFinishedPopup->SetActive(true);
     }
@@ -99,6 +103,12 @@ Routine GameplayManager::LevelFinishedRoutine() {
         store.SetInt(SettingsKeys::LastLevelSolved, 1);
         if (GameAnalytics::instance) GameAnalytics::instance->GameComplete();
     }
+}
+
+Routine GameplayManager::AskForLevelFinishedPopup() {
+    do {
+        co_await NextFrame();
+    } while (!menuManager->ShowPopUpMenu(levelFinishedPopup));
 }
 
 Routine GameplayManager::AddStars(int oldStarsNumber) {

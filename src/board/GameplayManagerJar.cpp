@@ -86,7 +86,7 @@ void GameplayManager::ClaimBonus() {
 }
 
 void GameplayManager::CloseBonusCoinsPopup() {
-    if (gameFinished) gameFinished = false;
+    if (gameFinished) FreeBoard();
 }
 
 }  // namespace lumora

@@ -113,7 +113,8 @@ Routine GameplayManager::ShuffleLettersRoutine() {
         if (second->letterHolder) second->letterHolder->sprite = GetLetterSprite(second->letter);
     }
     co_await WaitForSeconds(kShuffleAfter);
-    gameFinished = false;
+    // A hint's word check may have finished the level while the letters moved.
+    FreeBoard();
 }
 
 }  // namespace lumora

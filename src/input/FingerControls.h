@@ -51,13 +51,14 @@ public:
     void SetLineRendererColor(Color color);
     void ExtraWordFound();
     Routine PlayFullJarAnimation();
+    // The marker's sparkle effect (its first child) on or off.
+    void PlayMarkerParticle(bool play);
 
 private:
     void WrongWord();
     void AlreadyFound();
     void AdvanceStreak();
     void PlayStrip(const std::string& state);
-    void PlayMarkerParticle(bool play);
     SceneObject* Strip() const;
 };
 

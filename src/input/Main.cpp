@@ -14,7 +14,6 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace lumora {
 
@@ -59,14 +58,7 @@ void Main::OnApplicationPause(bool /*paused*/) {
 }
 
 void Main::SetFingerParticle(bool play) {
-    if (!finger) return;
-    SceneObject* effect = finger->gameObject->GetChild(0);
-    auto* particles = effect ? effect->GetComponent<ParticleSystem>() : nullptr;
-    if (!particles) return;
-    if (play)
-        particles->Play();
-    else
-        particles->Stop();
+    if (finger) finger->PlayMarkerParticle(play);
 }
 
 float Main::RoundToTenth(float v) { return static_cast<float>(std::nearbyint(static_cast<double>(v) * 10.0) / 10.0); }

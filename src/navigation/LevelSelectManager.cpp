@@ -2,7 +2,6 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
-#include "catalogue/SettingsKeys.h"
 #include "economy/DailyRewards.h"
 #include "navigation/Menu.h"
 #include "navigation/MenuManager.h"
@@ -14,7 +13,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/services/Services.h"
 #include "platform/services/SystemServices.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 #include "services/StoreLinks.h"
@@ -231,14 +229,11 @@ void LevelSelectManager::ShowAchievements() {
 }
 
 void LevelSelectManager::ToggleSound() {
-    SettingsStore& store = SettingsStore::Get();
     SoundManager* sound = SoundManager::Instance();
     if (SoundManager::musicOn == 1) {
         SoundManager::musicOn = 0;
         SoundManager::soundOn = 0;
-        store.SetInt(SettingsKeys::SoundOn, 0);
-        store.SetInt(SettingsKeys::MusicOn, 0);
-        store.Save();
+        SoundManager::SaveSwitches();
         if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
         if (sound) {
             sound->MuteAllSounds();
@@ -248,9 +243,7 @@ void LevelSelectManager::ToggleSound() {
     } else {
         SoundManager::musicOn = 1;
         SoundManager::soundOn = 1;
-        store.SetInt(SettingsKeys::SoundOn, 1);
-        store.SetInt(SettingsKeys::MusicOn, 1);
-        store.Save();
+        SoundManager::SaveSwitches();
         if (soundOffImageHolder) soundOffImageHolder->SetActive(false);
         if (sound) {
             sound->UnmuteAllSounds();

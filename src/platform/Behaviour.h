@@ -30,7 +30,7 @@ public:
     // Runs the routine at once up to its first wait; it then belongs to this behaviour and dies
     // with it. Routines are resumed only while the behaviour's object is alive (even if inactive).
     RoutineHandle StartRoutine(Routine routine);
-    // Starts a routine registered under a name with RegisterRoutine (the "by name" call of the original scripts).
+    // Starts a routine registered with RegisterRoutine, for callers that know it only by name.
     RoutineHandle StartRoutine(const std::string& name);
     void StopRoutine(RoutineHandle handle);
     // Stops every routine this behaviour started under that name.

@@ -18,15 +18,6 @@ namespace lumora {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
-
-Vec2 Rotate(Vec2 v, float degrees) {
-    if (degrees == 0) return v;
-    const float r = degrees * kDegToRad;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 // The parent's rectangle in the parent's local space (origin at its pivot); roots sit on the
 // canvas, centred at the origin.
 Rect ParentRect(const SceneObject* parent) {
@@ -101,13 +92,13 @@ float SceneObject::CanvasRotation() const {
 }
 
 Vec2 SceneObject::LocalToCanvas(Vec2 local) const {
-    Vec2 inParent = Rotate(Vec2::Scale(local, localScale), localRotation) + localPosition();
+    Vec2 inParent = Vec2::Scale(local, localScale).Rotated(localRotation) + localPosition();
     return parent_ ? parent_->LocalToCanvas(inParent) : inParent;
 }
 
 Vec2 SceneObject::CanvasToLocal(Vec2 canvas) const {
     Vec2 inParent = parent_ ? parent_->CanvasToLocal(canvas) : canvas;
-    Vec2 v = Rotate(inParent - localPosition(), -localRotation);
+    Vec2 v = (inParent - localPosition()).Rotated(-localRotation);
     // A zero scale collapses the object; map everything to its pivot rather than divide by 0.
     return {localScale.x != 0 ? v.x / localScale.x : 0.f, localScale.y != 0 ? v.y / localScale.y : 0.f};
 }

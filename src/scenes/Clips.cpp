@@ -11,14 +11,6 @@ namespace {
 
 using P = AnimationClip::Property;
 
-std::shared_ptr<AnimationClip> New(const std::string& name, float duration, bool loop = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->duration = duration;
-    c->loop = loop;
-    return c;
-}
-
 void AddOpenClose(Animator& a, ClipPtr closed, ClipPtr open, ClipPtr close) {
     a.AddState(Clips::kClosed, std::move(closed));
     a.AddState(Clips::kOpen, std::move(open));
@@ -31,14 +23,14 @@ void AddOpenClose(Animator& a, ClipPtr closed, ClipPtr open, ClipPtr close) {
 }  // namespace
 
 ClipPtr Clips::MenuOpen() {
-    auto c = New(kOpen, kMenuSeconds);
+    auto c = AnimationClip::Make(kOpen, kMenuSeconds);
     c->Add("", P::Alpha, {{0, 0}, {kMenuSeconds, 1}});
     c->Add("", P::Scale, {{0, 1.04f}, {kMenuSeconds, 1}});
     return c;
 }
 
 ClipPtr Clips::MenuClose() {
-    auto c = New(kClose, kMenuSeconds);
+    auto c = AnimationClip::Make(kClose, kMenuSeconds);
     c->Add("", P::Alpha, {{0, 1}, {kMenuSeconds, 0}});
     c->Add("", P::Scale, {{0, 1}, {kMenuSeconds, 0.97f}});
     return c;
@@ -46,7 +38,7 @@ ClipPtr Clips::MenuClose() {
 
 ClipPtr Clips::PopUpOpen(const std::string& holder) {
     const float t = kPopUpOpenSeconds;
-    auto c = New(kOpen, t);
+    auto c = AnimationClip::Make(kOpen, t);
     c->Add("", P::Alpha, {{0, 0}, {t * 0.6f, 1}});
     c->Add(holder, P::Scale, {{0, 0.7f}, {t * 0.65f, 1.05f}, {t, 1}});
     return c;
@@ -54,7 +46,7 @@ ClipPtr Clips::PopUpOpen(const std::string& holder) {
 
 ClipPtr Clips::PopUpClose(const std::string& holder) {
     const float t = kPopUpCloseSeconds;
-    auto c = New(kClose, t);
+    auto c = AnimationClip::Make(kClose, t);
     c->Add("", P::Alpha, {{0, 1}, {t, 0}});
     c->Add(holder, P::Scale, {{0, 1}, {t * 0.3f, 1.03f}, {t, 0.75f}});
     return c;
@@ -62,7 +54,7 @@ ClipPtr Clips::PopUpClose(const std::string& holder) {
 
 ClipPtr Clips::LoadingArrive(const std::string& stateName) {
     const float t = kCurtainSeconds;
-    auto c = New(stateName, t);
+    auto c = AnimationClip::Make(stateName, t);
     c->Add("Top", P::PositionY, {{0, kCurtainAwayY}, {t, kCurtainClosedY}});
     c->Add("Bottom", P::PositionY, {{0, -kCurtainAwayY}, {t, -kCurtainClosedY}});
     c->Add("Badge", P::Scale, {{0, 0}, {t * 0.8f, 0}, {t * 0.92f, 1.1f}, {t, 1}});
@@ -72,7 +64,7 @@ ClipPtr Clips::LoadingArrive(const std::string& stateName) {
 
 ClipPtr Clips::LoadingDepart() {
     const float t = kCurtainSeconds;
-    auto c = New(kLoadingDepart, t);
+    auto c = AnimationClip::Make(kLoadingDepart, t);
     c->Add("Top", P::PositionY, {{0, kCurtainClosedY}, {t, kCurtainAwayY}});
     c->Add("Bottom", P::PositionY, {{0, -kCurtainClosedY}, {t, -kCurtainAwayY}});
     c->Add("Badge", P::Scale, {{0, 1}, {t * 0.2f, 0}});
@@ -81,7 +73,7 @@ ClipPtr Clips::LoadingDepart() {
 }
 
 ClipPtr Clips::Covering() {
-    auto c = New(kCovering, 0);
+    auto c = AnimationClip::Make(kCovering, 0);
     c->Add("Top", P::PositionY, {{0, kCurtainClosedY}});
     c->Add("Bottom", P::PositionY, {{0, -kCurtainClosedY}});
     c->Add("Badge", P::Scale, {{0, 1}});
@@ -89,7 +81,7 @@ ClipPtr Clips::Covering() {
 }
 
 ClipPtr Clips::Away(const std::string& stateName) {
-    auto c = New(stateName, 0);
+    auto c = AnimationClip::Make(stateName, 0);
     c->Add("Top", P::PositionY, {{0, kCurtainAwayY}});
     c->Add("Bottom", P::PositionY, {{0, -kCurtainAwayY}});
     c->Add("Badge", P::Scale, {{0, 0}});
@@ -97,19 +89,19 @@ ClipPtr Clips::Away(const std::string& stateName) {
 }
 
 ClipPtr Clips::Breathe(float amount, float seconds) {
-    auto c = New("Breathe", seconds, true);
+    auto c = AnimationClip::Make("Breathe", seconds, true);
     c->Add("", P::Scale, {{0, 1}, {seconds / 2, 1 + amount}, {seconds, 1}});
     return c;
 }
 
 void Clips::AddMenuStates(Animator& animator) {
-    auto closed = New(kClosed, 0);
+    auto closed = AnimationClip::Make(kClosed, 0);
     closed->Add("", P::Alpha, {{0, 0}});
     AddOpenClose(animator, closed, MenuOpen(), MenuClose());
 }
 
 void Clips::AddPopUpStates(Animator& animator, const std::string& holder) {
-    auto closed = New(kClosed, 0);
+    auto closed = AnimationClip::Make(kClosed, 0);
     closed->Add("", P::Alpha, {{0, 0}});
     closed->Add(holder, P::Scale, {{0, 0.7f}});
     AddOpenClose(animator, closed, PopUpOpen(holder), PopUpClose(holder));

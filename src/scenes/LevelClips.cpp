@@ -13,14 +13,6 @@ namespace {
 using P = AnimationClip::Property;
 using Ease = AnimationClip::Ease;
 
-std::shared_ptr<AnimationClip> New(const std::string& name, float duration, bool loop = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->duration = duration;
-    c->loop = loop;
-    return c;
-}
-
 // The face colour of a cell, set at once.
 void Face(AnimationClip& c, Color color) {
     c.Add("", P::ColorR, {{0, color.r}}, Ease::Step);
@@ -46,7 +38,7 @@ void Pop(AnimationClip& c, float t, float peak = 1.18f) {
 std::shared_ptr<AnimationClip> CellState(const std::string& name, Color face, bool letterShown, Color letter,
                                          bool coin, bool pop) {
     const float t = pop ? LevelClips::kRevealSeconds : 0.f;
-    auto c = New(name, t);
+    auto c = AnimationClip::Make(name, t);
     Face(*c, face);
     Letter(*c, letterShown, letter);
     Coin(*c, coin);
@@ -71,54 +63,54 @@ void LevelClips::Cell(Animator& a) {
 }
 
 void LevelClips::WheelLetter(Animator& a) {
-    auto idle = New("Idle", 0);
+    auto idle = AnimationClip::Make("Idle", 0);
     idle->Add("", P::Scale, {{0, 1}}, Ease::Step);
     a.AddState("Idle", idle);
 
-    auto waiting = New("BonusLetterIdle", 1.2f, true);
+    auto waiting = AnimationClip::Make("BonusLetterIdle", 1.2f, true);
     waiting->Add("", P::Scale, {{0, kBonusWaitScale}}, Ease::Step);
     waiting->Add("LetterHolder", P::Scale, {{0, 1}, {0.6f, 1.15f}, {1.2f, 1}});
     a.AddState("BonusLetterIdle", waiting);
 
-    auto moveIn = New("BonusIdleToPosition", kBonusMoveSeconds);
+    auto moveIn = AnimationClip::Make("BonusIdleToPosition", kBonusMoveSeconds);
     moveIn->Add("", P::Scale, {{0, kBonusWaitScale}, {kBonusMoveSeconds * 0.8f, 1.06f}, {kBonusMoveSeconds, 1}});
     moveIn->Add("LetterHolder", P::Scale, {{0, 1}}, Ease::Step);
     a.AddState("BonusIdleToPosition", moveIn, "Idle");
 
     // The letters gather at the centre while they swap, then spread out again.
-    auto shuffle = New("Shuffle", kShuffleSeconds);
+    auto shuffle = AnimationClip::Make("Shuffle", kShuffleSeconds);
     shuffle->Add("", P::Scale, {{0, 1}, {0.35f, 0.05f}, {0.45f, 0.05f}, {0.85f, 1.05f}, {kShuffleSeconds, 1}});
     a.AddState("Shuffle", shuffle, "Idle");
     a.defaultState = "Idle";
 }
 
 void LevelClips::Strip(Animator& a) {
-    auto hidden = New("Hidden", 0);
+    auto hidden = AnimationClip::Make("Hidden", 0);
     hidden->Add("", P::Alpha, {{0, 0}}, Ease::Step);
     a.AddState("Hidden", hidden);
 
-    auto visible = New("SelectedLettersVisibleIdle", 0.12f);
+    auto visible = AnimationClip::Make("SelectedLettersVisibleIdle", 0.12f);
     visible->Add("", P::Alpha, {{0, 0}, {0.12f, 1}});
     visible->Add("", P::Scale, {{0, 0.9f}, {0.12f, 1}});
     a.AddState("SelectedLettersVisibleIdle", visible);
 
-    auto correct = New("CorrectWord", 0.5f);
+    auto correct = AnimationClip::Make("CorrectWord", 0.5f);
     correct->Add("", P::Alpha, {{0, 1}, {0.3f, 1}, {0.5f, 0}});
     correct->Add("", P::Scale, {{0, 1}, {0.15f, 1.15f}, {0.5f, 1.2f}});
     correct->Add("", P::PositionY, {{0, LevelTheme::kStripY}, {0.5f, LevelTheme::kStripY + 120}});
     a.AddState("CorrectWord", correct, "Hidden");
 
-    auto already = New("AlreadyFoundWord", 0.55f);
+    auto already = AnimationClip::Make("AlreadyFoundWord", 0.55f);
     already->Add("", P::Alpha, {{0, 1}, {0.4f, 1}, {0.55f, 0}});
     already->Add("", P::Scale, {{0, 1}, {0.1f, 1.1f}, {0.2f, 1}, {0.3f, 1.1f}, {0.4f, 1}});
     a.AddState("AlreadyFoundWord", already, "Hidden");
 
-    auto extra = New("AdditionalWord", 0.6f);
+    auto extra = AnimationClip::Make("AdditionalWord", 0.6f);
     extra->Add("", P::Alpha, {{0, 1}, {0.35f, 1}, {0.6f, 0}});
     extra->Add("", P::Scale, {{0, 1}, {0.6f, 0.4f}});
     a.AddState("AdditionalWord", extra, "Hidden");
 
-    auto wrong = New("WrongWord", 0.5f);
+    auto wrong = AnimationClip::Make("WrongWord", 0.5f);
     wrong->Add("", P::PositionX, {{0, 0}, {0.06f, -30}, {0.14f, 30}, {0.22f, -20}, {0.3f, 15}, {0.36f, 0}});
     wrong->Add("", P::Alpha, {{0, 1}, {0.36f, 1}, {0.5f, 0}});
     a.AddState("WrongWord", wrong, "Hidden");
@@ -126,20 +118,20 @@ void LevelClips::Strip(Animator& a) {
 }
 
 void LevelClips::Jar(Animator& a) {
-    auto idle = New("ExtraWordsJarIdleAnimation", 0);
+    auto idle = AnimationClip::Make("ExtraWordsJarIdleAnimation", 0);
     idle->Add("", P::Scale, {{0, 1}}, Ease::Step);
     idle->Add("", P::Rotation, {{0, 0}}, Ease::Step);
     idle->Add("Glow", P::Active, {{0, 0}}, Ease::Step);
     a.AddState("ExtraWordsJarIdleAnimation", idle);
 
-    auto open = New("ExtraWordsJarOpenAnimation", 1.2f, true);
+    auto open = AnimationClip::Make("ExtraWordsJarOpenAnimation", 1.2f, true);
     open->Add("", P::Rotation, {{0, 0}, {0.15f, 8}, {0.3f, -8}, {0.45f, 5}, {0.6f, 0}, {1.2f, 0}});
     open->Add("", P::Scale, {{0, 1}, {0.3f, 1.1f}, {0.6f, 1}, {1.2f, 1}});
     open->Add("Glow", P::Active, {{0, 1}}, Ease::Step);
     open->Add("Glow", P::Scale, {{0, 0.9f}, {0.6f, 1.15f}, {1.2f, 0.9f}});
     a.AddState("ExtraWordsJarOpenAnimation", open);
 
-    auto word = New("JarExtraWord", 0.45f);
+    auto word = AnimationClip::Make("JarExtraWord", 0.45f);
     word->Add("", P::Scale, {{0, 1}, {0.25f, 1}, {0.33f, 1.25f}, {0.45f, 1}});
     word->Add("", P::Rotation, {{0, 0}}, Ease::Step);
     a.AddState("JarExtraWord", word, "ExtraWordsJarIdleAnimation");
@@ -147,12 +139,12 @@ void LevelClips::Jar(Animator& a) {
 }
 
 void LevelClips::WordIntoJar(Animator& a, float fromX, float fromY, float toX, float toY) {
-    auto hidden = New("Hidden", 0);
+    auto hidden = AnimationClip::Make("Hidden", 0);
     hidden->Add("", P::Alpha, {{0, 0}}, Ease::Step);
     a.AddState("Hidden", hidden);
 
     const float t = 0.45f;
-    auto fly = New("ExtraWordFound", t);
+    auto fly = AnimationClip::Make("ExtraWordFound", t);
     fly->Add("", P::Alpha, {{0, 1}, {t * 0.8f, 1}, {t, 0}});
     fly->Add("", P::PositionX, {{0, fromX}, {t, toX}});
     fly->Add("", P::PositionY, {{0, fromY}, {t * 0.4f, fromY + 80}, {t, toY}});
@@ -162,11 +154,11 @@ void LevelClips::WordIntoJar(Animator& a, float fromX, float fromY, float toX, f
 }
 
 void LevelClips::Streak(Animator& a) {
-    auto hidden = New("Hidden", 0);
+    auto hidden = AnimationClip::Make("Hidden", 0);
     hidden->Add("", P::Alpha, {{0, 0}}, Ease::Step);
     a.AddState("Hidden", hidden);
 
-    auto show = New("GameTextAnimation", 1.3f);
+    auto show = AnimationClip::Make("GameTextAnimation", 1.3f);
     show->Add("", P::Alpha, {{0, 0}, {0.12f, 1}, {1.0f, 1}, {1.3f, 0}});
     show->Add("", P::Scale, {{0, 0.3f}, {0.25f, 1.2f}, {0.4f, 1}, {1.3f, 1.05f}});
     show->Add("", P::Rotation, {{0, -8}, {0.25f, 3}, {0.4f, 0}});
@@ -175,10 +167,10 @@ void LevelClips::Streak(Animator& a) {
 }
 
 void LevelClips::Star(Animator& a) {
-    auto idle = New("Idle", 0);
+    auto idle = AnimationClip::Make("Idle", 0);
     idle->Add("", P::Scale, {{0, 1}}, Ease::Step);
     a.AddState("Idle", idle);
-    auto add = New("AddStar", 0.45f);
+    auto add = AnimationClip::Make("AddStar", 0.45f);
     add->Add("", P::Scale, {{0, 1}, {0.15f, 1.35f}, {0.45f, 1}});
     add->Add("", P::Rotation, {{0, 0}, {0.15f, -10}, {0.3f, 6}, {0.45f, 0}});
     a.AddState("AddStar", add, "Idle");
@@ -186,10 +178,10 @@ void LevelClips::Star(Animator& a) {
 }
 
 void LevelClips::AddCoins(Animator& a) {
-    auto hidden = New("Hidden", 0);
+    auto hidden = AnimationClip::Make("Hidden", 0);
     hidden->Add("", P::Alpha, {{0, 0}}, Ease::Step);
     a.AddState("Hidden", hidden);
-    auto add = New("AddCoinsAnimation", 1.4f);
+    auto add = AnimationClip::Make("AddCoinsAnimation", 1.4f);
     add->Add("", P::Alpha, {{0, 0}, {0.15f, 1}, {1.0f, 1}, {1.4f, 0}});
     add->Add("", P::PositionY, {{0, -60}, {0.3f, 0}, {1.4f, 60}});
     add->Add("", P::Scale, {{0, 0.5f}, {0.2f, 1.2f}, {0.35f, 1}});

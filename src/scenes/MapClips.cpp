@@ -8,22 +8,14 @@ namespace lumora {
 
 namespace {
 using P = AnimationClip::Property;
-
-std::shared_ptr<AnimationClip> Clip(const char* name, float duration, bool loop = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->duration = duration;
-    c->loop = loop;
-    return c;
-}
 }  // namespace
 
 void MapClips::Panel(Animator& animator) {
-    auto idle = Clip("Idle", 0);
-    auto open = Clip("Open", 0.28f);
+    auto idle = AnimationClip::Make("Idle", 0);
+    auto open = AnimationClip::Make("Open", 0.28f);
     open->Add("", P::Alpha, {{0, 0}, {0.2f, 1}});
     open->Add("AnimationHolder", P::Scale, {{0, 0.86f}, {0.2f, 1.04f}, {0.28f, 1}});
-    auto close = Clip("Close", 0.25f);
+    auto close = AnimationClip::Make("Close", 0.25f);
     close->Add("", P::Alpha, {{0, 1}, {0.25f, 0}});
     close->Add("AnimationHolder", P::Scale, {{0, 1}, {0.25f, 0.9f}});
     animator.AddState("Idle", idle);
@@ -35,11 +27,11 @@ void MapClips::Panel(Animator& animator) {
 }
 
 void MapClips::DailyReward(Animator& animator) {
-    auto idle = Clip("Idle", 0);
-    auto arrival = Clip("DailyRewardArrival", 0.45f);
+    auto idle = AnimationClip::Make("Idle", 0);
+    auto arrival = AnimationClip::Make("DailyRewardArrival", 0.45f);
     arrival->Add("", P::Alpha, {{0, 0}, {0.25f, 1}});
     arrival->Add("AnimationHolder", P::Scale, {{0, 0.6f}, {0.3f, 1.06f}, {0.45f, 1}});
-    auto departing = Clip("DailyRewardDeparting", 0.3f);
+    auto departing = AnimationClip::Make("DailyRewardDeparting", 0.3f);
     departing->Add("", P::Alpha, {{0, 1}, {0.3f, 0}});
     departing->Add("AnimationHolder", P::Scale, {{0, 1}, {0.3f, 0.85f}});
     animator.AddState("Idle", idle);
@@ -49,8 +41,8 @@ void MapClips::DailyReward(Animator& animator) {
 }
 
 void MapClips::DayTile(Animator& animator) {
-    auto idle = Clip("Idle", 0);
-    auto pulse = Clip("DailyRewardDay", 1.2f, true);
+    auto idle = AnimationClip::Make("Idle", 0);
+    auto pulse = AnimationClip::Make("DailyRewardDay", 1.2f, true);
     pulse->Add("", P::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}});
     animator.AddState("Idle", idle);
     animator.AddState("DailyRewardDay", pulse);
@@ -58,7 +50,7 @@ void MapClips::DayTile(Animator& animator) {
 }
 
 void MapClips::Banner(Animator& animator) {
-    auto show = Clip("Show", 0.35f);
+    auto show = AnimationClip::Make("Show", 0.35f);
     show->Add("AnimationHolder", P::PositionY, {{0, 160}, {0.35f, 0}});
     show->Add("", P::Alpha, {{0, 0}, {0.2f, 1}});
     animator.AddState("Show", show);

@@ -1,7 +1,8 @@
 #include "services/GameAnalytics.h"
 
 #include "platform/ProductSettings.h"
-#include "platform/services/AnalyticsSinks.h"
+#include "platform/services/AppAnalytics.h"
+#include "platform/services/EngineAnalytics.h"
 #include "platform/services/Services.h"
 
 namespace lumora {

@@ -42,13 +42,18 @@ void SoundManager::LoadSwitches() {
     if (!store.HasKey(SettingsKeys::SoundOn)) {
         soundOn = 1;
         musicOn = 1;
-        store.SetInt(SettingsKeys::SoundOn, 1);
-        store.SetInt(SettingsKeys::MusicOn, 1);
-        store.Save();
+        SaveSwitches();
     } else {
         musicOn = store.GetInt(SettingsKeys::MusicOn);
         soundOn = store.GetInt(SettingsKeys::SoundOn);
     }
+}
+
+void SoundManager::SaveSwitches() {
+    SettingsStore& store = SettingsStore::Get();
+    store.SetInt(SettingsKeys::SoundOn, soundOn);
+    store.SetInt(SettingsKeys::MusicOn, musicOn);
+    store.Save();
 }
 
 bool SoundManager::HasClip(const AudioSource* s) { return s && s->clip; }

@@ -43,6 +43,8 @@ public:
 
     // The switches from the store; a first run writes both as 1 and saves.
     static void LoadSwitches();
+    // Writes both switches to the store and saves it.
+    static void SaveSwitches();
 
     void Play_ButtonClick();
     void Play_Sound(AudioSource* sound);

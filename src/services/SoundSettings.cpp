@@ -25,13 +25,6 @@ void SoundSettings::InitialiseSoundSettings() {
     if (Image* img = FindImage(kMusicImage); img && SoundManager::musicOn == 0) img->enabled = true;
 }
 
-void SoundSettings::StoreSwitches() {
-    SettingsStore& store = SettingsStore::Get();
-    store.SetInt(SettingsKeys::SoundOn, SoundManager::soundOn);
-    store.SetInt(SettingsKeys::MusicOn, SoundManager::musicOn);
-    store.Save();
-}
-
 void SoundSettings::SoundOnOff() {
     Image* img = FindImage(kSoundImage);
     if (SoundManager::soundOn == 1) {
@@ -42,7 +35,7 @@ void SoundSettings::SoundOnOff() {
         if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
         if (img) img->enabled = false;
     }
-    StoreSwitches();
+    SoundManager::SaveSwitches();
 }
 
 void SoundSettings::MusicOnOff() {
@@ -57,7 +50,7 @@ void SoundSettings::MusicOnOff() {
         if (s) s->Play_MenuMusic();
         if (img) img->enabled = false;
     }
-    StoreSwitches();
+    SoundManager::SaveSwitches();
 }
 
 }  // namespace lumora

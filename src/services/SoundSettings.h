@@ -19,7 +19,6 @@ public:
 
 private:
     Image* FindImage(const char* name) const;
-    static void StoreSwitches();
 };
 
 }  // namespace lumora

@@ -34,18 +34,6 @@ protected:
         InputInjector::Push(f);
         Frames(1);
     }
-    std::string Selection() {
-        std::string word;
-        for (OfferedLetter* l : Finger().listOfSelectedLetters) word += l->letter;
-        return word;
-    }
-    std::string StripText() {
-        std::string word;
-        SceneObject* strip = GameplayManager::gameplayManager->selectedLettersHolder;
-        for (int i = 0; i < strip->childCount(); ++i)
-            if (strip->GetChild(i)->activeSelf()) word += strip->GetChild(i)->name;
-        return word;
-    }
 };
 
 TEST_F(Keyboard, TypedLettersSelectWheelLettersAndEnterJudgesTheWord) {

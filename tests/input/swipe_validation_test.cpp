@@ -38,19 +38,6 @@ protected:
             if (s == "wordSolved" || s == "wrongWord") out.push_back(s);
         return out;
     }
-    std::string Selection() {
-        std::string word;
-        for (OfferedLetter* l : Finger().listOfSelectedLetters) word += l->letter;
-        return word;
-    }
-    // The letters shown in the strip, left to right.
-    std::string StripText() {
-        std::string word;
-        SceneObject* strip = GameplayManager::gameplayManager->selectedLettersHolder;
-        for (int i = 0; i < strip->childCount(); ++i)
-            if (strip->GetChild(i)->activeSelf()) word += strip->GetChild(i)->name;
-        return word;
-    }
 };
 
 const LevelSpec kLevel{.letters = "t,e,a,s", .words = "tea,eat,sat", .additionalWords = "ate,eta,tea",

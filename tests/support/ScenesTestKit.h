@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/AnalyticsSinks.h"
+#include "platform/services/AppAnalytics.h"
+#include "platform/services/EngineAnalytics.h"
 #include "platform/services/Services.h"
 
 namespace lumora {

@@ -221,6 +221,20 @@ std::vector<std::string> WheelPlayer::CellStates(const TargetWord& row) const {
 
 FingerControls& WheelPlayer::Finger() const { return *Main::instance->finger; }
 
+std::string WheelPlayer::Selection() const {
+    std::string word;
+    for (OfferedLetter* l : Finger().listOfSelectedLetters) word += l->letter;
+    return word;
+}
+
+std::string WheelPlayer::StripText() const {
+    std::string word;
+    SceneObject* strip = GameplayManager::gameplayManager->selectedLettersHolder;
+    for (int i = 0; i < strip->childCount(); ++i)
+        if (strip->GetChild(i)->activeSelf()) word += strip->GetChild(i)->name;
+    return word;
+}
+
 std::vector<std::string> WheelPlayer::TakeSounds() {
     const auto& played = audio().played();
     std::vector<std::string> out(played.begin() + static_cast<long>(std::min(soundsSeen_, played.size())),

@@ -73,6 +73,9 @@ protected:
     std::vector<std::string> CellStates(const TargetWord& row) const;
     static Animator* CellAnimator(SceneObject* cell);
     FingerControls& Finger() const;
+    // The selected letters as a word, and the letters shown in the strip, left to right.
+    std::string Selection() const;
+    std::string StripText() const;
     // Names of the sound clips played since the last call.
     std::vector<std::string> TakeSounds();
     // The analytics events of that name, in order.

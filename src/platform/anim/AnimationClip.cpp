@@ -4,6 +4,14 @@
 
 namespace lumora {
 
+std::shared_ptr<AnimationClip> AnimationClip::Make(const std::string& name, float duration, bool loop) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = name;
+    c->duration = duration;
+    c->loop = loop;
+    return c;
+}
+
 AnimationClip& AnimationClip::Add(const std::string& path, Property p, std::vector<Key> keys, Ease e) {
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
     tracks.push_back(Track{path, p, std::move(keys), e});

@@ -44,6 +44,7 @@ struct AnimationClip {
     std::vector<Event> events;
 
     // Builder helpers.
+    static std::shared_ptr<AnimationClip> Make(const std::string& name, float duration, bool loop = false);
     AnimationClip& Add(const std::string& path, Property p, std::vector<Key> keys, Ease e = Ease::Smooth);
     AnimationClip& On(float time, const std::string& eventName);
     float Sample(const Track& t, float time) const;

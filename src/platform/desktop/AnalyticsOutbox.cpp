@@ -5,37 +5,9 @@
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/SqlStatement.h"
 
 namespace lumora {
-
-namespace {
-
-// Owns a prepared statement for the length of one call.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (db && sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-            Log::Warning(std::string("Analytics outbox: ") + sqlite3_errmsg(db));
-            stmt_ = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() const { return stmt_; }
-    explicit operator bool() const { return stmt_ != nullptr; }
-    void Text(int i, const std::string& s) { sqlite3_bind_text(stmt_, i, s.c_str(), int(s.size()), SQLITE_TRANSIENT); }
-    void Int(int i, std::int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
-    std::string Column(int i) const {
-        const unsigned char* t = sqlite3_column_text(stmt_, i);
-        return t ? reinterpret_cast<const char*>(t) : "";
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-}  // namespace
 
 bool AnalyticsOutbox::EnsureTables() {
     SettingsStore& store = SettingsStore::Get();
@@ -60,7 +32,7 @@ bool AnalyticsOutbox::Append(const std::string& service, const std::string& name
     }
     bool ok = false;
     {
-        Statement event(db, "INSERT INTO analytics_outbox(service, name, time) VALUES(?1, ?2, ?3)");
+        SqlStatement event("Analytics outbox", db, "INSERT INTO analytics_outbox(service, name, time) VALUES(?1, ?2, ?3)");
         if (event) {
             event.Text(1, service);
             event.Text(2, name);
@@ -68,9 +40,9 @@ bool AnalyticsOutbox::Append(const std::string& service, const std::string& name
             ok = sqlite3_step(event.get()) == SQLITE_DONE;
         }
         const std::int64_t id = sqlite3_last_insert_rowid(db);
-        Statement value(db,
-                        "INSERT INTO analytics_outbox_values(event, position, name, type, value)"
-                        " VALUES(?1, ?2, ?3, ?4, ?5)");
+        SqlStatement value("Analytics outbox", db,
+                           "INSERT INTO analytics_outbox_values(event, position, name, type, value)"
+                           " VALUES(?1, ?2, ?3, ?4, ?5)");
         ok = ok && value;
         for (size_t i = 0; ok && i < values.size(); ++i) {
             sqlite3_reset(value.get());
@@ -91,10 +63,10 @@ std::vector<AnalyticsOutbox::Event> AnalyticsOutbox::ReadAll() {
     std::vector<Event> events;
     if (!EnsureTables()) return events;
     sqlite3* db = SettingsStore::Get().db();
-    Statement rows(db,
-                   "SELECT e.id, e.service, e.name, e.time, v.name, v.type, v.value"
-                   " FROM analytics_outbox e LEFT JOIN analytics_outbox_values v ON v.event = e.id"
-                   " ORDER BY e.id, v.position");
+    SqlStatement rows("Analytics outbox", db,
+                      "SELECT e.id, e.service, e.name, e.time, v.name, v.type, v.value"
+                      " FROM analytics_outbox e LEFT JOIN analytics_outbox_values v ON v.event = e.id"
+                      " ORDER BY e.id, v.position");
     if (!rows) return events;
     while (sqlite3_step(rows.get()) == SQLITE_ROW) {
         const std::int64_t id = sqlite3_column_int64(rows.get(), 0);

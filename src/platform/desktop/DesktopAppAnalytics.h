@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/services/AnalyticsSinks.h"
+#include "platform/services/AppAnalytics.h"
 
 namespace lumora {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/services/AnalyticsSinks.h"
+#include "platform/services/EngineAnalytics.h"
 
 namespace lumora {
 

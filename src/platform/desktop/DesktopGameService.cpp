@@ -8,6 +8,7 @@
 #include "platform/desktop/GameServiceScreen.h"
 #include "platform/desktop/MainLoopTasks.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/SqlStatement.h"
 
 namespace lumora {
 
@@ -29,30 +30,6 @@ const Entry kCatalogue[] = {
     {"achievement_word_master", "Word Master", "Open the sixth pack"},
     {"achievement_word_pro", "Word Pro", "Open the seventh pack"},
     {"achievement_legend", "Legend", "Reach the final level"},
-};
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (!db || sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-            if (db) Log::Warning(std::string("Game service: ") + sqlite3_errmsg(db));
-            stmt_ = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    explicit operator bool() const { return stmt_ != nullptr; }
-    sqlite3_stmt* get() const { return stmt_; }
-    void Text(int i, const std::string& s) { sqlite3_bind_text(stmt_, i, s.c_str(), int(s.size()), SQLITE_TRANSIENT); }
-    void Real(int i, double v) { sqlite3_bind_double(stmt_, i, v); }
-    std::string Column(int i) const {
-        const unsigned char* t = sqlite3_column_text(stmt_, i);
-        return t ? reinterpret_cast<const char*>(t) : "";
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
 };
 
 }  // namespace
@@ -85,10 +62,10 @@ void DesktopGameService::Authenticate(std::function<void(bool success)> callback
 
 bool DesktopGameService::Store(const std::string& id, double progress) {
     if (!EnsureTable()) return false;
-    Statement put(SettingsStore::Get().db(),
-                  "INSERT INTO game_service_achievements(id, progress, unlocked_at) VALUES(?1, ?2, ?3)"
-                  " ON CONFLICT(id) DO UPDATE SET progress = MAX(progress, excluded.progress),"
-                  " unlocked_at = COALESCE(unlocked_at, excluded.unlocked_at)");
+    SqlStatement put("Game service", SettingsStore::Get().db(),
+                     "INSERT INTO game_service_achievements(id, progress, unlocked_at) VALUES(?1, ?2, ?3)"
+                     " ON CONFLICT(id) DO UPDATE SET progress = MAX(progress, excluded.progress),"
+                     " unlocked_at = COALESCE(unlocked_at, excluded.unlocked_at)");
     if (!put) return false;
     put.Text(1, id);
     put.Real(2, progress);
@@ -120,8 +97,8 @@ std::vector<DesktopGameService::Achievement> DesktopGameService::Achievements() 
     std::vector<Achievement> out;
     for (const Entry& e : kCatalogue) out.push_back({e.key, e.title, e.description, ProductSettings::Get(e.key), false, ""});
     if (!EnsureTable()) return out;
-    Statement rows(SettingsStore::Get().db(),
-                   "SELECT id, unlocked_at FROM game_service_achievements WHERE progress >= 100");
+    SqlStatement rows("Game service", SettingsStore::Get().db(),
+                      "SELECT id, unlocked_at FROM game_service_achievements WHERE progress >= 100");
     if (!rows) return out;
     while (sqlite3_step(rows.get()) == SQLITE_ROW) {
         const std::string id = rows.Column(0);

@@ -1,12 +1,10 @@
 #include "platform/desktop/DesktopSystemServices.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
 #include "platform/desktop/NetworkReachability.h"
+#include "platform/desktop/SystemOpener.h"
 
 namespace lumora {
 
@@ -36,37 +34,13 @@ std::string DesktopSystemServices::DesktopAddress(const std::string& url) {
     return "";
 }
 
-std::vector<std::string> DesktopSystemServices::OpenerCommand(const std::string& address) {
-    return {"xdg-open", address};
-}
-
 void DesktopSystemServices::OpenURL(const std::string& url) {
     const std::string address = DesktopAddress(url);
     if (address.empty()) {
         Log::Warning("Not opening the address \"" + url + "\"");
         return;
     }
-    std::vector<std::string> args = OpenerCommand(address);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // Started directly (no shell); the middle process exits at once so the opener is never
-    // left as a zombie of the game.
-    const pid_t child = fork();
-    if (child < 0) {
-        Log::Warning("Cannot start the system opener");
-        return;
-    }
-    if (child == 0) {
-        if (fork() == 0) {
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    Log::Message("Opening " + address);
+    if (SystemOpener::Open(address)) Log::Message("Opening " + address);
 }
 
 void DesktopSystemServices::SetKeepScreenAwake(bool on) {

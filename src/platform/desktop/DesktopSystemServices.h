@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/services/SystemServices.h"
 
@@ -25,8 +24,6 @@ public:
     // web page (product setting "store.host"); only http and https addresses are opened.
     // Empty when the address is refused.
     static std::string DesktopAddress(const std::string& url);
-    // The opener's argument list for an address.
-    static std::vector<std::string> OpenerCommand(const std::string& address);
 
 private:
     bool awake_ = false;

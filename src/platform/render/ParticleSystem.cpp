@@ -8,7 +8,6 @@
 namespace lumora {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
 // A runaway emission rate must not flood memory.
 constexpr size_t kMaxParticles = 2000;
 

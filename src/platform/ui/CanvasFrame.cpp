@@ -8,17 +8,6 @@
 
 namespace lumora {
 
-namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
-
-Vec2 Rotate(Vec2 v, float degrees) {
-    if (degrees == 0) return v;
-    const float r = degrees * kDegToRad;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-}  // namespace
-
 CanvasFrame CanvasFrame::Child(const CanvasFrame* parent, const SceneObject& o) {
     // The parent's rectangle in its own space (origin at its pivot); roots sit on the canvas.
     Rect pr = parent ? Rect{-parent->pivot.x * parent->size.x, -parent->pivot.y * parent->size.y, parent->size.x,
@@ -31,8 +20,8 @@ CanvasFrame CanvasFrame::Child(const CanvasFrame* parent, const SceneObject& o) 
     f.pivot = o.pivot;
     const Vec2 local{pr.x + pr.w * LerpF(o.anchorMin.x, o.anchorMax.x, o.pivot.x) + o.anchoredPosition.x,
                      pr.y + pr.h * LerpF(o.anchorMin.y, o.anchorMax.y, o.pivot.y) + o.anchoredPosition.y};
-    const Vec2 ux = Rotate({o.localScale.x, 0}, o.localRotation);
-    const Vec2 uy = Rotate({0, o.localScale.y}, o.localRotation);
+    const Vec2 ux = Vec2{o.localScale.x, 0}.Rotated(o.localRotation);
+    const Vec2 uy = Vec2{0, o.localScale.y}.Rotated(o.localRotation);
     if (parent) {
         f.origin = parent->ToCanvas(local);
         f.ex = parent->ex * ux.x + parent->ey * ux.y;
@@ -69,14 +58,7 @@ void CanvasFrame::Corners(Vec2 out[4]) const {
 Rect CanvasFrame::Bounds() const {
     Vec2 c[4];
     Corners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Around(c);
 }
 
 bool CanvasFrame::Contains(Vec2 p) const {

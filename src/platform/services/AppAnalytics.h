@@ -1,18 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace lumora {
-
-// The engine's analytics service: custom events with named integer values.
-class EngineAnalytics {
-public:
-    virtual ~EngineAnalytics() = default;
-    virtual void CustomEvent(const std::string& name, const std::vector<std::pair<std::string, int>>& values) = 0;
-};
 
 // The app-analytics service: events with named text or 64-bit integer parameters.
 class AppAnalytics {
