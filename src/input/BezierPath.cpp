@@ -4,6 +4,7 @@ namespace lumora {
 
 void BezierPath::Interpolate(const std::vector<Vec2>& segmentPoints, float scale) {
     controlPoints.clear();
+    curveCount = 0;  // a path used again must not keep the curves of its last points
     const size_t n = segmentPoints.size();
     if (n < 2) return;
     for (size_t i = 0; i < n; ++i) {

@@ -38,7 +38,8 @@ PopUpPanel::Parts PopUpPanel::Build(SceneObject& parent, const PanelSpec& panel)
     }
 
     const float buttonsH = panel.buttons.empty() ? 0.f : 170.f;
-    const float contentTop = headerY - 80, contentBottom = -h / 2 + 40 + buttonsH;
+    // A little air between the content box and the buttons, so their shadows do not touch it.
+    const float contentTop = headerY - 80, contentBottom = -h / 2 + 40 + buttonsH + (buttonsH > 0 ? 24.f : 0.f);
     SceneObject* content = Widgets::Node(body, "ContentHolder", {0, (contentTop + contentBottom) / 2},
                                          {w - 100, contentTop - contentBottom});
     parts.contentHolder = content;

@@ -37,7 +37,9 @@ SceneObject* ShopBuilder::MessagePopUp(SceneObject& parent, const char* name, co
     W::Paint(disc, W::Circle(), W::kApricot);
     W::Icon(disc, "Icon", icon, {0, 0}, 110, W::kWhite);
     W::Label(body, "Title", {0, 150}, {800, 100}, title, 62, W::kCocoa);
-    Text* text = W::Label(body, "Message", {0, -20}, {780, 220}, message, 40, W::kMuted);
+    // Two or three readable lines rather than one line shrunk to fit.
+    Text* text = W::Label(body, "Message", {0, -20}, {780, 220}, message, 46, W::kMuted);
+    text->wrap = true;
     text->bestFit = true;
     W::TextButton(body, "BtnOk", {0, -270}, {440, 130}, buttonCaption, W::kMint, std::move(onButton));
     popUp->AddComponent<Menu>();

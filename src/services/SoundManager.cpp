@@ -79,7 +79,8 @@ void SoundManager::Play_GameplayMusic() {
 }
 
 void SoundManager::Stop_GameplayMusic() {
-    if (HasClip(gameplayMusic) && musicOn == 1) StartRoutine(FadeOut(gameplayMusic, kGameplayFadeStep));
+    if (!HasClip(gameplayMusic) || musicOn != 1 || IsRunning(gameplayFade_)) return;
+    gameplayFade_ = StartRoutine(FadeOut(gameplayMusic, kGameplayFadeStep));
 }
 
 Routine SoundManager::FadeOut(AudioSource* sound, float time) {

@@ -61,6 +61,9 @@ public:
 private:
     static bool HasClip(const AudioSource* s);
     void SetMuteAll(bool mute);
+    // The running fade of the gameplay music: a second stop leaves it to finish, since a fade
+    // started mid-fade would restore the lowered volume for good.
+    RoutineHandle gameplayFade_{};
 };
 
 }  // namespace lumora

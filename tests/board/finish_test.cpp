@@ -1,10 +1,15 @@
 // The level's end: the pop-up, the star count-up, progress, the next level and the final level.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "board/GameplayManager.h"
+#include "board/LetterHint.h"
+#include "board/TargetWord.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
+#include "input/FingerControls.h"
 #include "navigation/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -218,6 +223,79 @@ TEST_F(Finish, ThePopUpWaitsForAClosingPopUpInsteadOfBeingLost) {
     Advance(0.6f);
     EXPECT_TRUE(gm->levelFinishedPopup->activeSelf());
     EXPECT_EQ(GlobalVariables::coins, 103);
+}
+
+// The last word found by a hint while the player opens a pop-up or shuffles in the tenth of a
+// second before its word check: closing that pop-up or ending the shuffle must not free the
+// finished board.
+class FinishBehindAPopUp : public Finish {
+protected:
+    void HintTheLastLetter() {
+        Swipe("t", "e", "a");
+        Swipe("e", "a", "t");
+        Settle();
+        TargetWord* row = Row("ate");
+        ASSERT_NE(row, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            CellAnimator(row->gameObject->GetChild(i))->Play("Hinted");
+            row->gameObject->GetChild(i)->GetChild(1)->GetComponent<LetterHint>()->Hint();
+        }
+        gm->ShowHint();
+        ASSERT_FALSE(GameplayManager::gameFinished);
+    }
+};
+
+TEST_F(FinishBehindAPopUp, ClosingItOrEndingTheShuffleLeavesTheFinishedBoardBlocked) {
+    struct Case {
+        const char* what;
+        std::function<void(GameplayManager&)> open, close;
+    } cases[] = {
+        {"pause", [](GameplayManager& g) { g.PauseGame(); }, [](GameplayManager& g) { g.ContinueGame(); }},
+        {"shop", [](GameplayManager& g) { g.OpenShop(); }, [](GameplayManager& g) { g.CloseShop(); }},
+        {"jar", [](GameplayManager& g) { g.ExtraButtonClicked(); },
+         [](GameplayManager& g) {
+             g.CloseBonusCoinsPopup();
+             g.menuManager->ClosePopUpMenu(g.extraWordsPopup);
+         }},
+        {"shuffle", [](GameplayManager& g) { g.ShuffleLetters(); }, nullptr},
+    };
+    BootLevel(kLevel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play();
+        HintTheLastLetter();
+        c.open(*gm);
+        Advance(0.3f);
+        ASSERT_EQ(Finger().finishedWords.size(), 3u);
+        if (c.close) c.close(*gm);
+        Advance(2.5f);
+        EXPECT_TRUE(gm->levelFinishedPopup->activeSelf());
+        EXPECT_TRUE(GameplayManager::gameFinished);
+        // The wheel behind the pop-up takes no letter.
+        Hold(SwipePath({"t", "e"}));
+        EXPECT_TRUE(Finger().listOfSelectedLetters.empty());
+        Release();
+    }
+}
+
+TEST_F(FinishBehindAPopUp, TheFinishIsStoredWhileItsPopUpWaitsAndGoingHomeKeepsTheJar) {
+    BootLevel(kLevel);
+    Play();
+    Swipe("e", "t", "a");  // an extra word on the newest level
+    ASSERT_EQ(GlobalVariables::bonusWordsCollected, 1);
+    HintTheLastLetter();
+    gm->PauseGame();
+    Advance(1.0f);
+    // The pause pop-up holds the screen, yet the finish is paid and stored.
+    EXPECT_FALSE(gm->levelFinishedPopup->activeSelf());
+    EXPECT_EQ(GlobalVariables::coins, 100 - 25 + 3);
+    EXPECT_EQ(Stored(SettingsKeys::LastUnlockedLevel), 1);
+    EXPECT_EQ(Stored(SettingsKeys::Stars), 3);
+    EXPECT_EQ(Stored(SettingsKeys::BonusWordsCollected), 1);
+    gm->HomeButtonClicked();
+    Advance(1.0f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 1);  // the finished level keeps its extra word
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ TEST(BezierPathTest, HandlesFollowTheNeighboursAndCollapseWithoutADirection) {
     path.Interpolate({{0, 0}, {1, 0}, {0, 0}}, 0.26f);
     EXPECT_EQ(path.controlPoints[2], Vec2(1, 0));
     EXPECT_EQ(path.controlPoints[4], Vec2(1, 0));
+    // The same path given a single point afterwards has no curve left to sample.
+    path.Interpolate({{3, 3}}, 0.26f);
+    EXPECT_EQ(path.curveCount, 0);
+    EXPECT_TRUE(path.GetDrawingPoints0().empty());
     // The cubic formula at its ends and middle.
     EXPECT_EQ(BezierPath::CalculateBezierPoint(0.5f, {0, 0}, {0, 1}, {1, 1}, {1, 0}), Vec2(0.5f, 0.75f));
 }

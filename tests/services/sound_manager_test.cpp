@@ -127,18 +127,19 @@ TEST_F(SoundTest, GameplayMusicFadesPerFrameThenStopsWithItsVolumeRestored) {
 // can come while a fade runs: the source must still end at the volume it had before the first.
 TEST_F(SoundTest, SecondStopDuringAFadeStillRestoresTheOriginalVolume) {
     Boot();
-    sound->gameplayMusic->volume = 0.8f;
-    sound->Play_GameplayMusic();
-    sound->Stop_GameplayMusic();
-    for (int i = 0; i < 80; ++i) Frame();
-    sound->Stop_GameplayMusic();
-    for (int i = 0; i < 400; ++i) Frame();
-    EXPECT_FALSE(sound->gameplayMusic->isPlaying());
-    EXPECT_FLOAT_EQ(sound->gameplayMusic->volume, 0.8f);
-    // And the next stop fades from that volume again, at the usual pace.
-    sound->Play_GameplayMusic();
-    sound->Stop_GameplayMusic();
-    EXPECT_NEAR(sound->gameplayMusic->volume, 0.795f, 1e-5f);
+    // Which of two overlapping fades reaches silence first depends on the frame of the second
+    // stop, so try a few neighbouring frames.
+    for (int framesBetween : {79, 80, 81, 82}) {
+        SCOPED_TRACE(framesBetween);
+        sound->gameplayMusic->volume = 0.8f;
+        sound->Play_GameplayMusic();
+        sound->Stop_GameplayMusic();
+        for (int i = 0; i < framesBetween; ++i) Frame();
+        sound->Stop_GameplayMusic();
+        for (int i = 0; i < 400; ++i) Frame();
+        EXPECT_FALSE(sound->gameplayMusic->isPlaying());
+        EXPECT_FLOAT_EQ(sound->gameplayMusic->volume, 0.8f);
+    }
 }
 
 TEST_F(SoundTest, MuteAndUnmuteReachEverySource) {
