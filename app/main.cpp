@@ -17,7 +17,10 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/desktop/AnalyticsOutbox.h"
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DesktopAdsConfig.h"
+#include "platform/desktop/DesktopHostActivity.h"
 #include "platform/desktop/WindowSizeFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -46,7 +49,14 @@ bool StartScenes(const CommandLine::Options& options) {
         SceneManager::LoadScene(DemoScene::kName);
         return true;
     }
-    if (!Game::Boot(GameOptions{})) {
+    if (!options.ads.empty()) DesktopAdsConfig::SetMode(options.ads);
+    GameOptions game;
+    game.pack = options.pack;
+    game.world = options.world;
+    game.level = options.level;
+    game.offline = options.offline;
+    game.gameServiceOffline = options.gameServiceOffline;
+    if (!Game::Boot(game)) {
         Say(Game::error());
         return false;
     }
@@ -156,6 +166,14 @@ int main(int argc, char** argv) {
     const char* logEnv = std::getenv("LUMORA_LOG");
     if (options.log || (logEnv && std::string(logEnv) == "1")) Log::SetEchoToStderr(true);
     if (!options.dataDir.empty()) Resources::SetDataDir(options.dataDir);
+    // Printing what the game kept needs neither a window nor the game.
+    if (options.printAnalytics || options.printReminders) {
+        OpenSettings();
+        if (options.printAnalytics) AnalyticsOutbox::Print(std::cout);
+        if (options.printReminders) DesktopHostActivity::Print(std::cout);
+        SettingsStore::Close();
+        return 0;
+    }
 
     // The font is needed whenever pixels are drawn: the window, or a headless screenshot.
     const bool draws = !options.headless || !options.screenshot.empty();

@@ -8,7 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 
 namespace lumora {
 

@@ -25,11 +25,7 @@ GlobalVariables::~GlobalVariables() {
 void GlobalVariables::Awake() {
     LoadCounters();
     globalVariables = this;
-    if (gameObject) {
-        SceneObject* root = gameObject;
-        while (root->parent()) root = root->parent();
-        SceneManager::DontDestroyOnLoad(root);
-    }
+    if (gameObject) SceneManager::DontDestroyOnLoad(gameObject->root());
 }
 
 void GlobalVariables::LoadCounters() {

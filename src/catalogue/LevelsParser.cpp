@@ -65,11 +65,7 @@ LevelsParser::~LevelsParser() {
 }
 
 void LevelsParser::Awake() {
-    if (gameObject) {
-        SceneObject* root = gameObject;
-        while (root->parent()) root = root->parent();
-        SceneManager::DontDestroyOnLoad(root);
-    }
+    if (gameObject) SceneManager::DontDestroyOnLoad(gameObject->root());
     if (!loaded()) Load();
 }
 

@@ -100,8 +100,7 @@ int SceneManager::ActiveSceneBuildIndex() { return S().active ? S().active->buil
 
 void SceneManager::DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;
-    SceneObject* root = object;
-    while (root->parent()) root = root->parent();
+    SceneObject* root = object->root();
     if (root != object)
         Log::Warning("DontDestroyOnLoad: '" + object->Path() + "' is not a root; keeping its root '" + root->name + "'");
     Scene* from = root->scene();

@@ -26,7 +26,7 @@ public:
     std::string name;
     std::string tag = "Untagged";
 
-    // --- rectangle transform: anchors, pivot and offsets ---
+    // --- rectangle transform: anchors, pivot and offsets place the object in its parent ---
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -68,6 +68,12 @@ public:
 
     // --- hierarchy ---
     SceneObject* parent() const { return parent_; }
+    // The top of this object's tree (itself when it has no parent).
+    SceneObject* root() {
+        SceneObject* top = this;
+        while (top->parent_) top = top->parent_;
+        return top;
+    }
     int childCount() const { return static_cast<int>(children_.size()); }
     SceneObject* GetChild(int i) const;  // nullptr when out of range
     // Path of child names separated by '/', searched below this object; nullptr when absent.

@@ -12,7 +12,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "scenes/DemoMotion.h"
 

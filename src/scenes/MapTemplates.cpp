@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/MapWidgets.h"
 
 namespace lumora {

@@ -59,9 +59,7 @@ void Achievements_LeaderBoard::Awake() {
     instance = this;
     inCharge_ = true;
 
-    SceneObject* root = gameObject;
-    while (root->parent()) root = root->parent();
-    SceneManager::DontDestroyOnLoad(root);
+    SceneManager::DontDestroyOnLoad(gameObject->root());
 
     LevelsParser::onProgressUnlocked = [] {
         if (instance) instance->UnlockProgressBasedAchievements();

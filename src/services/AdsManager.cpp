@@ -32,9 +32,7 @@ void AdsManager::Awake() {
     instance = this;
     inCharge_ = true;
 
-    SceneObject* root = gameObject;
-    while (root->parent()) root = root->parent();
-    SceneManager::DontDestroyOnLoad(root);
+    SceneManager::DontDestroyOnLoad(gameObject->root());
     gameObject->name = "AdsManager";
 
     if (rewardedVideoAdUnitId.empty()) rewardedVideoAdUnitId = ProductSettings::Get("ads.rewardedVideoAdUnitId");

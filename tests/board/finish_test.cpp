@@ -263,6 +263,7 @@ TEST_F(FinishBehindAPopUp, ClosingItOrEndingTheShuffleLeavesTheFinishedBoardBloc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play();
+        GameplayManager::gameFinished = false;  // as the next button leaves it for a new level
         HintTheLastLetter();
         c.open(*gm);
         Advance(0.3f);

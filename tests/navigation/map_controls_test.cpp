@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/GlobalVariables.h"
 #include "economy/DailyRewards.h"
 #include "navigation/LevelSelectManager.h"
 #include "navigation/MenuManager.h"
+#include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/ProductSettings.h"
 #include "platform/SceneObject.h"
@@ -60,6 +62,55 @@ TEST_F(MapControlsTest, BackKeyStepsBackFromTheLevelListToTheMainMenu) {
     Advance(2.f);
     EXPECT_TRUE(map->IsCurrentMenu(map->mainMenu));
     EXPECT_FALSE(map->quitPopUp->activeSelf());
+}
+
+TEST_F(MapControlsTest, BackKeyClosesTheShopAndTheCongratulation) {
+    map->OpenShop();
+    Advance(0.5f);
+    ASSERT_TRUE(map->IsCurrentMenu(map->shopMenu));
+    Back();
+    Advance(0.5f);
+    EXPECT_TRUE(map->IsCurrentMenu(map->mainMenu));
+    EXPECT_FALSE(map->shopMenu->activeSelf());
+    EXPECT_FALSE(map->quitPopUp->activeSelf());
+
+    ASSERT_TRUE(menus->ShowPopUpMenu(map->congratulationPopup));
+    Back();
+    Advance(1.3f);
+    EXPECT_FALSE(map->congratulationPopup->activeSelf());
+    EXPECT_FALSE(menus->popupOpened);
+}
+
+// A start that brings both the daily reward and the rate prompt: the back key deals with the
+// daily reward first (and pays it), then with the rate pop-up, and never asks to quit meanwhile.
+class MapBackWithDailyRewardTest : public map_kit::MapTest {};
+
+TEST_F(MapBackWithDailyRewardTest, DailyRewardGoesFirstThenTheOtherPopUp) {
+    SettingsStore& store = SettingsStore::Get();
+    store.SetString("VremeQuit", DateTime{2026, 3, 9, 12, 0, 0}.ToText());
+    store.SetInt("LevelReward", 2);
+    store.SetInt("appStartedNumber", 6);
+    store.Save();
+    map_kit::Boot(map_kit::Catalogue());
+    Advance(0.1f);
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    SceneObject* rate = Find("PopUpRate");
+    ASSERT_TRUE(DailyRewards::instance->dailyRewardOpen);
+    ASSERT_TRUE(rate->activeSelf());
+    const int before = GlobalVariables::coins;
+
+    Back();
+    Advance(1.5f);
+    EXPECT_FALSE(DailyRewards::instance->dailyRewardOpen);
+    EXPECT_EQ(GlobalVariables::coins, before + 40);
+    EXPECT_TRUE(rate->activeSelf());
+    EXPECT_FALSE(map->quitPopUp->activeSelf());
+
+    Back();
+    Advance(1.3f);
+    EXPECT_FALSE(rate->activeSelf());
+    EXPECT_FALSE(map->quitPopUp->activeSelf());
+    EXPECT_EQ(store.GetInt("alreadyRated"), 0);  // closing is no answer
 }
 
 TEST_F(MapControlsTest, SoundToggleStoresBothSwitchesAndShowsTheOffMark) {

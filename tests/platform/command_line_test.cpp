@@ -24,12 +24,28 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.frames, 7);
 }
 
+TEST(CommandLine, ReadsTheGameOptions) {
+    auto r = CommandLine::Parse(std::vector<std::string>{"--level", "6,3,15", "--offline", "--ads=network",
+                                                         "--game-service", "offline", "--analytics", "--reminders"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.pack, 6);
+    EXPECT_EQ(r.options.world, 3);
+    EXPECT_EQ(r.options.level, 15);
+    EXPECT_TRUE(r.options.offline);
+    EXPECT_EQ(r.options.ads, "network");
+    EXPECT_TRUE(r.options.gameServiceOffline);
+    EXPECT_TRUE(r.options.printAnalytics);
+    EXPECT_TRUE(r.options.printReminders);
+}
+
 TEST(CommandLine, NoArgumentsMeansTheDefaults) {
     auto r = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(r.options.headless);
     EXPECT_TRUE(r.options.screenshot.empty());
     EXPECT_EQ(r.options.frames, 0);
+    EXPECT_EQ(r.options.pack, -1);
+    EXPECT_TRUE(r.options.ads.empty());
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
@@ -51,6 +67,12 @@ TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
         {{"--screenshot", "a.png", "--after", "inf"}, "--after"},
         {{"--after", "1"}, "--after needs --screenshot"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--level", "1,2"}, "--level"},
+        {{"--level", "1,2,3,4"}, "1,2,3,4"},
+        {{"--level", "1,-2,3"}, "--level"},
+        {{"--level", "a,b,c"}, "a,b,c"},
+        {{"--ads", "sometimes"}, "--ads"},
+        {{"--game-service", "maybe"}, "--game-service"},
     };
     for (const Case& c : cases) {
         auto r = CommandLine::Parse(c.args);

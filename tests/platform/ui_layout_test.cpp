@@ -7,7 +7,9 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 

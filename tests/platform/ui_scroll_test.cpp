@@ -6,7 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UISystem.h"
 

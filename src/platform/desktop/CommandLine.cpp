@@ -82,6 +82,45 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
              return true;
          },
          true},
+        {"--level", "P,W,L", "start straight in level L of world W of pack P (0-based), as if chosen on the map",
+         [](Options& o, const std::string& v, std::string& error) {
+             int parts[3];
+             size_t start = 0;
+             for (int i = 0; i < 3; ++i) {
+                 size_t comma = i < 2 ? v.find(',', start) : v.size();
+                 if (comma == std::string::npos || !ParseCount(v.substr(start, comma - start), parts[i]) ||
+                     parts[i] < 0) {
+                     error = "needs three numbers 0 or more, as P,W,L";
+                     return false;
+                 }
+                 start = comma + 1;
+             }
+             o.pack = parts[0];
+             o.world = parts[1];
+             o.level = parts[2];
+             return true;
+         }},
+        Switch("--offline", "behave as if there were no network connection", &Options::offline),
+        {"--ads", "SOURCE", "which sponsored video source has a video: placement, network, both or none",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v != "placement" && v != "network" && v != "both" && v != "none") {
+                 error = "needs placement, network, both or none";
+                 return false;
+             }
+             o.ads = v;
+             return true;
+         }},
+        {"--game-service", "MODE", "online (default) or offline: offline makes every sign-in fail",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v != "online" && v != "offline") {
+                 error = "needs online or offline";
+                 return false;
+             }
+             o.gameServiceOffline = v == "offline";
+             return true;
+         }},
+        Switch("--analytics", "print the analytics events kept in the outbox, then exit", &Options::printAnalytics),
+        Switch("--reminders", "print the pending reminder notification, then exit", &Options::printReminders),
         Switch("--help", "show this help", &Options::help),
     };
     return table;

@@ -20,6 +20,12 @@ public:
         int frames = 0;          // 0: run until quit
         bool autoplay = false;   // the player bot plays
         int autoplayLevels = 0;  // levels it plays; 0: all
+        int pack = -1, world = -1, level = -1;  // --level P,W,L (0-based); -1: not given
+        bool offline = false;    // no network connection
+        std::string ads;         // "", "placement", "network", "both" or "none"
+        bool gameServiceOffline = false;
+        bool printAnalytics = false;  // print the analytics outbox and exit
+        bool printReminders = false;  // print the pending reminder and exit
     };
 
     struct Option {

@@ -1,10 +1,12 @@
 #include "platform/desktop/SponsoredVideoOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -69,8 +71,12 @@ SponsoredVideoOverlay::~SponsoredVideoOverlay() {
 
 void SponsoredVideoOverlay::Build(const std::string& sponsorLine, bool learnMore) {
     SceneObject* root = gameObject;
-    // The backdrop catches every tap so nothing underneath reacts while the video runs.
-    Picture(root, nullptr, Color::Hex(0x0b0d17, 0.99f));
+    // The backdrop catches every tap so nothing underneath reacts while the video runs; it is
+    // opaque, as a video is, so the scene's text does not show through it.
+    Picture(root, nullptr, Color::Hex(0x0b0d17));
+    // A short fade in rather than a cut from the scene.
+    fade_ = root->AddComponent<CanvasGroup>();
+    fade_->alpha = 0;
 
     Label(root, "Header", {0, 680}, {900, 90}, "Sponsored video", 58, Color::Hex(0xf4d58d));
 
@@ -113,6 +119,7 @@ void SponsoredVideoOverlay::Refresh() {
 
 void SponsoredVideoOverlay::Update() {
     if (ended_) return;
+    if (fade_ && fade_->alpha < 1) fade_->alpha = std::min(1.f, fade_->alpha + Engine::deltaTime() / kFadeSeconds);
     remaining_ -= Engine::deltaTime();
     if (remaining_ <= 0) {
         remaining_ = 0;

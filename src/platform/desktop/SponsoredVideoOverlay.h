@@ -8,6 +8,7 @@ namespace lumora {
 
 class Text;
 class Image;
+class CanvasGroup;
 
 // The desktop stand-in for a rewarded video: a full-screen "sponsored video" card drawn over
 // whatever scene is on screen, with a countdown and a skip control. It lives in the persistent
@@ -43,6 +44,8 @@ private:
     std::function<void()> onLearnMore_;
     Text* countdown_ = nullptr;
     Image* progress_ = nullptr;
+    CanvasGroup* fade_ = nullptr;
+    static constexpr float kFadeSeconds = 0.2f;
 };
 
 }  // namespace lumora

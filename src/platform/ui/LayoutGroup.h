@@ -35,14 +35,4 @@ private:
     Vec2 Measure(bool preferred) const;
 };
 
-class HorizontalLayoutGroup : public LayoutGroup {
-public:
-    bool horizontal() const override { return true; }
-};
-
-class VerticalLayoutGroup : public LayoutGroup {
-public:
-    bool horizontal() const override { return false; }
-};
-
 }  // namespace lumora
