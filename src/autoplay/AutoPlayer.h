@@ -75,7 +75,6 @@ private:
         float finishedAt = -1;     // game time the finished pop-up was first seen
     };
 
-    void Decide();
     void DecideMainScene();
     void DecideLevel();
     void DecideLevelPopUp(GameplayManager& gm);

@@ -69,9 +69,11 @@ void FingerControls::PlayMarkerParticle(bool play) {
     SceneObject* effect = gameObject->GetChild(0);
     auto* particles = effect ? effect->GetComponent<ParticleSystem>() : nullptr;
     if (!particles) return;
-    if (play)
+    // The trail asks for it every held frame: a running effect goes on rather than restarting
+    // its emission.
+    if (play && !particles->isPlaying())
         particles->Play();
-    else
+    else if (!play)
         particles->Stop();
 }
 

@@ -94,10 +94,4 @@ const Sprite* Theme::Glyph(const std::string& letter) {
     return DefineSprite(Make(name, SpriteShape::Glyph, 0, {0, 0, 0, 0}, 0, false, letter));
 }
 
-std::vector<std::string> Theme::SpriteNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, sprite] : Registry()) names.push_back(name);
-    return names;
-}
-
 }  // namespace lumora

@@ -52,7 +52,6 @@ public:
     static const Sprite* Icon(const std::string& iconName);
     // A letter tile glyph "glyph_<letter>", defined on first use.
     static const Sprite* Glyph(const std::string& letter);
-    static std::vector<std::string> SpriteNames();
 };
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include "catalogue/SettingsKeys.h"
 #include "platform/SceneObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "services/SoundManager.h"
@@ -9,6 +10,25 @@
 namespace lumora {
 
 void SoundSettings::Start() { InitialiseSoundSettings(); }
+
+void SoundSettings::Update() {
+    if (Image* img = FindImage(kSoundImage)) img->enabled = SoundManager::soundOn == 0;
+    if (Image* img = FindImage(kMusicImage)) img->enabled = SoundManager::musicOn == 0;
+}
+
+void SoundSettings::LiftCombinedMute() {
+    SoundManager* s = SoundManager::Instance();
+    if (!s) return;
+    bool muted = false;
+    for (const auto& child : s->gameObject->children())
+        if (AudioSource* source = child->GetComponent<AudioSource>(); source && source->mute) muted = true;
+    if (!muted) return;
+    if (SoundManager::musicOn != 1) {
+        for (AudioSource* music : {s->menuMusic, s->gameplayMusic})
+            if (music) music->Stop();
+    }
+    s->UnmuteAllSounds();
+}
 
 Image* SoundSettings::FindImage(const char* name) const {
     SceneObject* o = gameObject->FindDeep(name);
@@ -32,6 +52,7 @@ void SoundSettings::SoundOnOff() {
         if (img) img->enabled = true;
     } else {
         SoundManager::soundOn = 1;
+        LiftCombinedMute();
         if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
         if (img) img->enabled = false;
     }
@@ -47,6 +68,7 @@ void SoundSettings::MusicOnOff() {
         if (img) img->enabled = true;
     } else {
         SoundManager::musicOn = 1;
+        LiftCombinedMute();
         if (s) s->Play_MenuMusic();
         if (img) img->enabled = false;
     }

@@ -136,6 +136,10 @@ TEST_F(Trail, SparklesPlayOnlyWhileTheFingerIsOverTheWheel) {
         Frames(1);
         EXPECT_EQ(sparkles().isPlaying(), c.playing) << c.canvas.x << ", " << c.canvas.y;
     }
+    // Asked to play every held frame, the effect keeps emitting rather than restarting.
+    backend().PointerMove({0, wheelY});
+    Advance(0.5f);
+    EXPECT_GE(sparkles().particles().size(), 10u);
     backend().PointerUp({0, 300});
     Frames(1);
     EXPECT_FALSE(sparkles().isPlaying());

@@ -172,3 +172,58 @@ TEST_F(BootTest, SettingsPopUpTogglesTheSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu scene has two sound controls: the combined button of the top bar and the settings
+// panel's two switches. Whichever was used last, the marks tell the switches and a switch turned
+// on in the panel is heard.
+TEST_F(BootTest, SoundPanelAndCombinedButtonAgree) {
+    GameOptions options;
+    options.startScene = "MainScene";
+    ASSERT_TRUE(Game::Boot(options));
+    Frame();
+    Frame();
+    Advance(0.5f);
+    auto mark = [](const char* name) { return SceneManager::FindByName(name)->GetComponent<Image>()->enabled; };
+    SoundManager* sound = SoundManager::Instance();
+    const std::string panel = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/";
+    auto openPanel = [&] {
+        Press("Canvas/MainMenu/BtnSettings");
+        Advance(0.5f);
+    };
+    auto closePanel = [&] {
+        Press(panel + "ButtonsHolder/BtnDone");
+        Advance(1.3f);
+    };
+
+    openPanel();
+    EXPECT_FALSE(mark("MusicOnOff"));
+    closePanel();
+
+    Press("Canvas/TopBar/BtnSound");  // everything off, sources muted
+    ASSERT_EQ(SoundManager::musicOn, 0);
+    openPanel();
+    EXPECT_TRUE(mark("MusicOnOff"));
+    EXPECT_TRUE(mark("SoundOnOff"));
+
+    // Effects on: heard, while the music stays off and silent.
+    Press(panel + "ContentHolder/EffectsRow/Button");
+    Frame();
+    EXPECT_EQ(SoundManager::soundOn, 1);
+    EXPECT_FALSE(mark("SoundOnOff"));
+    EXPECT_FALSE(sound->buttonClick->mute);
+    EXPECT_FALSE(sound->menuMusic->isPlaying());
+    EXPECT_TRUE(Shown("Canvas/TopBar/BtnSound/SoundOff"));
+
+    // Music on: playing and audible, and the top bar no longer says off.
+    Press(panel + "ContentHolder/MusicRow/Button");
+    Frame();
+    EXPECT_EQ(SoundManager::musicOn, 1);
+    EXPECT_FALSE(mark("MusicOnOff"));
+    EXPECT_TRUE(sound->menuMusic->isPlaying());
+    EXPECT_FALSE(sound->menuMusic->mute);
+    EXPECT_FALSE(Shown("Canvas/TopBar/BtnSound/SoundOff"));
+}
+
+}  // namespace

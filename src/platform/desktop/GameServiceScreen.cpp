@@ -1,8 +1,12 @@
 #include "platform/desktop/GameServiceScreen.h"
 
+#include <algorithm>
+
+#include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -80,13 +84,22 @@ void GameServiceScreen::Close() {
 
 void GameServiceScreen::Update() {
     if (current_ == this && Input::GetCapturedKeyDown(Key::Back)) Close();
+    // Fades in and rises into place instead of cutting in over the game.
+    if (fade_ && fade_->alpha < 1) {
+        fade_->alpha = std::min(1.f, fade_->alpha + Engine::deltaTime() / kOpenSeconds);
+        const float t = 1 - fade_->alpha;
+        if (panel_) panel_->anchoredPosition = {0, -kRise * t * t};
+    }
 }
 
 void GameServiceScreen::Build(const std::string& title, const std::string& subtitle, const std::vector<Row>& rows,
                               const std::string& emptyText) {
     // The backdrop catches every tap so the game underneath does not react.
     Picture(gameObject, nullptr, Color::Hex(0x0b0d17, 0.9f), true);
-    SceneObject* panel = Box(gameObject, "Panel", {0, 0}, {980, 1640});
+    fade_ = gameObject->AddComponent<CanvasGroup>();
+    fade_->alpha = 0;
+    SceneObject* panel = Box(gameObject, "Panel", {0, -kRise}, {980, 1640});
+    panel_ = panel;
     Picture(panel, &kPanel, Color::Hex(0x222a3d), true);
     Label(panel, "Title", {-60, 720}, {700, 100}, title, 64, kInk, Text::Align::Left);
     Label(panel, "Subtitle", {-60, 640}, {700, 60}, subtitle, 36, kDim, Text::Align::Left);

@@ -7,6 +7,9 @@
 
 namespace lumora {
 
+class CanvasGroup;
+class SceneObject;
+
 // A screen of the desktop game service (its achievements or its leaderboard), drawn over
 // whatever scene is on screen from the persistent scene, so a scene change underneath cannot
 // cut it off. It takes the back key while open; the back key or its close control closes it.
@@ -33,6 +36,10 @@ private:
     void Build(const std::string& title, const std::string& subtitle, const std::vector<Row>& rows,
                const std::string& emptyText);
     static GameServiceScreen* current_;
+    CanvasGroup* fade_ = nullptr;
+    SceneObject* panel_ = nullptr;
+    static constexpr float kOpenSeconds = 0.22f;
+    static constexpr float kRise = 60;
 };
 
 }  // namespace lumora

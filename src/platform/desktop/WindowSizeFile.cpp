@@ -1,8 +1,10 @@
 #include "platform/desktop/WindowSizeFile.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include "platform/Resources.h"
 
 namespace lumora {
 
@@ -43,19 +45,8 @@ bool WindowSizeFile::Save(const std::string& path, Size size, std::string* error
         if (error) *error = "window size out of range";
         return false;
     }
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << size.width << ' ' << size.height << '\n';
-        if (!out.flush()) {
-            if (error) *error = "cannot write " + temp;
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        if (error) *error = "cannot replace " + path;
-        std::remove(temp.c_str());
+    if (!Resources::WriteFile(path, std::to_string(size.width) + ' ' + std::to_string(size.height) + '\n')) {
+        if (error) *error = "cannot write " + path;
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #include "platform/render/PngFile.h"
 
-#include <cstdio>
 #include <png.h>
+
+#include "platform/Resources.h"
 
 namespace lumora {
 
@@ -15,45 +16,16 @@ bool Fail(std::string* error, const std::string& why) {
     return false;
 }
 
-bool HasPixels(const PixelImage& image) {
-    return image.width > 0 && image.height > 0 &&
-           image.rgba.size() >= static_cast<size_t>(image.width) * image.height * 4;
-}
+}  // namespace
 
-png_image Describe(const PixelImage& image) {
+std::string PngFile::Encode(const PixelImage& image) {
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < std::size_t(image.width) * image.height * 4)
+        return {};
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    return png;
-}
-
-// Reads the pixels of a PNG whose header `png` has already taken.
-bool FinishRead(png_image& png, PixelImage& out, const std::string& what, std::string* error) {
-    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
-        png_image_free(&png);
-        return Fail(error, "bad PNG size in " + what);
-    }
-    png.format = PNG_FORMAT_RGBA;
-    PixelImage image;
-    image.width = static_cast<int>(png.width);
-    image.height = static_cast<int>(png.height);
-    image.rgba.assign(PNG_IMAGE_SIZE(png), 0);
-    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        const std::string why = "cannot decode " + what + ": " + png.message;
-        png_image_free(&png);
-        return Fail(error, why);
-    }
-    out = std::move(image);
-    return true;
-}
-
-}  // namespace
-
-std::string PngFile::Encode(const PixelImage& image) {
-    if (!HasPixels(image)) return {};
-    png_image png = Describe(image);
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgba.data(), 0, nullptr)) return {};
     std::string out(size, '\0');
@@ -69,30 +41,36 @@ bool PngFile::Decode(const std::string& data, PixelImage& out, std::string* erro
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data.data(), data.size()))
         return Fail(error, std::string("cannot read the PNG data: ") + png.message);
-    return FinishRead(png, out, "the PNG data", error);
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        png_image_free(&png);
+        return Fail(error, "bad PNG size");
+    }
+    png.format = PNG_FORMAT_RGBA;
+    PixelImage image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        const std::string why = std::string("the PNG image data is damaged: ") + png.message;
+        png_image_free(&png);
+        return Fail(error, why);
+    }
+    out = std::move(image);
+    return true;
 }
 
 bool PngFile::Write(const std::string& path, const PixelImage& image, std::string* error) {
-    if (!HasPixels(image)) return Fail(error, "no image to write");
-    png_image png = Describe(image);
-    const std::string temp = path + ".part";
-    if (!png_image_write_to_file(&png, temp.c_str(), 0, image.rgba.data(), 0, nullptr)) {
-        std::remove(temp.c_str());
-        return Fail(error, "cannot write " + path + ": " + png.message);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return Fail(error, "cannot write " + path);
-    }
+    const std::string data = Encode(image);
+    if (data.empty()) return Fail(error, "no image to write");
+    if (!Resources::WriteFile(path, data)) return Fail(error, "cannot write " + path);
     return true;
 }
 
 bool PngFile::Read(const std::string& path, PixelImage& out, std::string* error) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str()))
-        return Fail(error, "cannot read " + path + ": " + png.message);
-    return FinishRead(png, out, path, error);
+    const std::optional<std::string> data = Resources::ReadFile(path);
+    if (!data) return Fail(error, "cannot read " + path);
+    if (!Decode(*data, out, error)) {
+        if (error) *error = path + ": " + *error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace lumora

@@ -15,7 +15,7 @@ public:
     // False with a reason when the data is not a readable PNG.
     static bool Decode(const std::string& data, PixelImage& out, std::string* error);
 
-    // Writes through a temporary file and a rename; false with a reason on failure.
+    // Written whole or not at all (see Resources::WriteFile); false with a reason on failure.
     static bool Write(const std::string& path, const PixelImage& image, std::string* error);
     static bool Read(const std::string& path, PixelImage& out, std::string* error);
 };

@@ -51,7 +51,6 @@ public:
                                                       int method, float amount);
 
     int SegmentsFor(float radiusPixels) const;
-    float PixelScale() const { return view_.scale; }
 
 private:
     void FillLocal(const QuadFrame& f, const std::vector<Vec2>& local,
