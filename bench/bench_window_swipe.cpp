@@ -1,6 +1,6 @@
 // CPU per frame in the window (SDL's software renderer, 540 x 960) while a swipe goes round the
 // wheel of a level: input, the whole frame, the trail and the draw pass. Target: median < 4 ms.
-// Without a display SDL's offscreen driver stands in for the window.
+// Without a display SDL's dummy video driver stands in for the window (its frame is drawn all the same).
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -32,7 +32,7 @@ InputInjector::Frame Pointer(InputInjector::Frame::Pointer kind, Vec2 canvas) {
 }
 
 void BM_WindowFrameDuringSwipe(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     std::string error;
     if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) return state.SkipWithError(error.c_str());

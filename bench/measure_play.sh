@@ -5,7 +5,8 @@
 #   headless autoplay of the whole catalogue on one core, wall time           < 60 s
 #   idle window (the main menu, nobody touching it), CPU share of one core    < 5 %
 # The CPU per frame during a swipe is measured in-process: build-*/bench_window_swipe.
-# Without a display SDL's offscreen video driver stands in for the window.
+# Without a display SDL's dummy video driver stands in for the window: the frame is drawn all
+# the same, and no software OpenGL is loaded behind it as with the offscreen driver.
 # Usage: bench/measure_play.sh [path/to/lumora]   (exits 1 when a target is missed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ exe="${1:-build/lumora}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export SDL_VIDEODRIVER=offscreen; fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export SDL_VIDEODRIVER=dummy; fi
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 missed=0
 check() {  # name value unit target

@@ -119,8 +119,10 @@ Routine DailyRewards::closeIt() {
 
 void DailyRewards::TakeReward() {
     if (rewardCompleted) return;
-    if (LevelReward != 6 && LevelReward >= 0 && LevelReward <= kLastDay)
-        StartRoutine(moneyCounter(DailyRewardAmount[LevelReward]));
+    if (LevelReward != 6 && LevelReward >= 0 && LevelReward <= kLastDay) {
+        unpaid_ = DailyRewardAmount[LevelReward];
+        payout_ = StartRoutine(moneyCounter(unpaid_));
+    }
     rewardCompleted = true;
 }
 
@@ -134,18 +136,23 @@ Routine DailyRewards::moneyCounter(int kolicina) {
         if (moneyText) moneyText->text = std::to_string(running);
         co_await WaitForSeconds(0.07f);
     }
-    SettingsStore& store = SettingsStore::Get();
-    timeQuitString = DateTime::Now().ToText();
-    store.SetString(kQuitKey, timeQuitString);
-    GlobalVariables::AddCoins(kolicina);
-    store.Save();
-    if (LevelSelectManager::levelSelectManager) LevelSelectManager::levelSelectManager->RefreshStarsAndCoins();
+    PayCollected(kolicina);
 
     co_await WaitForSeconds(0.2f);
     PlayOnPopUp("DailyRewardDeparting");
     co_await WaitForSeconds(0.3f);
     dailyRewardOpen = false;
     if (dailyReward) dailyReward->SetActive(false);
+}
+
+void DailyRewards::PayCollected(int kolicina) {
+    unpaid_ = 0;
+    SettingsStore& store = SettingsStore::Get();
+    timeQuitString = DateTime::Now().ToText();
+    store.SetString(kQuitKey, timeQuitString);
+    GlobalVariables::AddCoins(kolicina);
+    store.Save();
+    if (LevelSelectManager::levelSelectManager) LevelSelectManager::levelSelectManager->RefreshStarsAndCoins();
 }
 
 void DailyRewards::SetLastQuitDateandTime() {
@@ -167,6 +174,12 @@ void DailyRewards::OnApplicationPause(bool paused) {
     if (paused) SetLastQuitDateandTime();
 }
 
-void DailyRewards::OnApplicationQuit() { SetLastQuitDateandTime(); }
+void DailyRewards::OnApplicationQuit() {
+    if (unpaid_ != 0 && IsRunning(payout_)) {
+        StopRoutine(payout_);
+        PayCollected(unpaid_);
+    }
+    SetLastQuitDateandTime();
+}
 
 }  // namespace lumora

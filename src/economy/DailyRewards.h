@@ -55,6 +55,12 @@ private:
     Routine closeIt();
     void PlayOnPopUp(const std::string& state);
     SceneObject* Day(int dayNumber) const;
+    // Step 3 of the count-up: stores the collection time and pays.
+    void PayCollected(int kolicina);
+    // The count-up under way and the amount it has still to pay: quitting during it pays at once,
+    // since the quit stores the collection time and the coins would be lost.
+    RoutineHandle payout_{};
+    int unpaid_ = 0;
 };
 
 }  // namespace lumora

@@ -96,7 +96,10 @@ void BuildTopBar(SceneObject& canvas, LevelSelectManager* map) {
         map->PlayButtonClickSound();
         map->OpenShop();
     });
-    SceneObject* plus = W::Box(coinPill, "Plus", {150, 0}, {76, 76});
+    // The video badge sits inside the pill's right end, and the number keeps clear of it.
+    coins->gameObject->anchoredPosition = {6, 0};
+    coins->gameObject->sizeDelta = {172, 84};
+    SceneObject* plus = W::Box(coinPill, "Plus", {128, 0}, {76, 76});
     W::Paint(plus, W::Circle(), W::kMint)->raycastTarget = false;
     W::Icon(plus, "Icon", "video", {0, 0}, 44, W::kWhite);
 

@@ -75,11 +75,19 @@ void SoundManager::Stop_MenuMusic() {
 }
 
 void SoundManager::Play_GameplayMusic() {
-    if (HasClip(gameplayMusic) && musicOn == 1) gameplayMusic->Play();
+    if (!HasClip(gameplayMusic) || musicOn != 1) return;
+    // A fade still running from the last stop would silence this new play when it ends (a level
+    // entered right after returning to the map would have no music): it ends here instead.
+    if (IsRunning(gameplayFade_)) {
+        StopRoutine(gameplayFade_);
+        gameplayMusic->volume = gameplayVolume_;
+    }
+    gameplayMusic->Play();
 }
 
 void SoundManager::Stop_GameplayMusic() {
     if (!HasClip(gameplayMusic) || musicOn != 1 || IsRunning(gameplayFade_)) return;
+    gameplayVolume_ = gameplayMusic->volume;
     gameplayFade_ = StartRoutine(FadeOut(gameplayMusic, kGameplayFadeStep));
 }
 

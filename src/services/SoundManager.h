@@ -64,6 +64,7 @@ private:
     // The running fade of the gameplay music: a second stop leaves it to finish, since a fade
     // started mid-fade would restore the lowered volume for good.
     RoutineHandle gameplayFade_{};
+    float gameplayVolume_ = 1.f;  // its volume before that fade
 };
 
 }  // namespace lumora

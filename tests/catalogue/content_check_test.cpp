@@ -6,7 +6,7 @@
 
 #include "CatalogueFixture.h"
 #include "catalogue/ContentCheck.h"
-#include "platform/StorageTempDir.h"
+#include "support/TempDir.h"
 
 using namespace lumora;
 using catalogue_fixture::Level;
@@ -115,7 +115,7 @@ TEST(ContentCheck, EachFaultIsReportedWhereItIs) {
 }
 
 TEST(ContentCheck, RunnerPrintsPositionsAndSetsTheExitCode) {
-    StorageTempDir dir;
+    TempDir dir;
     const std::string good = dir.File("good.xml"), bad = dir.File("bad.xml");
     std::ofstream(good) << Shipped();
     std::ofstream(bad) << At(2, 1, 3, Level("no", "e,a,t,s", "eat,tea,seats,teas"));

@@ -3,8 +3,8 @@
 #include "CatalogueFixture.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/SettingsKeys.h"
-#include "platform/StorageTempDir.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/TempDir.h"
 
 using namespace lumora;
 namespace K = SettingsKeys;
@@ -20,7 +20,7 @@ protected:
         catalogue_fixture::StoredInt(path, key, value);
         return value;
     }
-    StorageTempDir dir;
+    TempDir dir;
     std::string path = dir.File("settings.db");
 };
 

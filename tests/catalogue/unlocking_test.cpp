@@ -7,8 +7,8 @@
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Log.h"
-#include "platform/StorageTempDir.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/TempDir.h"
 
 using namespace lumora;
 namespace K = SettingsKeys;
@@ -70,7 +70,7 @@ protected:
         return stars;
     }
 
-    StorageTempDir dir;
+    TempDir dir;
     std::string path = dir.File("settings.db");
     LevelsParser parser;
     int hookCalls = 0;

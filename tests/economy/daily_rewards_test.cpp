@@ -150,6 +150,24 @@ TEST_F(DailyRewardsTest, BackKeyClosesAndPaysTheSame) {
     EXPECT_FALSE(daily()->dailyRewardOpen);
 }
 
+// The quit stores the collection time, so a quit in the middle of the count-up must not leave
+// the day collected but unpaid.
+TEST_F(DailyRewardsTest, QuitDuringTheCountUpStillPaysOnce) {
+    const DateTime quit = Day(2026, 3, 9);
+    LoadOn(Day(2026, 3, 10), &quit, 2);
+    const int before = GlobalVariables::coins;
+    Advance(0.5f);
+    Press("BtnCollect");
+    Advance(0.2f);
+    Engine::SendQuit();
+    EXPECT_EQ(GlobalVariables::coins, before + 40);
+    EXPECT_EQ(SettingsStore::Get().GetInt("Coins"), before + 40);
+    EXPECT_EQ(SettingsStore::Get().GetInt("LevelReward"), 3);
+    EXPECT_EQ(SettingsStore::Get().GetString("VremeQuit"), Day(2026, 3, 10).ToText());
+    Advance(2.f);
+    EXPECT_EQ(GlobalVariables::coins, before + 40);
+}
+
 // Amounts that are not a multiple of ten still end on the target.
 TEST_F(DailyRewardsTest, CountUpEndsOnTheTargetForAnyAmount) {
     LoadOn(Day(2026, 3, 10), nullptr, 0);

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "StorageTempDir.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/TempDir.h"
 
 using lumora::SettingsStore;
 
@@ -21,7 +21,7 @@ protected:
     // The child must not share the parent's connection.
     void SetUp() override { SettingsStore::Close(); }
     void TearDown() override { SettingsStore::Close(); }
-    StorageTempDir dir;
+    TempDir dir;
 };
 
 int WaitForSignal(pid_t child) {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "StorageTempDir.h"
 #include "platform/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/TempDir.h"
 
 using lumora::Log;
 using lumora::SettingsStore;
@@ -41,7 +41,7 @@ protected:
         }
         return found;
     }
-    StorageTempDir dir;
+    TempDir dir;
 };
 
 std::string ReadAll(const std::string& path) {

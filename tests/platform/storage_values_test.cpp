@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "StorageTempDir.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/TempDir.h"
 
 using lumora::SettingsStore;
 
@@ -12,7 +12,7 @@ namespace {
 class StorageValues : public ::testing::Test {
 protected:
     void TearDown() override { SettingsStore::Close(); }
-    StorageTempDir dir;
+    TempDir dir;
 };
 
 int CountCommits(void* counter) {

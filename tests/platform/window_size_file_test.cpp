@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/desktop/WindowSizeFile.h"
-#include "platform/StorageTempDir.h"
+#include "support/TempDir.h"
 
 using namespace lumora;
 
@@ -12,7 +12,7 @@ namespace {
 void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 TEST(WindowSizeFile, KeepsTheSizeBetweenRuns) {
-    StorageTempDir dir;
+    TempDir dir;
     const std::string path = dir.File(WindowSizeFile::kFileName);
     WindowSizeFile::Size size;
     std::string error = "stale";
@@ -45,7 +45,7 @@ TEST(WindowSizeFile, BadFilesAreRefusedWithAReason) {
         {"99999 960\n", "out of range"},
         {"99999999999999999999 960\n", "should hold"},
     };
-    StorageTempDir dir;
+    TempDir dir;
     for (const Case& c : cases) {
         const std::string path = dir.File("window.txt");
         Write(path, c.text);

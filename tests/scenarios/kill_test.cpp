@@ -65,6 +65,17 @@ bool LastFinished(const std::string& log, Position& out) {
     return any;
 }
 
+// Waits until the child's log reports a finished level; false after the timeout.
+bool WaitForFinish(const std::string& log, double timeoutSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    Position ignored;
+    while (!LastFinished(ChildProcess::ReadFile(log), ignored)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 TEST(KillDuringPlay, NoFinishedLevelIsLostAndTheStoreStaysWhole) {
     char pattern[] = "/tmp/lumora-kill-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -77,8 +88,13 @@ TEST(KillDuringPlay, NoFinishedLevelIsLostAndTheStoreStaysWhole) {
     for (int round = 0; round < 12; ++round) {
         ChildProcess child;
         ASSERT_TRUE(child.Start({"--headless", "--autoplay", "--log", "--data-dir", dir}, dir + "/out", dir + "/err"));
-        // From the first frames (the store being created) to deep in play.
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 700)(rng)));
+        // Odd rounds: anywhere from the first frames (the store being created) on. Even rounds:
+        // just after a finish, the moment that matters most; waiting for it keeps those rounds
+        // meaningful however slow the machine or the build is.
+        if (round % 2 == 1 || !WaitForFinish(dir + "/err", 60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 700)(rng)));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 50)(rng)));
         child.Kill();
 
         for (const auto& entry : fs::directory_iterator(dir))

@@ -8,6 +8,7 @@
 #include "platform/Math2D.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PngFile.h"
+#include "support/TempDir.h"
 
 namespace sdltest {
 
@@ -15,20 +16,6 @@ using lumora::Color;
 using lumora::DrawCommand;
 using lumora::Rect;
 using lumora::Vec2;
-
-// A fresh directory removed at the end of the test.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumora-sdl-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-};
 
 // A sprite command over a canvas rectangle (min corner and size, canvas units).
 inline DrawCommand Quad(Rect r, Color color, const lumora::Sprite* sprite = nullptr) {

@@ -100,7 +100,7 @@ TEST(LumoraProgram, NoDisplaySaysOneLineThatSuggestsHeadless) {
     TempDir dir;
     // Nothing to connect to at all; and a session dir without a display, where SDL would fall
     // back to an invisible window.
-    for (std::string env : {std::string("-u XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR=" + Quote(dir.path.string())}) {
+    for (std::string env : {std::string("-u XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR=" + Quote(dir.path)}) {
         Outcome r = Lumora(dir, "--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + env);
         EXPECT_EQ(r.status, 1) << env;
         EXPECT_EQ(Lines(r.err), 1) << r.err;

@@ -63,7 +63,7 @@ float CapturedPeak(const std::string& file, const std::string& clipName, int ms)
 }
 
 TEST(SoundCapture, GameSoundsReachTheMixerOutputAudibleAndUnclipped) {
-    sdltest::TempDir dir;
+    TempDir dir;
     EnvScope driver("SDL_AUDIODRIVER", "disk");
     for (const char* name : {"wordSolved", "menuMusic"}) {
         const std::string file = dir.File(std::string(name) + ".raw");

@@ -50,15 +50,15 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(WindowMemory, TheGameOpensAtTheSizeItClosedWith) {
-    sdltest::TempDir dir;
+    TempDir dir;
     std::ofstream(dir.File("window.txt")) << "600 1000\n";
-    const std::string cmd = std::string(LUMORA_EXE) + " --frames 2 --data-dir " + dir.path.string() +
+    const std::string cmd = std::string(LUMORA_EXE) + " --frames 2 --data-dir " + dir.path +
                             " >/dev/null 2>" + dir.File("err");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(dir.File("err"));
     EXPECT_EQ(ReadAll(dir.File("window.txt")), "600 1000\n");
     // A first run, with no file yet, keeps the default size for next time.
-    sdltest::TempDir fresh;
-    const std::string first = std::string(LUMORA_EXE) + " --frames 2 --data-dir " + fresh.path.string() + " >/dev/null 2>&1";
+    TempDir fresh;
+    const std::string first = std::string(LUMORA_EXE) + " --frames 2 --data-dir " + fresh.path + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(first.c_str()), 0);
     WindowSizeFile::Size size;
     ASSERT_TRUE(WindowSizeFile::Load(fresh.File("window.txt"), size, nullptr));

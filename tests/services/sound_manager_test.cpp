@@ -115,10 +115,27 @@ TEST_F(SoundTest, GameplayMusicFadesPerFrameThenStopsWithItsVolumeRestored) {
     EXPECT_NEAR(sound->gameplayMusic->volume, 0.795f, 1e-5f);  // the first step happens at once
     for (int i = 0; i < 99; ++i) Frame();
     EXPECT_NEAR(sound->gameplayMusic->volume, 0.3f, 1e-3f);
-    sound->Play_GameplayMusic();  // playing again does not cancel the fade
-    for (int i = 0; i < 50; ++i) Frame();
+    for (int i = 0; i < 65; ++i) Frame();
+    EXPECT_FALSE(sound->gameplayMusic->isPlaying());
+    EXPECT_FLOAT_EQ(sound->gameplayMusic->volume, 0.8f);
+}
+
+// A level entered right after the map stopped the gameplay music plays it again mid-fade: the
+// new play must keep going, at the volume the music had before the fade.
+TEST_F(SoundTest, PlayingDuringAFadeEndsTheFadeAndKeepsPlaying) {
+    Boot();
+    sound->gameplayMusic->volume = 0.8f;
+    sound->Play_GameplayMusic();
+    sound->Stop_GameplayMusic();
+    for (int i = 0; i < 100; ++i) Frame();
+    sound->Play_GameplayMusic();
+    EXPECT_FLOAT_EQ(sound->gameplayMusic->volume, 0.8f);
+    for (int i = 0; i < 400; ++i) Frame();
     EXPECT_TRUE(sound->gameplayMusic->isPlaying());
-    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_FLOAT_EQ(sound->gameplayMusic->volume, 0.8f);
+    // A later stop fades it out as usual.
+    sound->Stop_GameplayMusic();
+    for (int i = 0; i < 200; ++i) Frame();
     EXPECT_FALSE(sound->gameplayMusic->isPlaying());
     EXPECT_FLOAT_EQ(sound->gameplayMusic->volume, 0.8f);
 }

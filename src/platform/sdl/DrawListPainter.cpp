@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/sdl/DirtyRegion.h"
 #include "platform/sdl/IconPainter.h"
 #include "platform/sdl/ShapePainter.h"
 
@@ -21,19 +22,21 @@ Color Darker(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.
 
 }  // namespace
 
+bool DrawListPainter::SameCommand(const DrawCommand& x, const DrawCommand& y) {
+    if (x.kind != y.kind || x.sprite != y.sprite || !(x.color == y.color) || x.rotation != y.rotation ||
+        x.fillAmount != y.fillAmount || x.fillMethod != y.fillMethod || x.text != y.text ||
+        x.fontSize != y.fontSize || x.alignH != y.alignH || x.alignV != y.alignV || x.bold != y.bold ||
+        x.points != y.points || x.pointColors != y.pointColors || x.width != y.width || !(x.clip == y.clip))
+        return false;
+    for (int k = 0; k < 4; ++k)
+        if (!(x.corners[k] == y.corners[k])) return false;
+    return true;
+}
+
 bool DrawListPainter::SameDrawing(const DrawList& a, const DrawList& b) {
     if (!(a.clearColor == b.clearColor) || a.commands.size() != b.commands.size()) return false;
-    for (size_t i = 0; i < a.commands.size(); ++i) {
-        const DrawCommand& x = a.commands[i];
-        const DrawCommand& y = b.commands[i];
-        if (x.kind != y.kind || x.sprite != y.sprite || !(x.color == y.color) || x.rotation != y.rotation ||
-            x.fillAmount != y.fillAmount || x.fillMethod != y.fillMethod || x.text != y.text ||
-            x.fontSize != y.fontSize || x.alignH != y.alignH || x.alignV != y.alignV || x.bold != y.bold ||
-            x.points != y.points || x.pointColors != y.pointColors || x.width != y.width || !(x.clip == y.clip))
-            return false;
-        for (int k = 0; k < 4; ++k)
-            if (!(x.corners[k] == y.corners[k])) return false;
-    }
+    for (size_t i = 0; i < a.commands.size(); ++i)
+        if (!SameCommand(a.commands[i], b.commands[i])) return false;
     return true;
 }
 
@@ -41,6 +44,11 @@ void DrawListPainter::ApplyClip(const Rect& canvasClip, const CanvasView& view) 
     SDL_Rect canvas = ToPixelRect({-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2, Camera::kCanvasWidth,
                                    Camera::kCanvasHeight},
                                   view);
+    if (limited_) {
+        SDL_Rect limited;
+        if (!SDL_IntersectRect(&canvas, &limit_, &limited)) limited = {canvas.x, canvas.y, 0, 0};
+        canvas = limited;
+    }
     SDL_Rect want = canvas;
     if (canvasClip.w > 0 && canvasClip.h > 0) {
         SDL_Rect c = ToPixelRect(canvasClip, view);
@@ -79,11 +87,30 @@ void DrawListPainter::PaintSprite(const DrawCommand& cmd, const Vec2 corners[4],
 }
 
 void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
+    limited_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    PaintCommands(list, view);
+}
+
+void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region) {
+    if (region.w <= 0 || region.h <= 0) return;
+    limited_ = true;
+    limit_ = region;
+    // Clearing ignores the clip rectangle: blank only the region, bars included.
+    SDL_RenderSetClipRect(renderer_, &region);
+    clip_ = region;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &region);
+    PaintCommands(list, view);
+    limited_ = false;
+}
+
+void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view) {
     Rect area = view.CanvasPixels();
     SDL_FRect canvasRect{area.x, area.y, area.w, area.h};
     SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
@@ -93,6 +120,8 @@ void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
 
     ShapePainter shapes(batch_, view);
     for (const DrawCommand& cmd : list.commands) {
+        // Outside the region a command paints nothing: skip building its triangles.
+        if (limited_ && !DirtyRegion::Intersects(DirtyRegion::Bounds(cmd, view), limit_)) continue;
         ApplyClip(cmd.clip, view);
         switch (cmd.kind) {
             case DrawCommand::Kind::Sprite: PaintSprite(cmd, cmd.corners, view); break;

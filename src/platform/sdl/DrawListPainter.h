@@ -14,18 +14,25 @@ class DrawListPainter {
 public:
     explicit DrawListPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer), batch_(renderer) {}
     void Paint(const DrawList& list, const CanvasView& view);
+    // Repaints only `region` (pixels) of a target that already shows an earlier frame; the rest
+    // of the target is left as it is.
+    void PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region);
     TextRenderer& text() { return text_; }
     // Whether two lists draw the same picture (the objects that made them aside).
     static bool SameDrawing(const DrawList& a, const DrawList& b);
+    static bool SameCommand(const DrawCommand& a, const DrawCommand& b);
 
 private:
     void PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view);
     void ApplyClip(const Rect& canvasClip, const CanvasView& view);
+    void PaintCommands(const DrawList& list, const CanvasView& view);
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
     TriangleBatch batch_;
     SDL_Rect clip_{};
+    bool limited_ = false;  // painting only limit_
+    SDL_Rect limit_{};
 };
 
 }  // namespace lumora

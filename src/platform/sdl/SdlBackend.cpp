@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/render/PngFile.h"
+#include "platform/sdl/DirtyRegion.h"
 
 namespace lumora {
 
@@ -253,9 +254,15 @@ void SdlBackend::Draw(const DrawList& list) {
         drawn_ = true;
         return;
     }
-    if (drawn_ && DrawListPainter::SameDrawing(list, last_)) return;
+    const CanvasView view = CanvasView::Fit(dw, dh);
+    SDL_Rect region;
+    if (drawn_ && !DirtyRegion::Changed(last_, list, view, region)) return;
     SDL_SetRenderTarget(renderer_, frame_);
-    painter_->Paint(list, CanvasView::Fit(dw, dh));
+    // The texture keeps the last picture: repaint only what this frame changed.
+    if (drawn_)
+        painter_->PaintRegion(list, view, region);
+    else
+        painter_->Paint(list, view);
     SDL_SetRenderTarget(renderer_, nullptr);
     last_ = list;
     drawn_ = true;

@@ -30,17 +30,6 @@ SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
 
 }  // namespace
 
-bool QuadFrame::From(const Vec2 c[4], QuadFrame& out) {
-    Vec2 x = c[3] - c[0], y = c[1] - c[0];
-    out.w = x.Length();
-    out.h = y.Length();
-    if (out.w < 1e-4f || out.h < 1e-4f) return false;
-    out.origin = c[0];
-    out.axisX = x / out.w;
-    out.axisY = y / out.h;
-    return true;
-}
-
 int ShapePainter::SegmentsFor(float radiusPixels) const {
     int n = static_cast<int>(2 * kPi * radiusPixels / 4.f);
     return std::clamp(n, 12, 128);
@@ -200,6 +189,25 @@ void ShapePainter::DrawShape(const DrawCommand& cmd, const QuadFrame& f) {
             to = 90;
         }
         EllipseBand(f, {f.w / 2, f.h / 2}, f.w / 2, f.h / 2, t, from, to, main);
+        return;
+    }
+
+    const bool outlined = s && s->outline > 0 && second.a > 0;
+    const bool upright = std::fabs(f.axisX.y) < 1e-4f && f.axisX.x > 0 && std::fabs(f.axisY.x) < 1e-4f && f.axisY.y > 0;
+    if (shape == SpriteShape::Rect && !outlined && upright && cmd.fillAmount >= 1) {
+        // Backdrops and bars: rectangle fills, one per pixel row for a gradient.
+        Vec2 a = view_.ToPixels(f.ToCanvas({0, 0})), b = view_.ToPixels(f.ToCanvas({f.w, f.h}));
+        const int x0 = int(std::lround(std::min(a.x, b.x))), x1 = int(std::lround(std::max(a.x, b.x)));
+        const int y0 = int(std::lround(std::min(a.y, b.y))), y1 = int(std::lround(std::max(a.y, b.y)));
+        if (!(s && s->gradient)) {
+            batch_.FillRect({x0, y0, x1 - x0, y1 - y0}, main);
+            return;
+        }
+        const float top = std::min(a.y, b.y), height = std::max(1e-3f, std::fabs(a.y - b.y));
+        for (int y = y0; y < y1; ++y) {
+            float up = 1 - (y + 0.5f - top) / height;  // 1 at the top edge, 0 at the bottom
+            batch_.FillRect({x0, y, x1 - x0, 1}, Mix(second, main, up));
+        }
         return;
     }
 

@@ -126,6 +126,16 @@ void TriangleBatch::FillBand(const std::vector<Vec2>& outer, const std::vector<V
     }
 }
 
+void TriangleBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
+    if (rect.w <= 0 || rect.h <= 0 || color.a == 0 || !renderer_) return;
+    Flush();
+    // An opaque colour needs no blending: the fill becomes a plain copy.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void TriangleBatch::Flush() {
     if (!indices_.empty() && renderer_)
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

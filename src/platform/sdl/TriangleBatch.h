@@ -24,6 +24,10 @@ public:
     void FillBand(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, SDL_Color color, bool closed);
     void Triangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
 
+    // An upright rectangle in pixels, straight through the renderer's rectangle fill (after the
+    // triangles queued so far): much cheaper than triangles on the software renderer.
+    void FillRect(const SDL_Rect& rect, SDL_Color color);
+
     void Flush();
     bool empty() const { return indices_.empty(); }
 

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace lumora {
+
+// How the game starts.
+struct GameOptions {
+    std::string startScene;  // "" starts at the intro; any registered scene name otherwise
+    // A selection to start with (0-based, all three or none); without a start scene the game
+    // then opens "Level" at it.
+    int pack = -1, world = -1, level = -1;
+    bool offline = false;    // no network for the services that ask
+    std::string productSettings;  // "" reads content/product.cfg
+    bool gameServiceOffline = false;  // the desktop game service refuses every sign-in
+};
+
+}  // namespace lumora
