@@ -22,12 +22,6 @@ namespace {
 
 class Hints : public WheelPlayer {
 protected:
-    GameplayManager* Start(const LevelSpec& level) {
-        BootLevel(level);
-        GameplayManager* gm = StartLevel();
-        TakeSounds();
-        return gm;
-    }
     static int HintedCells(const TargetWord& row) {
         int n = 0;
         for (int i = 0; i < row.gameObject->childCount(); ++i)
@@ -38,7 +32,7 @@ protected:
 };
 
 TEST_F(Hints, AHintCostsExactlyTheHintPriceAndTheShopOpensWhenShort) {
-    GameplayManager* gm = Start({.letters = "t,e,a", .words = "tea,eat,ate"});
+    GameplayManager* gm = BootAndStart({.letters = "t,e,a", .words = "tea,eat,ate"});
     ASSERT_NE(gm, nullptr);
     GlobalVariables::coins = 24;
     ASSERT_TRUE(Press("Canvas/BtnHint"));
@@ -67,8 +61,8 @@ TEST_F(Hints, AHintCostsExactlyTheHintPriceAndTheShopOpensWhenShort) {
 
 TEST_F(Hints, OnlyHiddenCellsOfUnsolvedWordsAreCandidatesAndEachIsDrawn) {
     // A bonus level: two pre-solved words and a filler row are never hinted.
-    GameplayManager* gm = Start({.letters = "s,t,o,p", .words = "stop,top,pots", .solvedWords = "to,spot",
-                                 .bonus = "yes", .additionalLetters = "e"});
+    GameplayManager* gm = BootAndStart({.letters = "s,t,o,p", .words = "stop,top,pots", .solvedWords = "to,spot",
+                                        .bonus = "yes", .additionalLetters = "e"});
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(WaitForBoard());
     Swipe("t", "o", "p");
@@ -94,7 +88,7 @@ TEST_F(Hints, OnlyHiddenCellsOfUnsolvedWordsAreCandidatesAndEachIsDrawn) {
 }
 
 TEST_F(Hints, TheLastHintedLetterFindsTheWordATenthLaterAndCountsItOnce) {
-    GameplayManager* gm = Start({.letters = "t,e,a,s", .words = "tea,eat,sat"});
+    GameplayManager* gm = BootAndStart({.letters = "t,e,a,s", .words = "tea,eat,sat"});
     ASSERT_NE(gm, nullptr);
     GlobalVariables::coins = 1000;
     // Leave one word with hidden letters only: eat and sat are found by swiping.
@@ -126,7 +120,7 @@ TEST_F(Hints, TheLastHintedLetterFindsTheWordATenthLaterAndCountsItOnce) {
 }
 
 TEST_F(Hints, AHintedBonusCellEndsBonusLetterSolvedAndStillPays) {
-    GameplayManager* gm = Start({.letters = "t,e,a,s", .words = "at,eat,tea,seat"});
+    GameplayManager* gm = BootAndStart({.letters = "t,e,a,s", .words = "at,eat,tea,seat"});
     ASSERT_NE(gm, nullptr);
     for (auto word : {std::vector<std::string>{"e", "a", "t"}, {"t", "e", "a"}, {"s", "e", "a", "t"}}) {
         Swipe(word);
@@ -151,7 +145,7 @@ TEST_F(Hints, AHintedBonusCellEndsBonusLetterSolvedAndStillPays) {
 }
 
 TEST_F(Hints, HintsDoNothingWhileTheBoardIsHeld) {
-    GameplayManager* gm = Start({.letters = "t,e,a", .words = "tea,eat,ate"});
+    GameplayManager* gm = BootAndStart({.letters = "t,e,a", .words = "tea,eat,ate"});
     ASSERT_NE(gm, nullptr);
     GameplayManager::gameFinished = true;
     gm->ShowHint();

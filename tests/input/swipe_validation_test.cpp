@@ -21,12 +21,6 @@ namespace {
 
 class Swipes : public WheelPlayer {
 protected:
-    GameplayManager* Start(const LevelSpec& level) {
-        BootLevel(level);
-        GameplayManager* gm = StartLevel();
-        TakeSounds();
-        return gm;
-    }
     Animator* StripAnimator() {
         return GameplayManager::gameplayManager->selectedLettersHolder->parent()->GetComponent<Animator>();
     }
@@ -44,7 +38,7 @@ const LevelSpec kLevel{.letters = "t,e,a,s", .words = "tea,eat,sat", .additional
                        .solvedWords = "seat"};
 
 TEST_F(Swipes, EachWordIsJudgedByTheFirstListThatHoldsIt) {
-    Start(kLevel);
+    BootAndStart(kLevel);
     struct Step {
         std::vector<std::string> letters;
         Color colour;
@@ -82,7 +76,7 @@ TEST_F(Swipes, EachWordIsJudgedByTheFirstListThatHoldsIt) {
 }
 
 TEST_F(Swipes, ReleasingWithoutALetterChangesNothing) {
-    Start(kLevel);
+    BootAndStart(kLevel);
     Swipe("t", "e", "a");
     Settle();
     TakeSounds();
@@ -94,7 +88,7 @@ TEST_F(Swipes, ReleasingWithoutALetterChangesNothing) {
 }
 
 TEST_F(Swipes, GoingBackTakesOnlyTheLastLetterAndForwardAgainReappendsIt) {
-    Start(kLevel);
+    BootAndStart(kLevel);
     Hold(SwipePath({"t", "e", "a"}));
     EXPECT_EQ(Selection(), "tea");
     EXPECT_EQ(StripText(), "tea");
@@ -109,7 +103,7 @@ TEST_F(Swipes, GoingBackTakesOnlyTheLastLetterAndForwardAgainReappendsIt) {
 }
 
 TEST_F(Swipes, TheSameLetterStringTwiceButNeverTheSameWheelLetter) {
-    Start({.letters = "t,e,e,s", .words = "tee,see,tees"});
+    BootAndStart({.letters = "t,e,e,s", .words = "tee,see,tees"});
     Swipe("t", "e", "e");
     EXPECT_EQ(Finger().finishedWords, std::vector<std::string>{"tee"});
     Settle();
@@ -126,7 +120,7 @@ TEST_F(Swipes, TheSameLetterStringTwiceButNeverTheSameWheelLetter) {
 }
 
 TEST_F(Swipes, EveryThirdAcceptedWordInARowShowsOneStreakText) {
-    Start({.letters = "t,e,a,s", .words = "tea,eat,ate,sat,set,sea", .additionalWords = "eta"});
+    BootAndStart({.letters = "t,e,a,s", .words = "tea,eat,ate,sat,set,sea", .additionalWords = "eta"});
     Animator* streak = Finger().consecutiveWordsAnimator;
     auto shownTexts = [this] {
         int n = 0;
@@ -155,7 +149,7 @@ TEST_F(Swipes, EveryThirdAcceptedWordInARowShowsOneStreakText) {
 }
 
 TEST_F(Swipes, TheLastTargetWordFinishesTheLevelInsteadOfAStreak) {
-    Start({.letters = "t,e,a", .words = "tea,eat,ate"});
+    BootAndStart({.letters = "t,e,a", .words = "tea,eat,ate"});
     Swipe("t", "e", "a");
     Advance(1.5f);
     Swipe("e", "a", "t");
@@ -176,7 +170,7 @@ TEST_F(Swipes, ExtraWordOnAReplayedLevelIsRecordedButNeverReachesTheJar) {
     // The player has already finished level 0 and stands on level 1.
     SettingsStore::Get().SetInt(SettingsKeys::Stars, 3);
     SettingsStore::Get().SetInt(SettingsKeys::LastUnlockedLevel, 1);
-    Start(kLevel);
+    BootAndStart(kLevel);
     Swipe("a", "t", "e");
     EXPECT_EQ(TrailColor(), FingerControls::kYellow);
     EXPECT_TRUE(StripAnimator()->IsInState("AlreadyFoundWord"));
@@ -192,7 +186,7 @@ TEST_F(Swipes, ExtraWordOnAReplayedLevelIsRecordedButNeverReachesTheJar) {
 
 TEST_F(Swipes, TheFingerTouchesOneLetterAtATimeButNeverMissesATile) {
     // Seven letters: the tightest wheel.
-    Start({.letters = "a,b,c,d,e,f,g", .words = "ab,cd"});
+    BootAndStart({.letters = "a,b,c,d,e,f,g", .words = "ab,cd"});
     const std::vector<SceneObject*> letters = WheelLetters();
     ASSERT_EQ(letters.size(), 7u);
     const Vec2 centre = GameplayManager::gameplayManager->offeredLettersHolder->CanvasPosition();

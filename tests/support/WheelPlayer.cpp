@@ -107,6 +107,13 @@ GameplayManager* WheelPlayer::StartLevel(int pack, int world, int level, bool cu
     return nullptr;
 }
 
+GameplayManager* WheelPlayer::BootAndStart(const LevelSpec& level) {
+    BootLevel(level);
+    GameplayManager* gm = StartLevel();
+    TakeSounds();
+    return gm;
+}
+
 bool WheelPlayer::WaitForBoard(float maxSeconds) {
     for (float t = 0; t < maxSeconds; t += HeadlessBackend::kStep) {
         if (!GameplayManager::gameFinished) return true;

@@ -45,6 +45,8 @@ protected:
     // Loads "Level" at the selection and runs frames until the level started. With `curtain`
     // the player arrives through the curtain as from the map.
     GameplayManager* StartLevel(int pack = 0, int world = 0, int level = 0, bool curtain = false);
+    // BootLevel and StartLevel, then forgets the sounds of the start.
+    GameplayManager* BootAndStart(const LevelSpec& level);
     // Runs frames until the board takes input (false when it stays blocked that long).
     bool WaitForBoard(float maxSeconds = 5);
 
