@@ -229,13 +229,16 @@ void AutoPlayer::DecideMainScene() {
     if (Shown(map->clicksBlocker) || Shown(map->loadingHolder)) return Wait(0.1f);
 
     if (DailyRewards* daily = DailyRewards::instance; daily && daily->dailyRewardOpen) {
-        if (!daily->coinsCollected && PressNamed(daily->dailyReward, {"BtnCollect"})) {
+        // Counted when the game took it: a press during the pop-up's arrival may miss.
+        if (daily->coinsCollected && !dailyCounted_) {
+            dailyCounted_ = true;
             ++stats.dailyRewards;
-            return Wait(Pace(2.5f));
         }
-        if (!PressNamed(daily->dailyReward, {"BtnClose"})) Wait(0.2f);
+        if (!daily->coinsCollected && PressNamed(daily->dailyReward, {"BtnCollect"})) return Wait(Pace(2.5f));
+        if (daily->coinsCollected && !PressNamed(daily->dailyReward, {"BtnClose"})) Wait(0.2f);
         return;
     }
+    dailyCounted_ = false;
     if (menus->popupOpened) {
         Menu* popUp = menus->currentPopUpMenu;
         if (!popUp || !popUp->IsOpen()) return Wait(0.2f);  // still closing
@@ -397,8 +400,10 @@ void AutoPlayer::DecideLevelPopUp(GameplayManager& gm) {
     }
     if (Shown(gm.extraWordsPopup)) {
         const bool full = GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired;
+        if (plan_.claimPressed && !full) ++stats.jarClaims;  // the jar was emptied into coins
+        plan_.claimPressed = false;
         if (full && PressNamed(gm.extraWordsPopup, {"BtnClaim"})) {
-            ++stats.jarClaims;
+            plan_.claimPressed = true;
             return Wait(Pace(1.5f));
         }
         if (!PressNamed(gm.extraWordsPopup, {"BtnClose"})) Wait(0.2f);

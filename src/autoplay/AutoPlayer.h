@@ -69,6 +69,7 @@ private:
         bool wantHint = false;
         bool wantShuffle = false;
         bool jarTried = false;
+        bool claimPressed = false;  // Claim was pressed; counted once the jar is empty
         std::vector<std::string> extras;  // extra words to find on this level
         std::string lastWord;
         int attempts = 0;
@@ -104,7 +105,7 @@ private:
     std::string lastScene_;
     bool done_ = false;
     bool stalled_ = false;
-    bool pressedNextAfterLast_ = false;
+    bool dailyCounted_ = false;
 };
 
 }  // namespace lumora

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui_TestCanvas.h"
+#include "UiSceneTest.h"
 
 namespace lumora {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
-#include "ui_TestCanvas.h"
+#include "UiSceneTest.h"
 
 namespace lumora {
 namespace {

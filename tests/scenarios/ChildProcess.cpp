@@ -7,10 +7,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "support/TempDir.h"
 
 namespace lumora::testing {
 
@@ -80,16 +81,13 @@ std::string ChildProcess::ReadFile(const std::string& path) {
 
 int ChildProcess::Run(const std::vector<std::string>& args, std::string& out, std::string& err,
                       const std::vector<std::string>& env, double timeoutSeconds) {
-    char pattern[] = "/tmp/lumora-run-XXXXXX";
-    if (!mkdtemp(pattern)) return -1;
-    const std::string dir = pattern;
+    TempDir dir;
+    if (dir.path.empty()) return -1;
     ChildProcess child;
     int code = -1;
-    if (child.Start(args, dir + "/out", dir + "/err", env)) code = child.Wait(timeoutSeconds);
-    out = ReadFile(dir + "/out");
-    err = ReadFile(dir + "/err");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    if (child.Start(args, dir.File("out"), dir.File("err"), env)) code = child.Wait(timeoutSeconds);
+    out = ReadFile(dir.File("out"));
+    err = ReadFile(dir.File("err"));
     return code;
 }
 

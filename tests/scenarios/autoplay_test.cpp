@@ -6,7 +6,10 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
+#include "economy/DailyRewards.h"
+#include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/desktop/DesktopGameService.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -50,6 +53,25 @@ TEST_F(AutoplayTest, PlaysTheFirstWorldFromTheIntro) {
     EXPECT_EQ(StoredInt(K::ExtraWordsFoundCount), bot.stats.extraWords);
     EXPECT_EQ(StoredInt(K::HintUsed), bot.stats.hintsBought);
     EXPECT_EQ(StoredInt(K::ShuffleUsed), bot.stats.shuffles);
+}
+
+// A player back the next day: the daily reward pops up over the menu, the bot collects it and
+// goes on to play.
+TEST_F(AutoplayTest, CollectsTheDailyRewardOnTheNextDay) {
+    SettingsStore& store = SettingsStore::Get();
+    store.SetString(K::VremeQuit, DateTime{2026, 3, 10, 21, 0, 0}.ToText());
+    store.SetInt(K::LevelReward, 1);
+    store.Save();
+    DateTime::SetNowSource([] { return DateTime{2026, 3, 11, 9, 30, 0}; });
+
+    AutoPlayer& bot = Start(2);
+    ASSERT_TRUE(RunUntilDone(3 * 90.f)) << bot.Summary();
+    EXPECT_EQ(bot.stats.dailyRewards, 1);
+    EXPECT_EQ(bot.stats.levelsFinished, 2);
+    EXPECT_EQ(StoredInt(K::LevelReward), 2);
+    const int stars = TargetWordsOfFirstLevels(2);
+    EXPECT_GE(GlobalVariables::coins, K::DefaultCoins + DailyRewards::DailyRewardAmount[2] + stars -
+                                          GlobalVariables::hintCost * bot.stats.hintsBought);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "scenarios/ChildProcess.h"
+#include "support/TempDir.h"
 
 namespace lumora::testing {
 namespace {
@@ -44,6 +45,7 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         {"no levels to play", {"--autoplay", "0"}, {}, {}, 2, "--autoplay needs a whole number of levels, 1 or more"},
         {"levels in words", {"--autoplay", "some"}, {}, {}, 2, "got \"some\""},
         {"part of a level", {"--autoplay=2.5"}, {}, {}, 2, "got \"2.5\""},
+        {"bot in the demo", {"--demo", "--autoplay"}, {}, {}, 2, "--autoplay plays the game; it cannot run with --demo"},
         {"two level files", {"--check-content", "a.xml", "b.xml"}, {}, {}, 2, "--check-content takes at most one file"},
         {"missing level file", {"--check-content", "{data}/none.xml"}, {}, {}, 1, "none.xml: cannot be read"},
         {"broken level file", {"--check-content", "{data}/bad.xml"}, {{"{data}/bad.xml", kGarbage}}, {}, 1, "problem"},
@@ -67,9 +69,9 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        char pattern[] = "/tmp/lumora-bad-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        const std::string root = pattern, data = root + "/data", content = root + "/content";
+        TempDir root;
+        ASSERT_FALSE(root.path.empty());
+        const std::string data = root.File("data"), content = root.File("content");
         fs::create_directories(data);
         fs::copy(LUMORA_CONTENT_DIR, content, fs::copy_options::recursive);
         for (const auto& [path, text] : c.files) {
@@ -88,8 +90,6 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         if (c.code == 2) {
             EXPECT_NE(err.find("Usage: lumora"), std::string::npos) << "bad usage shows the usage";
         }
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 }
 

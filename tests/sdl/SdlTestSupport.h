@@ -34,7 +34,7 @@ struct Pixel {
     int r, g, b;
 };
 
-inline Pixel At(const lumora::PngFile::Image& img, int x, int y) {
+inline Pixel At(const lumora::PixelImage& img, int x, int y) {
     const std::uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
     return {p[0], p[1], p[2]};
 }
@@ -46,7 +46,7 @@ inline bool Near(Pixel p, Color c, int tolerance = 12) {
 }
 
 // Distinct colours after dropping the low bits, and the share of the most common one.
-inline void ColourSpread(const lumora::PngFile::Image& img, int& distinct, double& commonestShare) {
+inline void ColourSpread(const lumora::PixelImage& img, int& distinct, double& commonestShare) {
     std::map<int, int> counts;
     for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
         ++counts[(img.rgba[i] >> 3) << 10 | (img.rgba[i + 1] >> 3) << 5 | (img.rgba[i + 2] >> 3)];

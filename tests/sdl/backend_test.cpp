@@ -196,7 +196,7 @@ TEST_F(Backend, ScreenshotHoldsTheLastDrawnFrame) {
     list.commands.push_back(Quad({-540, 0, 1080, 960}, {1, 0, 0, 1}));
     backend->Draw(list);
     ASSERT_TRUE(backend->SaveScreenshot(dir.File("shot.png")));
-    PngFile::Image img;
+    PixelImage img;
     std::string error;
     ASSERT_TRUE(PngFile::Read(dir.File("shot.png"), img, &error)) << error;
     EXPECT_EQ(img.width, 540);

@@ -48,7 +48,7 @@ int Lines(const std::string& s) {
 }
 
 void ExpectRichPicture(const std::string& path, int width, int height) {
-    lumora::PngFile::Image img;
+    lumora::PixelImage img;
     std::string error;
     ASSERT_TRUE(lumora::PngFile::Read(path, img, &error)) << error;
     EXPECT_EQ(img.width, width);

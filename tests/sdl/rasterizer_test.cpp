@@ -31,11 +31,11 @@ Sprite Shape(SpriteShape shape, float radius = 0) {
     return s;
 }
 
-PngFile::Image Render(const std::vector<DrawCommand>& commands, int w = 108, int h = 192) {
+PixelImage Render(const std::vector<DrawCommand>& commands, int w = 108, int h = 192) {
     DrawList list;
     list.clearColor = kBg;
     list.commands = commands;
-    PngFile::Image img;
+    PixelImage img;
     std::string error;
     EXPECT_TRUE(SdlRasterizer::Render(list, w, h, img, &error)) << error;
     return img;
@@ -95,7 +95,7 @@ TEST_F(Rasterizer, ShapesFillsAndClipsLandOnTheRightPixels) {
         {"outline in the second colour", Quad(kSquare, kRed, &outlined), {{9, 96, kGreen}, {54, 96, kRed}}},
     };
     for (const Case& c : cases) {
-        PngFile::Image img = Render({c.command});
+        PixelImage img = Render({c.command});
         for (const Probe& p : c.probes) {
             Pixel got = At(img, p.x, p.y);
             EXPECT_TRUE(Near(got, p.expect)) << c.what << " at " << p.x << "," << p.y << ": " << got.r << ","
@@ -108,7 +108,7 @@ TEST_F(Rasterizer, GradientRunsFromTheImageColourAtTheTopToTheSecondAtTheBottom)
     static Sprite gradient = Shape(SpriteShape::Rect);
     gradient.gradient = true;
     gradient.secondary = {0, 0, 0, 1};
-    PngFile::Image img = Render({Quad(kWhole, {1, 1, 1, 1}, &gradient)});
+    PixelImage img = Render({Quad(kWhole, {1, 1, 1, 1}, &gradient)});
     EXPECT_GT(At(img, 54, 5).r, 230);
     EXPECT_LT(At(img, 54, 186).r, 25);
     EXPECT_NEAR(At(img, 54, 96).r, 128, 20);
@@ -125,7 +125,7 @@ TEST_F(Rasterizer, LinesAndParticlesUseTheirPointColours) {
     dots.points = {{0, 600}};
     dots.pointColors = {kGreen};
     dots.width = 200;
-    PngFile::Image img = Render({line, dots});
+    PixelImage img = Render({line, dots});
     Pixel left = At(img, 8, 96), right = At(img, 100, 96);
     EXPECT_GT(left.r, 200);
     EXPECT_LT(left.b, 60);
@@ -137,7 +137,7 @@ TEST_F(Rasterizer, LinesAndParticlesUseTheirPointColours) {
 }
 
 TEST_F(Rasterizer, WideTargetsGetBlackBarsBesideTheCanvas) {
-    PngFile::Image img = Render({}, 400, 192);
+    PixelImage img = Render({}, 400, 192);
     EXPECT_TRUE(Near(At(img, 5, 96), {0, 0, 0, 1}, 2));
     EXPECT_TRUE(Near(At(img, 395, 96), {0, 0, 0, 1}, 2));
     EXPECT_TRUE(Near(At(img, 200, 96), kBg, 2));
@@ -151,7 +151,7 @@ TEST_F(Rasterizer, TextIsDrawnInsideItsRectangleWithItsAlignment) {
         t.text = "Hi";
         t.fontSize = 200;
         t.alignH = align;
-        PngFile::Image img = Render({t}, 216, 384);  // scale 0.2: the box is x 8..208, y 162..222
+        PixelImage img = Render({t}, 216, 384);  // scale 0.2: the box is x 8..208, y 162..222
         long sum = 0, n = 0;
         brightOutside = 0;
         for (int y = 0; y < img.height; ++y)
@@ -176,7 +176,7 @@ TEST_F(Rasterizer, TextIsDrawnInsideItsRectangleWithItsAlignment) {
 TEST_F(Rasterizer, GlyphArtworkFillsItsRectangle) {
     static Sprite glyph = Shape(SpriteShape::Glyph);
     glyph.text = "W";
-    PngFile::Image img = Render({Quad(kSquare, {1, 1, 1, 1}, &glyph)}, 216, 384);  // square: x 8..208
+    PixelImage img = Render({Quad(kSquare, {1, 1, 1, 1}, &glyph)}, 216, 384);  // square: x 8..208
     int minX = img.width, maxX = -1;
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
@@ -209,7 +209,7 @@ TEST_F(Rasterizer, EveryNamedIconDrawsItsOwnPicture) {
         keep.push_back(Shape(SpriteShape::Icon));
         keep.back().text = name;
         keep.back().secondary = {0, 0, 0, 1};
-        PngFile::Image img = Render({Quad(kSquare, {1, 1, 1, 1}, &keep.back())}, 216, 384);
+        PixelImage img = Render({Quad(kSquare, {1, 1, 1, 1}, &keep.back())}, 216, 384);
         std::string bits;
         for (int y = 92; y < 292; y += 2)
             for (int x = 8; x < 208; x += 2) bits += At(img, x, y).r > 128 ? '1' : '0';
@@ -230,13 +230,13 @@ TEST_F(Rasterizer, EveryNamedIconDrawsItsOwnPicture) {
 
 TEST(PngFile, RoundTripsPixelsAndReportsUnwritablePaths) {
     TempDir dir;
-    PngFile::Image img;
+    PixelImage img;
     img.width = 3;
     img.height = 2;
     img.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255, 40, 50, 60, 128, 0, 0, 0, 0};
     std::string error;
     ASSERT_TRUE(PngFile::Write(dir.File("a.png"), img, &error)) << error;
-    PngFile::Image back;
+    PixelImage back;
     ASSERT_TRUE(PngFile::Read(dir.File("a.png"), back, &error)) << error;
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
@@ -246,7 +246,7 @@ TEST(PngFile, RoundTripsPixelsAndReportsUnwritablePaths) {
     EXPECT_FALSE(PngFile::Write(dir.File("missing/dir/b.png"), img, &error));
     EXPECT_NE(error.find("b.png"), std::string::npos);
     EXPECT_FALSE(PngFile::Read(dir.File("nothing.png"), back, &error));
-    PngFile::Image empty;
+    PixelImage empty;
     EXPECT_FALSE(PngFile::Write(dir.File("c.png"), empty, &error));
 }
 

@@ -163,6 +163,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (r.options.help) return r;
     if (r.options.afterSet && r.options.screenshot.empty()) return fail("--after needs --screenshot FILE");
+    if (r.options.autoplay && r.options.demo) return fail("--autoplay plays the game; it cannot run with --demo");
     return r;
 }
 

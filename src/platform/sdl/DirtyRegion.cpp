@@ -66,10 +66,14 @@ SDL_Rect DirtyRegion::Bounds(const DrawCommand& cmd, const CanvasView& view) {
     return box.ToRect();
 }
 
-bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const CanvasView& view, SDL_Rect& out) {
+bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const CanvasView& view,
+                          std::vector<SDL_Rect>& out) {
     const SDL_Rect target{0, 0, view.width, view.height};
-    out = target;
-    if (!(before.clearColor == after.clearColor)) return true;
+    out.clear();
+    if (!(before.clearColor == after.clearColor)) {
+        out.push_back(target);
+        return true;
+    }
     const size_t nb = before.commands.size(), na = after.commands.size();
     // Only the stretch between the common head and the common tail of the two lists differs.
     size_t head = 0;
@@ -79,16 +83,51 @@ bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const C
            DrawListPainter::SameCommand(before.commands[nb - 1 - tail], after.commands[na - 1 - tail]))
         ++tail;
     if (head + tail == nb && head + tail == na) return false;
-    SDL_Rect dirty{0, 0, 0, 0};
-    for (size_t i = head; i < nb - tail; ++i) dirty = Union(dirty, Bounds(before.commands[i], view));
-    for (size_t i = head; i < na - tail; ++i) dirty = Union(dirty, Bounds(after.commands[i], view));
-    SDL_Rect clipped;
-    if (!SDL_IntersectRect(&dirty, &target, &clipped)) {
-        // The differences lie wholly off screen: nothing visible changed.
-        out = {0, 0, 0, 0};
-        return false;
+
+    auto add = [&](const DrawCommand& cmd) {
+        SDL_Rect b = Bounds(cmd, view), visible;
+        if (SDL_IntersectRect(&b, &target, &visible)) out.push_back(visible);
+    };
+    for (size_t i = head; i < nb - tail; ++i) add(before.commands[i]);
+    for (size_t i = head; i < na - tail; ++i) add(after.commands[i]);
+    if (out.empty()) return false;  // the differences lie wholly off screen
+    if (out.size() > kMaxSorted) {
+        // A scroll or a new screen: one rectangle, and no time spent sorting out many.
+        SDL_Rect all = out[0];
+        for (const SDL_Rect& r : out) all = Union(all, r);
+        out.assign(1, all);
+        return true;
     }
-    out = clipped;
+
+    // Merge overlapping rectangles, then the pair that grows least, until few are left.
+    auto area = [](const SDL_Rect& r) { return long(r.w) * r.h; };
+    for (;;) {
+        size_t bi = 0, bj = 0;
+        long bestGrowth = -1;
+        bool overlapping = false;
+        for (size_t i = 0; i < out.size() && !overlapping; ++i)
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                SDL_Rect u = Union(out[i], out[j]);
+                long growth = area(u) - area(out[i]) - area(out[j]);
+                if (Intersects(out[i], out[j])) {
+                    bi = i, bj = j, overlapping = true;
+                    break;
+                }
+                if (bestGrowth < 0 || growth < bestGrowth) bi = i, bj = j, bestGrowth = growth;
+            }
+        if (!overlapping && out.size() <= kMaxRegions) break;
+        if (out.size() < 2) break;
+        out[bi] = Union(out[bi], out[bj]);
+        out.erase(out.begin() + long(bj));
+    }
+    return true;
+}
+
+bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const CanvasView& view, SDL_Rect& out) {
+    std::vector<SDL_Rect> regions;
+    out = {0, 0, 0, 0};
+    if (!Changed(before, after, view, regions)) return false;
+    for (const SDL_Rect& r : regions) out = Union(out, r);
     return true;
 }
 

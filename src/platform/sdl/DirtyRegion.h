@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <SDL.h>
 
 #include "platform/render/DrawList.h"
@@ -14,6 +16,12 @@ public:
     // False when `after` draws exactly what `before` drew. Otherwise true, with `out` the pixel
     // rectangle (inside the target) that holds every difference between the two pictures.
     static bool Changed(const DrawList& before, const DrawList& after, const CanvasView& view, SDL_Rect& out);
+    // The same differences as a few separate rectangles (at most kMaxRegions, not overlapping
+    // one another), so that two small changes far apart do not repaint everything between them.
+    static bool Changed(const DrawList& before, const DrawList& after, const CanvasView& view,
+                        std::vector<SDL_Rect>& out);
+    static constexpr size_t kMaxRegions = 4;
+    static constexpr size_t kMaxSorted = 48;  // more changed commands than this: one rectangle
     // Pixels a command may touch, generously padded for soft edges and text; may reach outside
     // the target.
     static SDL_Rect Bounds(const DrawCommand& command, const CanvasView& view);

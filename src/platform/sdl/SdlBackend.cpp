@@ -255,12 +255,11 @@ void SdlBackend::Draw(const DrawList& list) {
         return;
     }
     const CanvasView view = CanvasView::Fit(dw, dh);
-    SDL_Rect region;
-    if (drawn_ && !DirtyRegion::Changed(last_, list, view, region)) return;
+    if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) return;
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
     if (drawn_)
-        painter_->PaintRegion(list, view, region);
+        for (const SDL_Rect& region : regions_) painter_->PaintRegion(list, view, region);
     else
         painter_->Paint(list, view);
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -53,6 +54,7 @@ private:
     SDL_Texture* frame_ = nullptr;  // the last picture; null when targets are not supported
     int frameW_ = 0, frameH_ = 0;
     DrawList last_;                 // what frame_ shows
+    std::vector<SDL_Rect> regions_;  // what the frame being drawn changed
     bool showPending_ = false;      // frame_ changed or the window needs it again
     bool quit_ = false;
     bool fullscreen_ = false;

@@ -12,7 +12,7 @@
 
 namespace lumora {
 
-bool SdlRasterizer::Render(const DrawList& list, int width, int height, PngFile::Image& out, std::string* error) {
+bool SdlRasterizer::Render(const DrawList& list, int width, int height, PixelImage& out, std::string* error) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         if (error) *error = "bad image size " + std::to_string(width) + "x" + std::to_string(height);
         return false;
@@ -56,7 +56,7 @@ bool SdlRasterizer::Render(const DrawList& list, int width, int height, PngFile:
 }
 
 bool SdlRasterizer::WritePng(const DrawList& list, int width, int height, const std::string& pngPath) {
-    PngFile::Image image;
+    PixelImage image;
     std::string error;
     if (!Render(list, width, height, image, &error) || !PngFile::Write(pngPath, image, &error)) {
         Log::Warning("Screenshot failed: " + error);

@@ -11,7 +11,7 @@ namespace lumora {
 class SdlRasterizer {
 public:
     // Renders into `out` (RGBA, rows top to bottom); false with a reason.
-    static bool Render(const DrawList& list, int width, int height, PngFile::Image& out, std::string* error);
+    static bool Render(const DrawList& list, int width, int height, PixelImage& out, std::string* error);
     // Renders and writes a PNG; failures are logged as warnings.
     static bool WritePng(const DrawList& list, int width, int height, const std::string& pngPath);
 };

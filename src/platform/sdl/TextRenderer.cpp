@@ -29,13 +29,6 @@ FontState& Font() {
     return state;
 }
 
-int CountCodepoints(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 TTF_Font* RenderFontAt(int px) {
     FontState& f = Font();
     if (!f.render) return nullptr;
@@ -98,7 +91,7 @@ void TextRenderer::UnloadFont() {
 
 float TextRenderer::Measure(const std::string& text, float fontSize, bool /*bold*/) {
     FontState& f = Font();
-    if (!f.measure) return CountCodepoints(text) * fontSize * 0.6f;
+    if (!f.measure) return Text::CodepointCount(text) * fontSize * 0.6f;
     int widest = 0;
     size_t start = 0;
     while (start <= text.size()) {

@@ -62,11 +62,7 @@ void TriangleBatch::Fill(const std::vector<Vec2>& pts, const std::vector<SDL_Col
     if (!soft) {
         int base = static_cast<int>(vertices_.size());
         for (size_t i = 0; i < n; ++i) Add(pts[i], colors[i]);
-        for (size_t i = 1; i + 1 < n; ++i) {
-            indices_.push_back(base);
-            indices_.push_back(base + static_cast<int>(i));
-            indices_.push_back(base + static_cast<int>(i) + 1);
-        }
+        ZigZag(base, n);
         return;
     }
     // Outward vertex normals: the sign of the area tells the winding.
@@ -91,15 +87,28 @@ void TriangleBatch::Fill(const std::vector<Vec2>& pts, const std::vector<SDL_Col
         for (size_t i = 0; i < n; ++i)
             indices_.insert(indices_.end(), {c, inner + static_cast<int>(i), inner + static_cast<int>((i + 1) % n)});
     } else {
-        for (size_t i = 1; i + 1 < n; ++i) {
-            indices_.push_back(inner);
-            indices_.push_back(inner + static_cast<int>(i));
-            indices_.push_back(inner + static_cast<int>(i) + 1);
-        }
+        ZigZag(inner, n);
     }
     for (size_t i = 0; i < n; ++i) {
         int a = static_cast<int>(i), b = static_cast<int>((i + 1) % n);
         indices_.insert(indices_.end(), {inner + a, outer + a, outer + b, inner + a, outer + b, inner + b});
+    }
+}
+
+void TriangleBatch::ZigZag(int base, size_t n) {
+    // Triangles that walk across the polygon from both sides at once (points 0, 1, n-1, 2,
+    // n-2, ...): each is a narrow band. A fan from one corner makes long slivers whose boxes all
+    // cover the whole shape, and the software rasteriser pays for every box.
+    if (n < 3) return;
+    size_t lo = 1, hi = n - 1;
+    int a = base, b = base + int(lo++);
+    bool takeHigh = true;
+    while (lo <= hi) {
+        int c = base + int(takeHigh ? hi-- : lo++);
+        indices_.insert(indices_.end(), {a, b, c});
+        a = b;
+        b = c;
+        takeHigh = !takeHigh;
     }
 }
 

@@ -11,11 +11,8 @@ namespace lumora {
 
 namespace {
 float EstimateWidth(const std::string& text, float fontSize, bool /*bold*/) {
-    // Without font metrics: about 0.55 em per glyph (UTF-8 continuation bytes are not glyphs).
-    int glyphs = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++glyphs;
-    return glyphs * 0.55f * fontSize;
+    // Without font metrics: about 0.55 em per glyph.
+    return Text::CodepointCount(text) * 0.55f * fontSize;
 }
 
 float (*gMeasure)(const std::string&, float, bool) = EstimateWidth;
@@ -45,6 +42,13 @@ void WrapInto(std::vector<std::string>& out, const std::string& line, float size
     out.push_back(current);
 }
 }  // namespace
+
+int Text::CodepointCount(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
 
 float Text::MeasureWidth(const std::string& text, float fontSize, bool bold) {
     return gMeasure(text, fontSize, bold);

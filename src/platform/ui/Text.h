@@ -38,6 +38,8 @@ public:
     static float MeasureWidth(const std::string& text, float fontSize, bool bold = true);
     // Installs font metrics (the SDL backend installs real ones; default is an estimate).
     static void SetMeasurer(float (*measure)(const std::string&, float, bool));
+    // Characters of UTF-8 text (continuation bytes are not counted).
+    static int CodepointCount(const std::string& text);
 
 private:
     // The last fit, reused while nothing it depends on changed (real metrics cost per frame).
