@@ -13,6 +13,10 @@ bash scripts/setup.sh build
 
 echo "== sanitizer build (build-asan/)"
 bash scripts/setup.sh build-asan -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks count as failures. A GL video driver (x11, offscreen) unloads its modules before the leak
+# check, which then reports their memory as leaked; the dummy driver loads none.
+leaks=0
+[ "$SDL_VIDEODRIVER" = dummy ] && leaks=1
+export ASAN_OPTIONS=detect_leaks=$leaks:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 1800 -LE long)
 echo "== all tests passed"

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Component.h"
-#include "Routine.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
 
 namespace lumora {
 

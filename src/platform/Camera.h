@@ -1,5 +1,5 @@
 #pragma once
-#include "Math2D.h"
+#include "platform/Math2D.h"
 
 namespace lumora {
 

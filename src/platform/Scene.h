@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneObject.h"
+#include "platform/SceneObject.h"
 
 namespace lumora {
 

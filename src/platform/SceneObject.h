@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Component.h"
-#include "Math2D.h"
+#include "platform/Component.h"
+#include "platform/Math2D.h"
 
 namespace lumora {
 

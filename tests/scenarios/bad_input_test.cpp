@@ -65,7 +65,7 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         {"content folder missing", {"--headless", "--frames", "3", "--data-dir", "{data}"}, {},
          {"LUMORA_CONTENT={data}/nowhere"}, 0, "LUMORA_CONTENT is not a directory: {data}/nowhere"},
         {"bad window size", {"--frames", "2", "--data-dir", "{data}"}, {{"{data}/window.txt", "huge\n"}},
-         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, 0, "should hold \"WIDTH HEIGHT\""},
+         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, 0, "should hold \"WIDTH HEIGHT\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

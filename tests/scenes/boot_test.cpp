@@ -33,6 +33,15 @@ protected:
         SceneObject* o = SceneManager::Find(path);
         return o && o->activeInHierarchy();
     }
+    // Boots straight into the menu scene and lets it start; false when the boot failed.
+    bool BootIntoMainScene() {
+        GameOptions options;
+        options.startScene = "MainScene";
+        if (!Game::Boot(options)) return false;
+        Frame();
+        Frame();
+        return true;
+    }
 };
 
 TEST_F(BootTest, RunsFromTheIntroThroughTheSplashToTheMainMenu) {
@@ -68,11 +77,7 @@ TEST_F(BootTest, RunsFromTheIntroThroughTheSplashToTheMainMenu) {
 }
 
 TEST_F(BootTest, CreatesTheRunWideObjectsInOrderAndKeepsThemAcrossLoads) {
-    GameOptions options;
-    options.startScene = "MainScene";
-    ASSERT_TRUE(Game::Boot(options)) << Game::error();
-    Frame();
-    Frame();
+    ASSERT_TRUE(BootIntoMainScene()) << Game::error();
     std::vector<std::string> roots;
     for (const auto& r : SceneManager::PersistentScene()->roots()) roots.push_back(r->name);
     const std::vector<std::string> order = {"GlobalVariables", "LevelsParser", "SoundManager", "AdsManager",
@@ -152,11 +157,7 @@ TEST_F(BootTest, ChosenLevelOpensTheGameplaySceneOrIsRefused) {
 }
 
 TEST_F(BootTest, SettingsPopUpTogglesTheSwitches) {
-    GameOptions options;
-    options.startScene = "MainScene";
-    ASSERT_TRUE(Game::Boot(options));
-    Frame();
-    Frame();
+    ASSERT_TRUE(BootIntoMainScene()) << Game::error();
     Advance(0.5f);
     Press("Canvas/MainMenu/BtnSettings");
     EXPECT_TRUE(Shown("Canvas/PopUps/PopUpSettings"));
@@ -179,11 +180,7 @@ namespace {
 // panel's two switches. Whichever was used last, the marks tell the switches and a switch turned
 // on in the panel is heard.
 TEST_F(BootTest, SoundPanelAndCombinedButtonAgree) {
-    GameOptions options;
-    options.startScene = "MainScene";
-    ASSERT_TRUE(Game::Boot(options));
-    Frame();
-    Frame();
+    ASSERT_TRUE(BootIntoMainScene()) << Game::error();
     Advance(0.5f);
     auto mark = [](const char* name) { return SceneManager::FindByName(name)->GetComponent<Image>()->enabled; };
     SoundManager* sound = SoundManager::Instance();

@@ -8,8 +8,6 @@ namespace lumora {
 // 8-bit RGBA images to and from PNG (libpng), in memory or as files.
 class PngFile {
 public:
-    using Image = PixelImage;
-
     // An empty string when there is no image to encode.
     static std::string Encode(const PixelImage& image);
     // False with a reason when the data is not a readable PNG.

@@ -275,7 +275,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     }
     int w = frameW_, h = frameH_;
     if (!frame_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    PngFile::Image image;
+    PixelImage image;
     image.width = w;
     image.height = h;
     image.rgba.resize(static_cast<size_t>(w) * h * 4);
