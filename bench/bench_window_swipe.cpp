@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include "board/GameplayManager.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/InputInjector.h"
 #include "platform/Resources.h"
@@ -23,13 +22,6 @@
 using namespace lumora;
 
 namespace {
-
-InputInjector::Frame Pointer(InputInjector::Frame::Pointer kind, Vec2 canvas) {
-    InputInjector::Frame f;
-    f.pointer = kind;
-    f.screen = Camera::CanvasToScreen(canvas);
-    return f;
-}
 
 void BM_WindowFrameDuringSwipe(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -61,7 +53,7 @@ void BM_WindowFrameDuringSwipe(benchmark::State& state) {
     for (auto _ : state) {
         using P = InputInjector::Frame::Pointer;
         const int phase = frame % 120;
-        InputInjector::Push(Pointer(phase == 0 ? P::Down : phase == 119 ? P::Up : P::Move, at(frame)));
+        InputInjector::Push(InputInjector::PointerFrame(phase == 0 ? P::Down : phase == 119 ? P::Up : P::Move, at(frame)));
         Engine::Frame();
         ++frame;
     }

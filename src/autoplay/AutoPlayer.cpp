@@ -17,7 +17,6 @@
 #include "navigation/Menu.h"
 #include "navigation/MenuManager.h"
 #include "navigation/WorldLevelScript.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/InputInjector.h"
 #include "platform/Log.h"
@@ -61,13 +60,6 @@ void Walk(SceneObject* root, const std::function<void(SceneObject*)>& fn) {
 }
 
 FingerControls* Finger() { return Main::instance ? Main::instance->finger : nullptr; }
-
-InputInjector::Frame PointerFrame(InputInjector::Frame::Pointer kind, Vec2 canvas) {
-    InputInjector::Frame f;
-    f.pointer = kind;
-    f.screen = Camera::CanvasToScreen(canvas);
-    return f;
-}
 
 }  // namespace
 
@@ -184,9 +176,9 @@ bool AutoPlayer::Press(SceneObject* target) {
         return false;
     }
     using P = InputInjector::Frame::Pointer;
-    InputInjector::Push(PointerFrame(P::Down, at));
+    InputInjector::Push(InputInjector::PointerFrame(P::Down, at));
     if (options.humanSpeed) InputInjector::PushIdle(6);
-    InputInjector::Push(PointerFrame(P::Up, at));
+    InputInjector::Push(InputInjector::PointerFrame(P::Up, at));
     lastAction_ = Engine::time();
     Wait(Pace(0.7f));
     return true;
@@ -209,12 +201,12 @@ void AutoPlayer::DragToShow(SceneObject* target) {
     using P = InputInjector::Frame::Pointer;
     const Vec2 from = view - delta * 0.5f;
     const int steps = options.humanSpeed ? 30 : 12;
-    InputInjector::Push(PointerFrame(P::Down, from));
+    InputInjector::Push(InputInjector::PointerFrame(P::Down, from));
     for (int i = 1; i <= steps; ++i)
-        InputInjector::Push(PointerFrame(P::Move, from + delta * (static_cast<float>(i) / steps)));
+        InputInjector::Push(InputInjector::PointerFrame(P::Move, from + delta * (static_cast<float>(i) / steps)));
     // Held still before letting go, so the list does not fly on.
-    for (int i = 0; i < 8; ++i) InputInjector::Push(PointerFrame(P::Move, from + delta));
-    InputInjector::Push(PointerFrame(P::Up, from + delta));
+    for (int i = 0; i < 8; ++i) InputInjector::Push(InputInjector::PointerFrame(P::Move, from + delta));
+    InputInjector::Push(InputInjector::PointerFrame(P::Up, from + delta));
     lastAction_ = Engine::time();
     Wait(0.6f);
 }
@@ -467,10 +459,10 @@ bool AutoPlayer::SwipeWord(GameplayManager& gm, const std::string& word) {
                                                    options.humanSpeed ? kHumanStep : kFastStep);
     if (path.empty()) return false;
     using P = InputInjector::Frame::Pointer;
-    InputInjector::Push(PointerFrame(P::Down, path.front()));
-    for (size_t i = 1; i < path.size(); ++i) InputInjector::Push(PointerFrame(P::Move, path[i]));
+    InputInjector::Push(InputInjector::PointerFrame(P::Down, path.front()));
+    for (size_t i = 1; i < path.size(); ++i) InputInjector::Push(InputInjector::PointerFrame(P::Move, path[i]));
     if (options.humanSpeed) InputInjector::PushIdle(8);
-    InputInjector::Push(PointerFrame(P::Up, path.back()));
+    InputInjector::Push(InputInjector::PointerFrame(P::Up, path.back()));
     ++stats.swipes;
     lastAction_ = Engine::time();
     Wait(Pace(0.9f));

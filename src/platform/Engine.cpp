@@ -7,6 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/Behaviour.h"
 #include "platform/BuildScope.h"
+#include "platform/ComponentCache.h"
 #include "platform/Input.h"
 #include "platform/InputInjector.h"
 #include "platform/RoutineScheduler.h"

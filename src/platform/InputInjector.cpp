@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "platform/Camera.h"
+
 namespace lumora {
 
 namespace {
@@ -18,6 +20,13 @@ InjectorState& S() {
 }
 
 }  // namespace
+
+InputInjector::Frame InputInjector::PointerFrame(Frame::Pointer kind, Vec2 canvas) {
+    Frame f;
+    f.pointer = kind;
+    f.screen = Camera::CanvasToScreen(canvas);
+    return f;
+}
 
 void InputInjector::Push(const Frame& frame) { S().queue.push_back(frame); }
 

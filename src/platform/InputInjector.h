@@ -23,6 +23,8 @@ public:
         bool paused = false;
     };
 
+    // A pointer frame at a canvas point.
+    static Frame PointerFrame(Frame::Pointer kind, Vec2 canvas);
     static void Push(const Frame& frame);
     // A frame with no input of its own (pacing a demo); the held pointer stays where it is.
     static void PushIdle(int frames = 1);

@@ -11,11 +11,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/DemoMotion.h"
 
 namespace lumora {
@@ -72,28 +73,6 @@ const Sprite& GlyphSprite(char letter) {
     return sprites[letter - 'A'];
 }
 
-SceneObject* Child(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
-
-Image* AddImage(SceneObject* o, const Sprite* sprite, Color color) {
-    auto* image = o->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = color;
-    return image;
-}
-
-Text* AddText(SceneObject* o, const std::string& text, float size, Color color) {
-    auto* t = o->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    return t;
-}
-
 }  // namespace
 
 void DemoScene::Register() { SceneManager::Register(kName, &DemoScene::Build); }
@@ -104,84 +83,84 @@ void DemoScene::Build(Scene& scene) {
 
     SceneObject* background = canvas->AddChild("Background");
     background->StretchToParent();
-    AddImage(background, &kBackground, Color::Hex(0x4a2d6b))->raycastTarget = false;
+    UiBuilder::AddImage(background, &kBackground, Color::Hex(0x4a2d6b))->raycastTarget = false;
 
     // Title panel: a rounded rectangle with an outline, and text.
-    SceneObject* panel = Child(canvas, "TitlePanel", {0, 700}, {860, 250});
-    AddImage(panel, &kPanel, kPlum);
-    SceneObject* title = Child(panel, "Title", {0, 20}, {800, 170});
-    AddText(title, "Lumora", 130, kGold);
-    SceneObject* subtitle = Child(panel, "Subtitle", {0, -80}, {800, 60});
-    AddText(subtitle, "engine demo", 44, kCream);
+    SceneObject* panel = UiBuilder::Node(canvas, "TitlePanel", {0, 700}, {860, 250});
+    UiBuilder::AddImage(panel, &kPanel, kPlum);
+    SceneObject* title = UiBuilder::Node(panel, "Title", {0, 20}, {800, 170});
+    UiBuilder::AddText(title, "Lumora", 130, kGold);
+    SceneObject* subtitle = UiBuilder::Node(panel, "Subtitle", {0, -80}, {800, 60});
+    UiBuilder::AddText(subtitle, "engine demo", 44, kCream);
 
     // Every icon, in rows arranged by layout groups.
-    SceneObject* grid = Child(canvas, "IconGrid", {0, 400}, {1000, 250});
+    SceneObject* grid = UiBuilder::Node(canvas, "IconGrid", {0, 400}, {1000, 250});
     auto* column = grid->AddComponent<VerticalLayoutGroup>();
     column->spacing = 14;
     column->childAlignment = LayoutGroup::Alignment::MiddleCenter;
     const int perRow = (kIconCount + 1) / 2;
     for (int row = 0; row < 2; ++row) {
-        SceneObject* r = Child(grid, "Row" + std::to_string(row + 1), {0, 0}, {1000, 110});
+        SceneObject* r = UiBuilder::Node(grid, "Row" + std::to_string(row + 1), {0, 0}, {1000, 110});
         auto* rowLayout = r->AddComponent<HorizontalLayoutGroup>();
         rowLayout->spacing = 8;
         rowLayout->childAlignment = LayoutGroup::Alignment::MiddleCenter;
         auto* rowSize = r->AddComponent<LayoutElement>();
         rowSize->preferredHeight = 110;
         for (int i = row * perRow; i < std::min(kIconCount, (row + 1) * perRow); ++i) {
-            SceneObject* tile = Child(r, std::string("Icon_") + kIcons[i], {0, 0}, {82, 82});
+            SceneObject* tile = UiBuilder::Node(r, std::string("Icon_") + kIcons[i], {0, 0}, {82, 82});
             auto* element = tile->AddComponent<LayoutElement>();
             element->preferredWidth = 82;
             element->preferredHeight = 82;
-            AddImage(tile, &IconSprite(i), kGold);
+            UiBuilder::AddImage(tile, &IconSprite(i), kGold);
         }
     }
 
     // Fills: a radial ring and a horizontal bar with a gradient.
-    SceneObject* ringBack = Child(canvas, "RingBack", {-330, 120}, {210, 210});
-    AddImage(ringBack, &kRing, Color{1, 1, 1, 0.15f});
-    SceneObject* ringObj = Child(canvas, "Ring", {-330, 120}, {210, 210});
-    Image* ring = AddImage(ringObj, &kRing, Color::Hex(0x52d273));
+    SceneObject* ringBack = UiBuilder::Node(canvas, "RingBack", {-330, 120}, {210, 210});
+    UiBuilder::AddImage(ringBack, &kRing, Color{1, 1, 1, 0.15f});
+    SceneObject* ringObj = UiBuilder::Node(canvas, "Ring", {-330, 120}, {210, 210});
+    Image* ring = UiBuilder::AddImage(ringObj, &kRing, Color::Hex(0x52d273));
     ring->filled = true;
     ring->fillMethod = Image::FillMethod::Radial;
-    SceneObject* ringText = Child(ringObj, "RingLabel", {0, 0}, {150, 80});
-    AddText(ringText, "25", 60, kCream);
+    SceneObject* ringText = UiBuilder::Node(ringObj, "RingLabel", {0, 0}, {150, 80});
+    UiBuilder::AddText(ringText, "25", 60, kCream);
 
-    SceneObject* barBack = Child(canvas, "BarBack", {150, 150}, {500, 64});
-    AddImage(barBack, &kTile, Color{0, 0, 0, 0.35f});
-    SceneObject* barObj = Child(canvas, "Bar", {150, 150}, {500, 64});
-    Image* bar = AddImage(barObj, &kBar, Color::Hex(0xffd166));
+    SceneObject* barBack = UiBuilder::Node(canvas, "BarBack", {150, 150}, {500, 64});
+    UiBuilder::AddImage(barBack, &kTile, Color{0, 0, 0, 0.35f});
+    SceneObject* barObj = UiBuilder::Node(canvas, "Bar", {150, 150}, {500, 64});
+    Image* bar = UiBuilder::AddImage(barObj, &kBar, Color::Hex(0xffd166));
     bar->filled = true;
     bar->fillMethod = Image::FillMethod::Horizontal;
-    SceneObject* left = Child(canvas, "LeftText", {150, 70}, {500, 60});
-    AddText(left, "left", 40, kCream)->alignment = Text::Align::Left;
-    SceneObject* right = Child(canvas, "RightText", {150, 70}, {500, 60});
-    AddText(right, "right", 40, kCream)->alignment = Text::Align::Right;
+    SceneObject* left = UiBuilder::Node(canvas, "LeftText", {150, 70}, {500, 60});
+    UiBuilder::AddText(left, "left", 40, kCream)->alignment = Text::Align::Left;
+    SceneObject* right = UiBuilder::Node(canvas, "RightText", {150, 70}, {500, 60});
+    UiBuilder::AddText(right, "right", 40, kCream)->alignment = Text::Align::Right;
 
     // A letter wheel: tiles with glyphs on a turning disc.
-    SceneObject* wheel = Child(canvas, "Wheel", {0, -330}, {560, 560});
-    AddImage(wheel, &kDisc, Color{1, 1, 1, 0.12f});
-    SceneObject* rim = Child(wheel, "Rim", {0, 0}, {560, 560});
-    AddImage(rim, &kThinRing, Color{1, 1, 1, 0.5f});
+    SceneObject* wheel = UiBuilder::Node(canvas, "Wheel", {0, -330}, {560, 560});
+    UiBuilder::AddImage(wheel, &kDisc, Color{1, 1, 1, 0.12f});
+    SceneObject* rim = UiBuilder::Node(wheel, "Rim", {0, 0}, {560, 560});
+    UiBuilder::AddImage(rim, &kThinRing, Color{1, 1, 1, 0.5f});
     const std::string word = "LUMORA";
     std::vector<SceneObject*> letters;
     for (size_t i = 0; i < word.size(); ++i) {
         float a = 1.5707963f + 6.2831853f * i / word.size();
-        SceneObject* tile = Child(wheel, std::string("Letter_") + word[i], {200 * std::cos(a), 200 * std::sin(a)},
+        SceneObject* tile = UiBuilder::Node(wheel, std::string("Letter_") + word[i], {200 * std::cos(a), 200 * std::sin(a)},
                                   {140, 140});
-        AddImage(tile, &kTile, kCream);
-        SceneObject* glyph = Child(tile, "Glyph", {0, 0}, {110, 110});
-        AddImage(glyph, &GlyphSprite(word[i]), kPlum);
+        UiBuilder::AddImage(tile, &kTile, kCream);
+        SceneObject* glyph = UiBuilder::Node(tile, "Glyph", {0, 0}, {110, 110});
+        UiBuilder::AddImage(glyph, &GlyphSprite(word[i]), kPlum);
         letters.push_back(tile);
     }
 
     // A trail line and sparkles.
-    SceneObject* trail = Child(canvas, "Trail", {0, 0}, {10, 10});
+    SceneObject* trail = UiBuilder::Node(canvas, "Trail", {0, 0}, {10, 10});
     auto* line = trail->AddComponent<LineRenderer>();
     line->startColor = Color::Hex(0x6ec6ff);
     line->endColor = Color::Hex(0xff6ec7, 0.8f);
     line->startWidth = line->endWidth = 0.09f;
 
-    SceneObject* sparklesObj = Child(canvas, "Sparkles", {0, -860}, {10, 10});
+    SceneObject* sparklesObj = UiBuilder::Node(canvas, "Sparkles", {0, -860}, {10, 10});
     auto* sparkles = sparklesObj->AddComponent<ParticleSystem>();
     sparkles->emitBox = {900, 20};
     sparkles->direction = 90;

@@ -128,10 +128,13 @@ void Game::CreateSoundManager() {
         &SoundManager::wordSolved,     &SoundManager::wrongWord,      &SoundManager::bonuscoin,
         &SoundManager::hint,           &SoundManager::shuffle,        &SoundManager::claimExtraCoins,
         &SoundManager::levelFinished};
+    // The clips are made in the background: the first frame shows long before the menu music
+    // is needed, and playing a clip that is not made yet waits for it.
+    SoundClips::StartMaking();
     const auto& names = SoundClips::Names();
     for (size_t i = 0; i < names.size(); ++i) {
         AudioSource* source = root->AddChild(names[i])->AddComponent<AudioSource>();
-        source->clip = SoundClips::Get(names[i]);
+        source->clip = SoundClips::Pending(names[i]);
         source->loop = SoundClips::Loops(names[i]);
         sound->*fields[i] = source;
     }

@@ -14,21 +14,25 @@ namespace lumora {
 SceneObject* LoadingCurtain::BuildHalves(SceneObject& holder) {
     SceneObject* anim = Widgets::Fill(&holder, "AnimationHolder");
     anim->AddComponent<AnimEvents>();
+    Dress(*anim);
+    return anim;
+}
+
+void LoadingCurtain::Dress(SceneObject& anim) {
     const Vec2 half{Theme::kCanvasWidth + 40, Theme::kCanvasHeight / 2 + 40};
     for (const char* name : {"Top", "Bottom"}) {
         const bool top = name[0] == 'T';
-        SceneObject* part = Widgets::Node(anim, name, {0, top ? Clips::kCurtainClosedY : -Clips::kCurtainClosedY}, half);
+        SceneObject* part = Widgets::Node(&anim, name, {0, top ? Clips::kCurtainClosedY : -Clips::kCurtainClosedY}, half);
         // Both halves darken towards the seam.
         Widgets::AddImage(part, top ? "curtain" : "curtain_low", top ? Theme::Tomato : Theme::TomatoDark);
         // A trim along the edge where the halves meet.
         Widgets::ImageNode(part, "Trim", "curtain_edge", Theme::Butter, {0, (top ? -1.f : 1.f) * (half.y / 2 - 14)},
                            {half.x, 28});
     }
-    SceneObject* badge = Widgets::Node(anim, "Badge", {0, 0}, {320, 320});
+    SceneObject* badge = Widgets::Node(&anim, "Badge", {0, 0}, {320, 320});
     Widgets::AddImage(badge, "button_round", Theme::Flour);
     Widgets::ImageNode(badge, "Icon", "icon_chef_hat", Theme::Tomato, {0, 34}, {160, 160});
     Widgets::TextNode(badge, "Name", "Lumora", 46, Theme::TomatoDark, {0, -82}, {220, 56});
-    return anim;
 }
 
 SceneObject* LoadingCurtain::Build(SceneObject& parent, const std::string& name) {

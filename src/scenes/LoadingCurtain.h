@@ -14,6 +14,10 @@ public:
     static SceneObject* Build(SceneObject& parent, const std::string& name = "LoadingHolder");
     // "LoadingMenu" of the menu scene: hidden, its holder resting in "Away" until "Arriving".
     static SceneObject* BuildLoadingMenu(SceneObject& canvas);
+    // The curtain's look ("Top" and "Bottom" halves and the badge) on the object the curtain
+    // clips animate, so that every scene's curtain is the same and a scene change behind a
+    // closed curtain shows no jump.
+    static void Dress(SceneObject& anim);
 
 private:
     static SceneObject* BuildHalves(SceneObject& holder);

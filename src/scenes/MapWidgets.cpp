@@ -6,6 +6,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace lumora {
 
@@ -52,32 +53,16 @@ const Sprite* MapWidgets::Gradient() {
 }
 
 SceneObject* MapWidgets::Box(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
+    return UiBuilder::Node(parent, name, pos, size);
 }
 
-SceneObject* MapWidgets::Stretch(SceneObject* parent, const std::string& name) {
-    SceneObject* o = parent->AddChild(name);
-    o->StretchToParent();
-    return o;
-}
+SceneObject* MapWidgets::Stretch(SceneObject* parent, const std::string& name) { return UiBuilder::Fill(parent, name); }
 
-Image* MapWidgets::Paint(SceneObject* o, const Sprite* sprite, Color color) {
-    Image* img = o->AddComponent<Image>();
-    img->sprite = sprite;
-    img->color = color;
-    return img;
-}
+Image* MapWidgets::Paint(SceneObject* o, const Sprite* sprite, Color color) { return UiBuilder::AddImage(o, sprite, color); }
 
 Text* MapWidgets::Label(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
                         float fontSize, Color color, Text::Align align) {
-    SceneObject* o = Box(parent, name, pos, size);
-    Text* t = o->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
+    Text* t = UiBuilder::AddText(Box(parent, name, pos, size), text, fontSize, color);
     t->alignment = align;
     return t;
 }

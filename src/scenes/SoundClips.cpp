@@ -1,7 +1,9 @@
 #include "scenes/SoundClips.h"
 
 #include <functional>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Synth.h"
@@ -229,6 +231,29 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     return cache;
 }
 
+// Clips handed out before their samples exist, made one after another on a worker thread.
+// The worker owns everything it touches (no statics), so it may safely still run while the
+// process exits.
+struct Job {
+    std::function<std::shared_ptr<AudioClip>()> make;
+    std::shared_ptr<AudioClip> clip;
+    std::promise<void> done;
+};
+
+std::shared_future<void>& Background() {
+    static std::shared_future<void> all;  // ready once the worker has made every clip
+    return all;
+}
+
+void MakeAll(std::vector<Job> jobs, std::promise<void> all) {
+    for (Job& job : jobs) {
+        std::shared_ptr<AudioClip> made = job.make();
+        job.clip->samples = std::move(made->samples);
+        job.done.set_value();
+    }
+    all.set_value();
+}
+
 }  // namespace
 
 const std::vector<std::string>& SoundClips::Names() {
@@ -240,6 +265,12 @@ const std::vector<std::string>& SoundClips::Names() {
 }
 
 std::shared_ptr<const AudioClip> SoundClips::Get(const std::string& name) {
+    std::shared_ptr<const AudioClip> clip = Pending(name);
+    if (clip) clip->Wait();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SoundClips::Pending(const std::string& name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     auto recipe = Recipes().find(name);
@@ -249,11 +280,34 @@ std::shared_ptr<const AudioClip> SoundClips::Get(const std::string& name) {
     return clip;
 }
 
+void SoundClips::StartMaking() {
+    auto& cache = Cache();
+    std::vector<Job> jobs;
+    for (const std::string& name : Names()) {
+        if (cache.count(name)) continue;
+        Job job;
+        job.make = Recipes().at(name).make;
+        job.clip = std::make_shared<AudioClip>();
+        job.clip->name = name;
+        job.clip->ready = job.done.get_future().share();
+        cache[name] = job.clip;
+        jobs.push_back(std::move(job));
+    }
+    if (jobs.empty()) return;
+    std::promise<void> all;
+    Background() = all.get_future().share();
+    std::thread(MakeAll, std::move(jobs), std::move(all)).detach();
+}
+
 bool SoundClips::Loops(const std::string& name) {
     auto recipe = Recipes().find(name);
     return recipe != Recipes().end() && recipe->second.loop;
 }
 
-void SoundClips::Clear() { Cache().clear(); }
+void SoundClips::Clear() {
+    if (Background().valid()) Background().wait();
+    Background() = {};
+    Cache().clear();
+}
 
 }  // namespace lumora

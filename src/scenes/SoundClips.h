@@ -7,8 +7,9 @@ namespace lumora {
 
 struct AudioClip;
 
-// The game's sounds, synthesised once at start-up: soft effects, a calm menu loop and a calm
-// gameplay loop. Each is named after the sound player's source that plays it.
+// The game's sounds, synthesised once: soft effects, a calm menu loop and a calm gameplay loop.
+// Each is named after the sound player's source that plays it. Start-up hands the clips out
+// at once and has them made on a worker thread (StartMaking), so the first frame never waits.
 class SoundClips {
 public:
     static constexpr float kEffectLoudness = 0.14f;
@@ -16,10 +17,16 @@ public:
 
     // The 16 source names, in the sound player's field order.
     static const std::vector<std::string>& Names();
-    // The clip for a source name (made on first use, then shared); nullptr for unknown names.
+    // The clip for a source name, ready to play (made on first use, then shared); nullptr for
+    // unknown names.
     static std::shared_ptr<const AudioClip> Get(const std::string& name);
+    // Queues every clip not made yet on a worker thread and returns at once; until one is made
+    // its clip is shared already, with AudioClip::Wait() holding a reader back.
+    static void StartMaking();
+    // The shared clip for a name without waiting for its samples (see AudioClip::Wait).
+    static std::shared_ptr<const AudioClip> Pending(const std::string& name);
     static bool Loops(const std::string& name);  // the two music clips
-    static void Clear();  // frees the cache
+    static void Clear();  // frees the cache (after the worker, if any, has finished)
 };
 
 }  // namespace lumora

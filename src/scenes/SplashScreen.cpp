@@ -49,7 +49,8 @@ void SplashScreen::Build(Scene& scene) {
     Widgets::ImageNode(plate, "Rim", "ring_thick", Theme::Crust, {0, 0}, {680, 680})->raycastTarget = false;
     Widgets::ImageNode(plate, "Hat", "icon_chef_hat", Theme::Apricot, {0, 190}, {180, 180})->raycastTarget = false;
 
-    Widgets::LetterTiles(canvas, "Title", kWord, {0, 170}, 150, 14);
+    // The same margins as the menu's title: the tilted end tiles keep clear of the screen edge.
+    Widgets::LetterTiles(canvas, "Title", kWord, {0, 170}, 138, 14);
     Text* tagline = Widgets::TextNode(canvas, "Tagline", "Word puzzles, fresh from the oven", Theme::kBodyFont,
                                       Theme::Cocoa, {0, -340}, {900, 80});
     tagline->bold = true;

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "scenes/Theme.h"
 
 namespace lumora {
@@ -34,23 +35,13 @@ Color Widgets::StyleColor(ButtonStyle style) {
 }
 
 SceneObject* Widgets::Node(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
+    return UiBuilder::Node(parent, name, pos, size);
 }
 
-SceneObject* Widgets::Fill(SceneObject* parent, const std::string& name) {
-    SceneObject* o = parent->AddChild(name);
-    o->StretchToParent();
-    return o;
-}
+SceneObject* Widgets::Fill(SceneObject* parent, const std::string& name) { return UiBuilder::Fill(parent, name); }
 
 Image* Widgets::AddImage(SceneObject* o, const std::string& sprite, Color color) {
-    Image* img = o->AddComponent<Image>();
-    img->sprite = sprite.empty() ? nullptr : Theme::GetSprite(sprite);
-    img->color = color;
-    return img;
+    return UiBuilder::AddImage(o, sprite.empty() ? nullptr : Theme::GetSprite(sprite), color);
 }
 
 Image* Widgets::ImageNode(SceneObject* parent, const std::string& name, const std::string& sprite, Color color,
@@ -60,11 +51,7 @@ Image* Widgets::ImageNode(SceneObject* parent, const std::string& name, const st
 
 Text* Widgets::TextNode(SceneObject* parent, const std::string& name, const std::string& text, float fontSize,
                         Color color, Vec2 pos, Vec2 size) {
-    Text* t = Node(parent, name, pos, size)->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    return t;
+    return UiBuilder::AddText(Node(parent, name, pos, size), text, fontSize, color);
 }
 
 Button* Widgets::TextButton(SceneObject* parent, const std::string& name, const std::string& label,
@@ -77,7 +64,8 @@ Button* Widgets::TextButton(SceneObject* parent, const std::string& name, const 
     face->SetOffsets({0, kLift}, {0, kLift});
     Image* faceImage = AddImage(face, FaceSprite(style, false), StyleColor(style));
     faceImage->raycastTarget = false;
-    Text* text = TextNode(face, "Label", label, Theme::kButtonFont, Theme::White, {0, 0}, {size.x - 60, size.y - 30});
+    // Clear of the pill's rounded ends, so a long caption does not run into them.
+    Text* text = TextNode(face, "Label", label, Theme::kButtonFont, Theme::White, {0, 0}, {size.x - 100, size.y - 30});
     text->raycastTarget = false;
     return button;
 }

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <map>
+
+#include "platform/SceneObject.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/RecordingAudioDevice.h"
 #include "platform/audio/Synth.h"
 #include "scenes/SoundClips.h"
 
@@ -50,6 +56,34 @@ TEST(SoundClips, EffectsFadeToSilenceAndTunesLoopWithoutASeam) {
     }
     EXPECT_TRUE(SoundClips::Loops("menuMusic"));
     EXPECT_TRUE(SoundClips::Loops("gameplayMusic"));
+}
+
+TEST(SoundClips, ClipsMadeInTheBackgroundMatchAndPlayOnlyOnceMade) {
+    SoundClips::Clear();
+    std::map<std::string, std::vector<std::int16_t>> direct;
+    for (const std::string& name : SoundClips::Names()) direct[name] = SoundClips::Get(name)->samples;
+    SoundClips::Clear();
+
+    SoundClips::StartMaking();
+    auto music = SoundClips::Pending("menuMusic");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->name, "menuMusic");  // readable before the samples are made
+    AudioDevice::Install(nullptr);
+    auto* recorder = static_cast<RecordingAudioDevice*>(&AudioDevice::Get());
+    SceneObject holder("Sound");
+    auto* source = holder.AddComponent<AudioSource>();
+    source->clip = music;
+    source->Play();  // waits for the worker when it is not done yet
+    ASSERT_EQ(recorder->voices().size(), 1u);
+    EXPECT_GE(recorder->voices()[0].length, 4.f);
+
+    for (const std::string& name : SoundClips::Names()) {
+        auto clip = SoundClips::Get(name);
+        EXPECT_TRUE(clip->isReady()) << name;
+        EXPECT_EQ(clip->samples, direct[name]) << name;
+        EXPECT_EQ(SoundClips::Pending(name), clip) << name << " is shared, not made twice";
+    }
+    SoundClips::Clear();  // with the worker possibly still busy: waits, then frees
 }
 
 // Rising zero crossings over a second: the pitch actually rendered.

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace lumora {
 
@@ -25,27 +26,15 @@ constexpr Color kInk = Color::Hex(0xf1f3f8);
 constexpr Color kDim = Color::Hex(0x8b93a7);
 constexpr Color kGold = Color::Hex(0xf4c542);
 
-SceneObject* Box(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
-
 Text* Label(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text, float fontSize,
             Color color, Text::Align align = Text::Align::Center) {
-    Text* t = Box(parent, name, pos, size)->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
+    Text* t = UiBuilder::AddText(UiBuilder::Node(parent, name, pos, size), text, fontSize, color);
     t->alignment = align;
     return t;
 }
 
 Image* Picture(SceneObject* o, const Sprite* sprite, Color color, bool catchesTaps = false) {
-    Image* img = o->AddComponent<Image>();
-    img->sprite = sprite;
-    img->color = color;
+    Image* img = UiBuilder::AddImage(o, sprite, color);
     img->raycastTarget = catchesTaps;
     return img;
 }
@@ -98,18 +87,18 @@ void GameServiceScreen::Build(const std::string& title, const std::string& subti
     Picture(gameObject, nullptr, Color::Hex(0x0b0d17, 0.9f), true);
     fade_ = gameObject->AddComponent<CanvasGroup>();
     fade_->alpha = 0;
-    SceneObject* panel = Box(gameObject, "Panel", {0, -kRise}, {980, 1640});
+    SceneObject* panel = UiBuilder::Node(gameObject, "Panel", {0, -kRise}, {980, 1640});
     panel_ = panel;
     Picture(panel, &kPanel, Color::Hex(0x222a3d), true);
     Label(panel, "Title", {-60, 720}, {700, 100}, title, 64, kInk, Text::Align::Left);
     Label(panel, "Subtitle", {-60, 640}, {700, 60}, subtitle, 36, kDim, Text::Align::Left);
 
-    SceneObject* close = Box(panel, "BtnClose", {400, 700}, {120, 120});
+    SceneObject* close = UiBuilder::Node(panel, "BtnClose", {400, 700}, {120, 120});
     Picture(close, &kRound, Color::Hex(0x3d4459), true);
-    Picture(Box(close, "Icon", {0, 0}, {64, 64}), &kClose, kInk);
+    Picture(UiBuilder::Node(close, "Icon", {0, 0}, {64, 64}), &kClose, kInk);
     close->AddComponent<Button>()->AddListener([this] { Close(); });
 
-    SceneObject* list = Box(panel, "List", {0, -80}, {920, 1360});
+    SceneObject* list = UiBuilder::Node(panel, "List", {0, -80}, {920, 1360});
     if (rows.empty()) {
         Label(list, "Empty", {0, 0}, {860, 200}, emptyText, 44, kDim)->wrap = true;
         return;
@@ -117,11 +106,11 @@ void GameServiceScreen::Build(const std::string& title, const std::string& subti
     const float step = 1360.f / 8;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        SceneObject* row = Box(list, "Row" + std::to_string(i), {0, 680 - step * (float(i) + 0.5f)}, {920, step - 14});
+        SceneObject* row = UiBuilder::Node(list, "Row" + std::to_string(i), {0, 680 - step * (float(i) + 0.5f)}, {920, step - 14});
         Picture(row, &kRow, r.lit ? Color::Hex(0x33405e) : Color::Hex(0x2a3142));
-        SceneObject* badge = Box(row, "Badge", {-380, 0}, {112, 112});
+        SceneObject* badge = UiBuilder::Node(row, "Badge", {-380, 0}, {112, 112});
         Picture(badge, &kRound, r.lit ? kGold : Color::Hex(0x464d60));
-        Picture(Box(badge, "Icon", {0, 0}, {68, 68}), r.lit ? &kTrophy : &kLock,
+        Picture(UiBuilder::Node(badge, "Icon", {0, 0}, {68, 68}), r.lit ? &kTrophy : &kLock,
                 r.lit ? Color::Hex(0x5a3d00) : Color::Hex(0x9aa1b3));
         Label(row, "Title", {-20, 26}, {560, 60}, r.title, 44, r.lit ? kInk : kDim, Text::Align::Left);
         Label(row, "Detail", {-20, -32}, {560, 46}, r.detail, 30, kDim, Text::Align::Left);

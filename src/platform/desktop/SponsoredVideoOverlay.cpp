@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace lumora {
 
@@ -20,28 +21,9 @@ const Sprite kBar{"ad_bar", SpriteShape::RoundedRect, 14, "", {}, 0, false};
 const Sprite kPlay{"ad_play", SpriteShape::Icon, 0, "play", {}, 0, false};
 const Sprite kVideo{"ad_video", SpriteShape::Icon, 0, "video", {}, 0, false};
 
-SceneObject* Box(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-    SceneObject* o = parent->AddChild(name);
-    o->anchoredPosition = pos;
-    o->sizeDelta = size;
-    return o;
-}
-
 Text* Label(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
             float fontSize, Color color = Color::Hex(0xffffff)) {
-    SceneObject* o = Box(parent, name, pos, size);
-    Text* t = o->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    return t;
-}
-
-Image* Picture(SceneObject* o, const Sprite* sprite, Color color) {
-    Image* img = o->AddComponent<Image>();
-    img->sprite = sprite;
-    img->color = color;
-    return img;
+    return UiBuilder::AddText(UiBuilder::Node(parent, name, pos, size), text, fontSize, color);
 }
 
 }  // namespace
@@ -73,38 +55,38 @@ void SponsoredVideoOverlay::Build(const std::string& sponsorLine, bool learnMore
     SceneObject* root = gameObject;
     // The backdrop catches every tap so nothing underneath reacts while the video runs; it is
     // opaque, as a video is, so the scene's text does not show through it.
-    Picture(root, nullptr, Color::Hex(0x0b0d17));
+    UiBuilder::AddImage(root, nullptr, Color::Hex(0x0b0d17));
     // A short fade in rather than a cut from the scene.
     fade_ = root->AddComponent<CanvasGroup>();
     fade_->alpha = 0;
 
     Label(root, "Header", {0, 680}, {900, 90}, "Sponsored video", 58, Color::Hex(0xf4d58d));
 
-    SceneObject* screen = Box(root, "Screen", {0, 280}, {920, 560});
-    Picture(screen, &kPanel, Color::Hex(0x457b9d));
-    Picture(Box(screen, "PlayIcon", {0, 40}, {200, 200}), &kPlay, Color::Hex(0xffffff, 0.9f));
+    SceneObject* screen = UiBuilder::Node(root, "Screen", {0, 280}, {920, 560});
+    UiBuilder::AddImage(screen, &kPanel, Color::Hex(0x457b9d));
+    UiBuilder::AddImage(UiBuilder::Node(screen, "PlayIcon", {0, 40}, {200, 200}), &kPlay, Color::Hex(0xffffff, 0.9f));
     Label(screen, "Sponsor", {0, -190}, {820, 70}, sponsorLine, 40, Color::Hex(0xe9eef5));
 
-    SceneObject* bar = Box(root, "ProgressBack", {0, -90}, {820, 28});
-    Picture(bar, &kBar, Color::Hex(0x2a3042));
-    SceneObject* fill = Box(bar, "ProgressFill", {0, 0}, {0, 0});
+    SceneObject* bar = UiBuilder::Node(root, "ProgressBack", {0, -90}, {820, 28});
+    UiBuilder::AddImage(bar, &kBar, Color::Hex(0x2a3042));
+    SceneObject* fill = UiBuilder::Node(bar, "ProgressFill", {0, 0}, {0, 0});
     fill->StretchToParent();
-    progress_ = Picture(fill, &kBar, Color::Hex(0xf4a261));
+    progress_ = UiBuilder::AddImage(fill, &kBar, Color::Hex(0xf4a261));
     progress_->filled = true;
     progress_->fillAmount = 0;
 
     countdown_ = Label(root, "Countdown", {0, -230}, {900, 120}, "", 64);
     Label(root, "Hint", {0, -330}, {900, 60}, "Watch to the end to earn your coins", 34, Color::Hex(0xaab2c5));
 
-    SceneObject* skip = Box(root, "BtnSkip", {380, 840}, {240, 96});
-    Picture(skip, &kButton, Color::Hex(0x3d4459));
+    SceneObject* skip = UiBuilder::Node(root, "BtnSkip", {380, 840}, {240, 96});
+    UiBuilder::AddImage(skip, &kButton, Color::Hex(0x3d4459));
     Label(skip, "Text", {0, 0}, {200, 76}, "Skip", 40);
     skip->AddComponent<Button>()->AddListener([this] { Skip(); });
 
     if (learnMore) {
-        SceneObject* more = Box(root, "BtnLearnMore", {0, -560}, {560, 120});
-        Picture(more, &kButton, Color::Hex(0x2a9d8f));
-        Picture(Box(more, "Icon", {-200, 0}, {70, 70}), &kVideo, Color::Hex(0xffffff));
+        SceneObject* more = UiBuilder::Node(root, "BtnLearnMore", {0, -560}, {560, 120});
+        UiBuilder::AddImage(more, &kButton, Color::Hex(0x2a9d8f));
+        UiBuilder::AddImage(UiBuilder::Node(more, "Icon", {-200, 0}, {70, 70}), &kVideo, Color::Hex(0xffffff));
         Label(more, "Text", {40, 0}, {380, 90}, "Learn more", 44);
         more->AddComponent<Button>()->AddListener([this] { LearnMore(); });
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
-#include "platform/SceneWalk.h"
+#include "platform/ComponentCache.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace lumora {

@@ -66,16 +66,10 @@ void DrawListPainter::ApplyClip(const Rect& canvasClip, const CanvasView& view) 
     }
 }
 
-void DrawListPainter::PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view) {
-    QuadFrame frame;
-    if (!QuadFrame::From(corners, frame) || cmd.color.a <= 0) return;
-    ShapePainter shapes(batch_, view);
+void DrawListPainter::PaintShapes(TriangleBatch& batch, const CanvasView& view, const DrawCommand& cmd,
+                                  const QuadFrame& frame) {
+    ShapePainter shapes(batch, view);
     const Sprite* s = cmd.sprite;
-    if (s && s->shape == SpriteShape::Glyph) {
-        batch_.Flush();
-        text_.DrawGlyph(s->text, frame, view, cmd.color);
-        return;
-    }
     if (s && s->shape == SpriteShape::Icon) {
         Color detail = s->secondary.a > 0 ? s->secondary : Darker(cmd.color);
         detail.a = (s->secondary.a > 0 ? s->secondary.a : 1.f) * cmd.color.a;
@@ -84,6 +78,19 @@ void DrawListPainter::PaintSprite(const DrawCommand& cmd, const Vec2 corners[4],
         return;
     }
     shapes.DrawShape(cmd, frame);
+}
+
+void DrawListPainter::PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view) {
+    QuadFrame frame;
+    if (!QuadFrame::From(corners, frame) || cmd.color.a <= 0) return;
+    const Sprite* s = cmd.sprite;
+    if (s && s->shape == SpriteShape::Glyph) {
+        batch_.Flush();
+        text_.DrawGlyph(s->text, frame, view, cmd.color);
+        return;
+    }
+    if (sprites_.Draw(cmd, frame, view, batch_)) return;
+    PaintShapes(batch_, view, cmd, frame);
 }
 
 void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
@@ -144,7 +151,7 @@ void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view
                         one.sprite = cmd.sprite;
                         one.color = c;
                         PaintSprite(one, quad, view);
-                    } else {
+                    } else if (!sprites_.DrawDot(cmd.points[i], cmd.width, TriangleBatch::ToSdl(c), view, batch_)) {
                         shapes.DrawDot(cmd.points[i], cmd.width, TriangleBatch::ToSdl(c));
                     }
                 }
@@ -154,6 +161,7 @@ void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view
     batch_.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+    sprites_.EndFrame();
 }
 
 }  // namespace lumora

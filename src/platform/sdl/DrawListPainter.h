@@ -3,6 +3,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/CanvasView.h"
+#include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TriangleBatch.h"
 
@@ -12,24 +13,30 @@ namespace lumora {
 // bars, the canvas background, then every command back to front with its clip rectangle.
 class DrawListPainter {
 public:
-    explicit DrawListPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer), batch_(renderer) {}
+    explicit DrawListPainter(SDL_Renderer* renderer)
+        : renderer_(renderer), text_(renderer), batch_(renderer), sprites_(renderer, PaintShapes) {}
     void Paint(const DrawList& list, const CanvasView& view);
     // Repaints only `region` (pixels) of a target that already shows an earlier frame; the rest
     // of the target is left as it is.
     void PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region);
     TextRenderer& text() { return text_; }
+    SpriteCache& sprites() { return sprites_; }
     // Whether two lists draw the same picture (the objects that made them aside).
     static bool SameDrawing(const DrawList& a, const DrawList& b);
     static bool SameCommand(const DrawCommand& a, const DrawCommand& b);
 
 private:
     void PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view);
+    // The triangles of a shape or icon sprite (not a glyph).
+    static void PaintShapes(TriangleBatch& batch, const CanvasView& view, const DrawCommand& cmd,
+                            const QuadFrame& frame);
     void ApplyClip(const Rect& canvasClip, const CanvasView& view);
     void PaintCommands(const DrawList& list, const CanvasView& view);
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
     TriangleBatch batch_;
+    SpriteCache sprites_;
     SDL_Rect clip_{};
     bool limited_ = false;  // painting only limit_
     SDL_Rect limit_{};

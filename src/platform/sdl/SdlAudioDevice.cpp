@@ -57,6 +57,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
 }
 
 int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    clip.Wait();
     if (clip.samples.empty()) return -1;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return -1;

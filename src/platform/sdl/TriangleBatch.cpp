@@ -100,12 +100,21 @@ void TriangleBatch::ZigZag(int base, size_t n) {
     // n-2, ...): each is a narrow band. A fan from one corner makes long slivers whose boxes all
     // cover the whole shape, and the software rasteriser pays for every box.
     if (n < 3) return;
+    if (n < kZigZagFrom) {
+        for (size_t i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {base, base + int(i), base + int(i) + 1});
+        return;
+    }
     size_t lo = 1, hi = n - 1;
     int a = base, b = base + int(lo++);
     bool takeHigh = true;
     while (lo <= hi) {
         int c = base + int(takeHigh ? hi-- : lo++);
-        indices_.insert(indices_.end(), {a, b, c});
+        // Every triangle keeps the outline's winding: the rasteriser's edge rule then gives each
+        // pixel on a shared edge to exactly one side.
+        if (takeHigh)
+            indices_.insert(indices_.end(), {a, b, c});
+        else
+            indices_.insert(indices_.end(), {a, c, b});
         a = b;
         b = c;
         takeHigh = !takeHigh;

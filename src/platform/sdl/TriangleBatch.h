@@ -37,6 +37,7 @@ private:
     int Add(Vec2 p, SDL_Color c);
     // Indices of a convex polygon's interior, points base .. base + n - 1 in outline order.
     void ZigZag(int base, size_t n);
+    static constexpr size_t kZigZagFrom = 24;  // fewer points: a plain fan
     void Fill(const std::vector<Vec2>& pts, const std::vector<SDL_Color>& colors, bool soft, const Vec2* center);
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;

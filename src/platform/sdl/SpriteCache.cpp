@@ -1,0 +1,226 @@
+#include "platform/sdl/SpriteCache.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl/ShapePainter.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr int kPad = 2;  // room for the soft edge around the shape, pixels
+constexpr float kDegrees = 180.f / 3.14159265358979f;
+
+template <typename T>
+void Put(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+void PutColor(std::string& key, SDL_Color c) {
+    key.push_back(char(c.r));
+    key.push_back(char(c.g));
+    key.push_back(char(c.b));
+    key.push_back(char(c.a));
+}
+
+// Single-colour shapes are kept white and tinted when copied.
+bool Tintable(const Sprite& s) {
+    switch (s.shape) {
+        case SpriteShape::Icon: return s.secondary.a <= 0;  // its detail is then a shade of the main colour
+        case SpriteShape::Ring: return true;
+        default: return !s.gradient && !(s.outline > 0 && s.secondary.a > 0);
+    }
+}
+
+// Blending onto transparent black leaves premultiplied colour behind; the copy blends straight
+// colour, so divide the alpha back out.
+void Unpremultiply(SDL_Surface* surface) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+            if (a == 0 || a == 255) continue;
+            auto up = [a](Uint8 v) { return Uint8(std::min(255, (v * 255 + a / 2) / a)); };
+            row[x] = SDL_MapRGBA(surface->format, up(r), up(g), up(b), a);
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
+SpriteCache::~SpriteCache() {
+    for (auto& [key, e] : cache_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+bool SpriteCache::Cacheable(const DrawCommand& cmd) {
+    const Sprite* s = cmd.sprite;
+    if (!s || cmd.fillAmount < 1) return false;
+    switch (s->shape) {
+        case SpriteShape::RoundedRect:
+        case SpriteShape::Circle:
+        case SpriteShape::Ring:
+        case SpriteShape::Icon: return true;
+        // Plain rectangles are cheaper as rectangle fills.
+        case SpriteShape::Rect: return s->gradient || (s->outline > 0 && s->secondary.a > 0);
+        case SpriteShape::Glyph: return false;  // the text renderer keeps those
+    }
+    return false;
+}
+
+SDL_Texture* SpriteCache::Render(int width, int height, const std::function<void(TriangleBatch&)>& draw) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* offscreen = SDL_CreateSoftwareRenderer(surface);
+    if (!offscreen) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(offscreen, 0, 0, 0, 0);
+    SDL_RenderClear(offscreen);
+    SDL_SetRenderDrawBlendMode(offscreen, SDL_BLENDMODE_BLEND);
+    {
+        TriangleBatch batch(offscreen);
+        draw(batch);
+        batch.Flush();
+    }
+    SDL_RenderFlush(offscreen);
+    SDL_DestroyRenderer(offscreen);
+    Unpremultiply(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+const SpriteCache::Entry* SpriteCache::Find(const std::string& key,
+                                            const std::function<SDL_Texture*(int& w, int& h)>& make) {
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    // Made on the second request: a key seen only once (a size or colour in mid-tween) is not
+    // worth a texture.
+    auto [asked, first] = asked_.try_emplace(key, frame_);
+    if (first) return nullptr;
+    asked_.erase(asked);
+    Entry e;
+    e.texture = make(e.w, e.h);
+    e.lastUsed = frame_;
+    if (e.texture) bytes_ += size_t(e.w) * e.h * 4;
+    // A failed picture is remembered too, so it is not tried again every frame.
+    auto made = cache_.emplace(key, e).first;
+    return made->second.texture ? &made->second : nullptr;
+}
+
+void SpriteCache::Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint) {
+    SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(e.texture, tint.a);
+    SDL_FRect dst{centerPx.x - e.w / 2.f, centerPx.y - e.h / 2.f, float(e.w), float(e.h)};
+    if (angle == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, nullptr, flip);
+}
+
+bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch) {
+    if (!Cacheable(cmd)) return false;
+    const Sprite& s = *cmd.sprite;
+    const int wPx = int(std::lround(frame.w * view.scale)), hPx = int(std::lround(frame.h * view.scale));
+    if (wPx < 2 || hPx < 2 || wPx > kMaxSide || hPx > kMaxSide) return false;
+    const bool tinted = Tintable(s);
+    const SDL_Color color = TriangleBatch::ToSdl(cmd.color);
+    if (color.a == 0) return true;
+
+    std::string key;
+    key.reserve(64 + s.text.size());
+    key.push_back('s');
+    Put(key, s.shape);
+    Put(key, s.radius);
+    Put(key, s.outline);
+    Put(key, s.gradient);
+    Put(key, view.scale);
+    Put(key, wPx);
+    Put(key, hPx);
+    PutColor(key, TriangleBatch::ToSdl(s.secondary));
+    if (!tinted) PutColor(key, {color.r, color.g, color.b, 255});
+    key += s.text;
+
+    const Entry* e = Find(key, [&](int& w, int& h) {
+        w = wPx + 2 * kPad;
+        h = hPx + 2 * kPad;
+        CanvasView local;
+        local.scale = view.scale;
+        local.centerX = kPad;
+        local.centerY = float(kPad + hPx);
+        local.width = w;
+        local.height = h;
+        QuadFrame upright;
+        upright.origin = {0, 0};
+        upright.axisX = {1, 0};
+        upright.axisY = {0, 1};
+        upright.w = wPx / view.scale;
+        upright.h = hPx / view.scale;
+        DrawCommand plain;
+        plain.sprite = cmd.sprite;
+        plain.color = tinted ? Color{1, 1, 1, 1} : Color{cmd.color.r, cmd.color.g, cmd.color.b, 1};
+        return Render(w, h, [&](TriangleBatch& b) { paint_(b, local, plain, upright); });
+    });
+    if (!e) return false;
+
+    batch.Flush();
+    // Canvas y points up and SDL turns clockwise on screen: the angle changes sign.
+    const double angle = -std::atan2(frame.axisX.y, frame.axisX.x) * kDegrees;
+    const bool mirrored = frame.axisX.x * frame.axisY.y - frame.axisX.y * frame.axisY.x < 0;
+    const Vec2 center = view.ToPixels(frame.ToCanvas({frame.w / 2, frame.h / 2}));
+    const SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
+    Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint);
+    return true;
+}
+
+bool SpriteCache::DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, const CanvasView& view,
+                          TriangleBatch& batch) {
+    // Diameters to a quarter pixel: particles shrink smoothly without a picture per frame.
+    const int quarters = int(std::lround(diameter * view.scale * 4));
+    if (quarters < 2 || quarters > kMaxSide * 4) return false;
+    if (color.a == 0) return true;
+    std::string key = "d";
+    Put(key, quarters);
+    const Entry* e = Find(key, [&](int& w, int& h) {
+        const float r = quarters / 8.f;
+        w = h = int(std::ceil(2 * r)) + 2 * kPad;
+        const Vec2 mid{w / 2.f, h / 2.f};
+        return Render(w, h, [&](TriangleBatch& b) {
+            CanvasView unit;
+            ShapePainter shapes(b, unit);
+            b.FillConvex(ShapePainter::EllipsePoints(mid, r, r, shapes.SegmentsFor(r)), SDL_Color{255, 255, 255, 255});
+        });
+    });
+    if (!e) return false;
+    batch.Flush();
+    Blit(*e, view.ToPixels(canvasCenter), 0, SDL_FLIP_NONE, color);
+    return true;
+}
+
+void SpriteCache::EndFrame() {
+    ++frame_;
+    if (asked_.size() > 4 * kMaxEntries) asked_.clear();
+    while (!cache_.empty() && (bytes_ > kMaxBytes || cache_.size() > kMaxEntries)) {
+        auto oldest = cache_.begin();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest->second.lastUsed + 1 >= frame_) break;  // everything left is in use this frame
+        if (oldest->second.texture) {
+            bytes_ -= size_t(oldest->second.w) * oldest->second.h * 4;
+            SDL_DestroyTexture(oldest->second.texture);
+        }
+        cache_.erase(oldest);
+    }
+}
+
+}  // namespace lumora

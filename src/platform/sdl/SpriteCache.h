@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/CanvasView.h"
+#include "platform/sdl/QuadFrame.h"
+#include "platform/sdl/TriangleBatch.h"
+
+namespace lumora {
+
+// Pictures of procedurally drawn sprites, painted once into a texture and then blitted with
+// colour and alpha modulation (and rotated or mirrored by the copy). On the software renderer a
+// copy costs a fraction of the shape's triangles, which is what keeps a busy frame cheap.
+// Shapes of a single colour are kept in white and tinted by the copy, so a colour tween reuses
+// one picture; a picture is made on the second request for its key, so sizes that change every
+// frame (a pop-up scaling in) keep drawing their triangles instead of filling the cache.
+// The least recently used pictures go first once the cache holds kMaxBytes or kMaxEntries.
+class SpriteCache {
+public:
+    // Paints a sprite's shapes into `batch`: the command's frame is upright at the origin in the
+    // given view. The painter's own geometry path, reused to make the picture.
+    using Paint = std::function<void(TriangleBatch& batch, const CanvasView& view, const DrawCommand& cmd,
+                                     const QuadFrame& frame)>;
+
+    static constexpr size_t kMaxEntries = 600;
+    static constexpr size_t kMaxBytes = 24u << 20;
+    static constexpr int kMaxSide = 1200;  // larger pictures are not kept
+
+    SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // Draws the sprite command (its image corners in `frame`) from its picture, after flushing
+    // `batch`; false when it is not drawn this way (the caller draws its triangles).
+    bool Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch);
+    // A round particle of `diameter` canvas units; false when too small to be worth a picture.
+    bool DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, const CanvasView& view, TriangleBatch& batch);
+    // Call once per drawn frame: trims the cache.
+    void EndFrame();
+
+    size_t entries() const { return cache_.size(); }
+    size_t bytes() const { return bytes_; }
+    // Whether a command may be drawn from a picture at all (full images of the sprite shapes).
+    static bool Cacheable(const DrawCommand& cmd);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;  // texture size, padding included
+        std::uint64_t lastUsed = 0;
+    };
+    const Entry* Find(const std::string& key, const std::function<SDL_Texture*(int& w, int& h)>& make);
+    SDL_Texture* Render(int width, int height, const std::function<void(TriangleBatch&)>& draw);
+    void Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint);
+
+    SDL_Renderer* renderer_;
+    Paint paint_;
+    std::unordered_map<std::string, Entry> cache_;
+    std::unordered_map<std::string, std::uint64_t> asked_;  // keys requested once, not made yet
+    size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace lumora
