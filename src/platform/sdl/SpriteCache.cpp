@@ -104,11 +104,6 @@ const SpriteCache::Entry* SpriteCache::Find(const std::string& key,
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    // Made on the second request: a key seen only once (a size or colour in mid-tween) is not
-    // worth a texture.
-    auto [asked, first] = asked_.try_emplace(key, frame_);
-    if (first) return nullptr;
-    asked_.erase(asked);
     Entry e;
     e.texture = make(e.w, e.h);
     e.lastUsed = frame_;
@@ -122,10 +117,16 @@ void SpriteCache::Blit(const Entry& e, Vec2 centerPx, double angle, SDL_Renderer
     SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(e.texture, tint.a);
     SDL_FRect dst{centerPx.x - e.w / 2.f, centerPx.y - e.h / 2.f, float(e.w), float(e.h)};
+    static double tPlain = 0, tEx = 0; static long nPlain = 0, nEx = 0, aPlain = 0, aEx = 0, calls = 0;
+    Uint64 t0 = SDL_GetPerformanceCounter();
     if (angle == 0 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, nullptr, flip);
+    SDL_RenderFlush(renderer_);
+    double dt = double(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency() * 1000;
+    if (angle == 0 && flip == SDL_FLIP_NONE) { tPlain += dt; nPlain++; aPlain += e.w * e.h; } else { tEx += dt; nEx++; aEx += e.w * e.h; }
+    if (++calls % 5000 == 0) SDL_Log("plain %ld calls %.3f ms avg area %ld; ex %ld calls %.3f ms avg area %ld", nPlain, tPlain, nPlain ? aPlain / nPlain : 0, nEx, tEx, nEx ? aEx / nEx : 0);
 }
 
 bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch) {
@@ -209,7 +210,6 @@ bool SpriteCache::DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, co
 
 void SpriteCache::EndFrame() {
     ++frame_;
-    if (asked_.size() > 4 * kMaxEntries) asked_.clear();
     while (!cache_.empty() && (bytes_ > kMaxBytes || cache_.size() > kMaxEntries)) {
         auto oldest = cache_.begin();
         for (auto it = cache_.begin(); it != cache_.end(); ++it)

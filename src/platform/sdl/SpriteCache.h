@@ -17,8 +17,8 @@ namespace lumora {
 // colour and alpha modulation (and rotated or mirrored by the copy). On the software renderer a
 // copy costs a fraction of the shape's triangles, which is what keeps a busy frame cheap.
 // Shapes of a single colour are kept in white and tinted by the copy, so a colour tween reuses
-// one picture; a picture is made on the second request for its key, so sizes that change every
-// frame (a pop-up scaling in) keep drawing their triangles instead of filling the cache.
+// one picture. A cacheable command is always drawn from its picture, never sometimes from
+// triangles: a repainted part of the window then matches the part left as it was.
 // The least recently used pictures go first once the cache holds kMaxBytes or kMaxEntries.
 class SpriteCache {
 public:
@@ -62,7 +62,6 @@ private:
     SDL_Renderer* renderer_;
     Paint paint_;
     std::unordered_map<std::string, Entry> cache_;
-    std::unordered_map<std::string, std::uint64_t> asked_;  // keys requested once, not made yet
     size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
