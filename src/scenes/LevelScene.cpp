@@ -37,6 +37,7 @@
 #include "scenes/JarGauge.h"
 #include "scenes/LevelClips.h"
 #include "scenes/LevelTheme.h"
+#include "scenes/LoadingCurtain.h"
 #include "scenes/PopUpPanel.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/Theme.h"
@@ -294,16 +295,8 @@ SceneObject* BuildCurtain(SceneObject* canvas) {
     SceneObject* holder = W::Fill(canvas, "LoadingHolder");
     SceneObject* curtain = W::Fill(holder, "Curtain");
     curtain->AddComponent<AnimEvents>();
-    for (const char* half : {"Top", "Bottom"}) {
-        const bool top = std::string(half) == "Top";
-        SceneObject* part = W::Node(curtain, half, {0, top ? Clips::kCurtainClosedY : -Clips::kCurtainClosedY},
-                                    {1080, 980});
-        W::AddImage(part, "curtain", Theme::Tomato);
-        Quiet(W::ImageNode(part, "Edge", "curtain_edge", Theme::Apricot, {0, top ? -478.f : 478.f}, {1080, 34}));
-    }
-    SceneObject* badge = W::Node(curtain, "Badge", {0, 0}, {260, 260});
-    Quiet(W::AddImage(badge, "button_round", Theme::Butter));
-    Quiet(W::ImageNode(badge, "Icon", "icon_plate", Theme::WoodDark, {0, 0}, {170, 170}));
+    // The map's curtain exactly, so arriving here behind it shows no jump.
+    LoadingCurtain::Dress(*curtain);
     Clips::AddCurtainStates(*curtain->AddComponent<Animator>());
     holder->SetActive(false);
     return holder;

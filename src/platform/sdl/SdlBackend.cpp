@@ -196,7 +196,7 @@ bool SdlBackend::EnsureFrameTexture(int w, int h) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     if (!SDL_RenderTargetSupported(renderer_)) return false;
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     frameW_ = w;
     frameH_ = h;
@@ -258,9 +258,13 @@ void SdlBackend::Draw(const DrawList& list) {
     if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) return;
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
-    if (drawn_)
-        for (const SDL_Rect& region : regions_) painter_->PaintRegion(list, view, region);
-    else
+    if (drawn_) {
+        static long frames = 0, area = 0, nregions = 0;
+        for (const SDL_Rect& region : regions_) { painter_->PaintRegion(list, view, region); area += region.w * region.h; }
+        nregions += regions_.size();
+        if (++frames % 300 == 0) { SDL_Log("avg repaint area %ld px, %ld regions/frame*100, cmds %zu", area / 300, nregions * 100 / 300, list.commands.size()); area = 0; nregions = 0; }
+    }
+    if (!drawn_)
         painter_->Paint(list, view);
     SDL_SetRenderTarget(renderer_, nullptr);
     last_ = list;
