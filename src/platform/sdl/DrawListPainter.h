@@ -21,15 +21,15 @@ public:
     void PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region);
     TextRenderer& text() { return text_; }
     SpriteCache& sprites() { return sprites_; }
+    // The triangles of a shape or icon sprite (not a glyph): what a cached picture is made of.
+    static void PaintShapes(TriangleBatch& batch, const CanvasView& view, const DrawCommand& cmd,
+                            const QuadFrame& frame);
     // Whether two lists draw the same picture (the objects that made them aside).
     static bool SameDrawing(const DrawList& a, const DrawList& b);
     static bool SameCommand(const DrawCommand& a, const DrawCommand& b);
 
 private:
     void PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view);
-    // The triangles of a shape or icon sprite (not a glyph).
-    static void PaintShapes(TriangleBatch& batch, const CanvasView& view, const DrawCommand& cmd,
-                            const QuadFrame& frame);
     void ApplyClip(const Rect& canvasClip, const CanvasView& view);
     void PaintCommands(const DrawList& list, const CanvasView& view);
 

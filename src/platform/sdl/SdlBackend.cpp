@@ -196,6 +196,8 @@ bool SdlBackend::EnsureFrameTexture(int w, int h) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     if (!SDL_RenderTargetSupported(renderer_)) return false;
+    // The format the sprite and text pictures have: copies between equal formats take SDL's
+    // fast blending paths on the software renderer.
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     frameW_ = w;
@@ -258,13 +260,9 @@ void SdlBackend::Draw(const DrawList& list) {
     if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) return;
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
-    if (drawn_) {
-        static long frames = 0, area = 0, nregions = 0;
-        for (const SDL_Rect& region : regions_) { painter_->PaintRegion(list, view, region); area += region.w * region.h; }
-        nregions += regions_.size();
-        if (++frames % 300 == 0) { SDL_Log("avg repaint area %ld px, %ld regions/frame*100, cmds %zu", area / 300, nregions * 100 / 300, list.commands.size()); area = 0; nregions = 0; }
-    }
-    if (!drawn_)
+    if (drawn_)
+        for (const SDL_Rect& region : regions_) painter_->PaintRegion(list, view, region);
+    else
         painter_->Paint(list, view);
     SDL_SetRenderTarget(renderer_, nullptr);
     last_ = list;

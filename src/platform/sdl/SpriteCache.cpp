@@ -117,21 +117,19 @@ void SpriteCache::Blit(const Entry& e, Vec2 centerPx, double angle, SDL_Renderer
     SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(e.texture, tint.a);
     SDL_FRect dst{centerPx.x - e.w / 2.f, centerPx.y - e.h / 2.f, float(e.w), float(e.h)};
-    static double tPlain = 0, tEx = 0; static long nPlain = 0, nEx = 0, aPlain = 0, aEx = 0, calls = 0;
-    Uint64 t0 = SDL_GetPerformanceCounter();
     if (angle == 0 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, nullptr, flip);
-    SDL_RenderFlush(renderer_);
-    double dt = double(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency() * 1000;
-    if (angle == 0 && flip == SDL_FLIP_NONE) { tPlain += dt; nPlain++; aPlain += e.w * e.h; } else { tEx += dt; nEx++; aEx += e.w * e.h; }
-    if (++calls % 5000 == 0) SDL_Log("plain %ld calls %.3f ms avg area %ld; ex %ld calls %.3f ms avg area %ld", nPlain, tPlain, nPlain ? aPlain / nPlain : 0, nEx, tEx, nEx ? aEx / nEx : 0);
 }
 
 bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch) {
     if (!Cacheable(cmd)) return false;
     const Sprite& s = *cmd.sprite;
+    const bool upright = std::fabs(frame.axisX.y) < 1e-4f && frame.axisX.x > 0 && std::fabs(frame.axisY.x) < 1e-4f &&
+                         frame.axisY.y > 0;
+    // An upright gradient backdrop is a few opaque row fills: cheaper than blending a picture.
+    if (s.shape == SpriteShape::Rect && upright && !(s.outline > 0 && s.secondary.a > 0)) return false;
     const int wPx = int(std::lround(frame.w * view.scale)), hPx = int(std::lround(frame.h * view.scale));
     if (wPx < 2 || hPx < 2 || wPx > kMaxSide || hPx > kMaxSide) return false;
     const bool tinted = Tintable(s);

@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/QuadFrame.h"
+
+using namespace lumora;
+using namespace sdltest;
+
+namespace {
+
+constexpr int kW = 270, kH = 480;  // four canvas units a pixel: multiples of 4 land on whole pixels
+const Color kBg{0.1f, 0.3f, 0.5f, 1};
+
+struct Surface {
+    Surface() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Surface() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // How many pixels differ clearly (a channel by more than 48) from another surface, and the
+    // mean channel difference.
+    std::pair<int, double> Diff(Surface& other) {
+        SDL_RenderFlush(renderer);
+        SDL_RenderFlush(other.renderer);
+        int clear = 0;
+        double sum = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                auto px = [&](SDL_Surface* s) { return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]; };
+                Uint32 a = px(surface), b = px(other.surface);
+                int most = 0;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    int d = std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+                    most = std::max(most, d);
+                    sum += d;
+                }
+                clear += most > 48;
+            }
+        return {clear, sum / (kW * kH * 3.0)};
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+// The same command drawn from its cached picture and straight from its triangles.
+std::pair<int, double> CachedAgainstTriangles(const DrawCommand& cmd) {
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    DrawList list;
+    list.clearColor = kBg;
+    list.commands = {cmd};
+    Surface cached;
+    DrawListPainter painter(cached.renderer);
+    painter.Paint(list, view);
+    EXPECT_EQ(painter.sprites().entries(), 1u) << "the sprite is drawn from a picture";
+
+    Surface direct;
+    DrawListPainter plain(direct.renderer);
+    DrawList background;
+    background.clearColor = kBg;
+    plain.Paint(background, view);
+    SDL_SetRenderDrawBlendMode(direct.renderer, SDL_BLENDMODE_BLEND);
+    TriangleBatch batch(direct.renderer);
+    QuadFrame frame;
+    EXPECT_TRUE(QuadFrame::From(cmd.corners, frame));
+    DrawListPainter::PaintShapes(batch, view, cmd, frame);
+    batch.Flush();
+    return cached.Diff(direct);
+}
+
+DrawCommand Turned(DrawCommand c, float degrees) {
+    const float a = degrees * 3.14159265f / 180.f;
+    Vec2 mid = (c.corners[0] + c.corners[2]) * 0.5f;
+    for (Vec2& p : c.corners) {
+        Vec2 d = p - mid;
+        p = mid + Vec2{d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
+    }
+    return c;
+}
+
+TEST(SpriteCache, PicturesLookLikeTheTrianglesTheyReplace) {
+    static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
+    static const Sprite framed{"framed", SpriteShape::RoundedRect, 40, "", {0.9f, 0.8f, 0.2f, 1}, 16, false};
+    static const Sprite shaded{"shaded", SpriteShape::RoundedRect, 60, "", {0.2f, 0.1f, 0.4f, 1}, 0, true};
+    static const Sprite ring{"ring", SpriteShape::Ring, 24, "", {}, 0, false};
+    static const Sprite coin{"coin", SpriteShape::Icon, 0, "coin", {}, 0, false};
+    static const Sprite lock{"lock", SpriteShape::Icon, 0, "lock", {1, 1, 1, 1}, 0, false};
+    struct Case {
+        const char* what;
+        DrawCommand cmd;
+        int clear;  // pixels allowed to differ clearly
+    };
+    const Case cases[] = {
+        {"a tinted disc", Quad({-200, -200, 400, 400}, {0.9f, 0.2f, 0.1f, 1}, &disc), 8},
+        {"a tinted translucent disc", Quad({-200, -200, 400, 400}, {0.9f, 0.2f, 0.1f, 0.6f}, &disc), 8},
+        {"an outlined rounded box", Quad({-400, -120, 800, 240}, {1, 1, 1, 1}, &framed), 8},
+        {"a gradient box fading out", Quad({-300, -400, 600, 800}, {0.9f, 0.6f, 0.3f, 0.5f}, &shaded), 8},
+        {"a ring", Quad({-160, -160, 320, 320}, {0.2f, 0.9f, 0.4f, 1}, &ring), 8},
+        {"an icon with a derived detail colour", Quad({-240, -240, 480, 480}, {1, 0.8f, 0.2f, 1}, &coin), 8},
+        {"an icon with its own detail colour", Quad({-240, -240, 480, 480}, {0.3f, 0.3f, 0.3f, 1}, &lock), 8},
+        // Turned and mirrored pictures are resampled: their edges may move by a pixel (about
+        // twice the outline's length in pixels), the shape and its colours not.
+        {"a turned box", Turned(Quad({-400, -120, 800, 240}, {1, 1, 1, 1}, &framed), 30), 1400},
+        {"a mirrored gradient box",
+         [] {
+             DrawCommand c = Quad({-300, -400, 600, 800}, {0.9f, 0.6f, 0.3f, 1}, &shaded);
+             std::swap(c.corners[0], c.corners[1]);
+             std::swap(c.corners[2], c.corners[3]);
+             return c;
+         }(),
+         1400},
+    };
+    for (const Case& c : cases) {
+        auto [clear, mean] = CachedAgainstTriangles(c.cmd);
+        EXPECT_LE(clear, c.clear) << c.what;
+        EXPECT_LT(mean, 1.5) << c.what;
+    }
+}
+
+TEST(SpriteCache, ParticlesAndOneColourShapesShareOnePicturePerSize) {
+    static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    DrawList list;
+    list.clearColor = kBg;
+    for (int i = 0; i < 5; ++i) list.commands.push_back(Quad({-500.f + i * 200, 0, 120, 120}, {0.2f * i, 1, 0, 1}, &disc));
+    DrawCommand dots;
+    dots.kind = DrawCommand::Kind::Particle;
+    dots.points = {{-400, -600}, {0, -600}, {400, -600}};
+    dots.pointColors = {{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {0, 0, 1, 0.2f}};
+    dots.width = 40;
+    list.commands.push_back(dots);
+    painter.Paint(list, CanvasView::Fit(kW, kH));
+    EXPECT_EQ(painter.sprites().entries(), 2u) << "one disc and one dot, whatever their colours";
+
+    // The dots keep their own colours through the tint.
+    SDL_RenderFlush(target.renderer);
+    auto at = [&](Vec2 canvas) {
+        Vec2 p = CanvasView::Fit(kW, kH).ToPixels(canvas);
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<const Uint32*>(target.surface->pixels)[int(p.y) * target.surface->pitch / 4 + int(p.x)],
+                   target.surface->format, &r, &g, &b);
+        return std::vector<int>{r, g, b};
+    };
+    EXPECT_EQ(at({-400, -600}), (std::vector<int>{255, 0, 0}));
+    std::vector<int> half = at({0, -600});
+    EXPECT_NEAR(half[1], 0.5 * 255 + 0.5 * 0.3 * 255, 3);
+}
+
+}  // namespace
