@@ -2,42 +2,25 @@
 // wheel of a level: input, the whole frame, the trail and the draw pass. Target: median < 4 ms.
 // Without a display SDL's dummy video driver stands in for the window (its frame is drawn all the same).
 #include <cmath>
-#include <cstdlib>
-#include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "board/GameplayManager.h"
 #include "platform/Engine.h"
 #include "platform/InputInjector.h"
-#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/sdl/TextRenderer.h"
-#include "platform/storage/SettingsStore.h"
-#include "scenes/Game.h"
+#include "WindowBench.h"
 
 using namespace lumora;
 
 namespace {
 
 void BM_WindowFrameDuringSwipe(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    std::string error;
-    if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) return state.SkipWithError(error.c_str());
-    TextRenderer::InstallMeasurer();
-    SdlBackend::Options options;  // 540 x 960
-    auto window = SdlBackend::Create(options, &error);
-    if (!window) return state.SkipWithError(error.c_str());
-    SettingsStore::Open(":memory:");
-    Engine::SetBackend(window.get());
     GameOptions game;
-    game.offline = true;
     game.pack = game.world = game.level = 0;
-    if (!Game::Boot(game)) return state.SkipWithError(Game::error().c_str());
+    WindowBench bench(game);
+    if (!bench.ok()) return state.SkipWithError(bench.error());
     // Into the level and past its curtain.
     for (int i = 0; i < 240 && (!GameplayManager::gameplayManager || GameplayManager::gameFinished); ++i) Engine::Frame();
     GameplayManager* gm = GameplayManager::gameplayManager;
@@ -58,13 +41,6 @@ void BM_WindowFrameDuringSwipe(benchmark::State& state) {
         ++frame;
     }
     state.counters["fps_wall"] = benchmark::Counter(static_cast<double>(frame), benchmark::Counter::kIsRate);
-
-    Engine::Reset();
-    Engine::SetBackend(nullptr);
-    Game::Shutdown();
-    SettingsStore::Close();
-    window.reset();
-    TextRenderer::UnloadFont();
 }
 
 }  // namespace

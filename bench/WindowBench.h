@@ -1,0 +1,58 @@
+#pragma once
+// The game booted in a real 540 x 960 window on SDL's software renderer, for the window
+// benchmarks. Without a display SDL's dummy video driver stands in for the window.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/storage/SettingsStore.h"
+#include "scenes/Game.h"
+
+namespace lumora {
+
+class WindowBench {
+public:
+    // Opens the window and boots the game; error() says why when ok() is false.
+    explicit WindowBench(GameOptions game) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error_)) return;
+        fontLoaded_ = true;
+        TextRenderer::InstallMeasurer();
+        SdlBackend::Options options;  // 540 x 960
+        window_ = SdlBackend::Create(options, &error_);
+        if (!window_) return;
+        SettingsStore::Open(":memory:");
+        Engine::SetBackend(window_.get());
+        game.offline = true;
+        booted_ = Game::Boot(game);
+        if (!booted_) error_ = Game::error();
+    }
+    ~WindowBench() {
+        if (window_) {
+            Engine::Reset();
+            Engine::SetBackend(nullptr);
+            Game::Shutdown();
+            SettingsStore::Close();
+            window_.reset();
+        }
+        if (fontLoaded_) TextRenderer::UnloadFont();
+    }
+    WindowBench(const WindowBench&) = delete;
+    WindowBench& operator=(const WindowBench&) = delete;
+
+    bool ok() const { return booted_; }
+    const char* error() const { return error_.c_str(); }
+
+private:
+    std::string error_;
+    bool fontLoaded_ = false;
+    bool booted_ = false;
+    std::unique_ptr<SdlBackend> window_;
+};
+
+}  // namespace lumora
