@@ -172,9 +172,7 @@ Routine GameplayManager::GoHome() {
 void GameplayManager::ToggleSound() {
     SoundManager* sound = SoundManager::Instance();
     if (SoundManager::musicOn == 1) {
-        SoundManager::musicOn = 0;
-        SoundManager::soundOn = 0;
-        SoundManager::SaveSwitches();
+        SoundManager::SetBothSwitches(0);
         if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
         if (sound) {
             sound->Stop_MenuMusic();
@@ -182,9 +180,7 @@ void GameplayManager::ToggleSound() {
             sound->MuteAllSounds();
         }
     } else {
-        SoundManager::musicOn = 1;
-        SoundManager::soundOn = 1;
-        SoundManager::SaveSwitches();
+        SoundManager::SetBothSwitches(1);
         if (soundOffImageHolder) soundOffImageHolder->SetActive(false);
         if (sound) {
             sound->UnmuteAllSounds();

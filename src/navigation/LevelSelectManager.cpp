@@ -234,9 +234,7 @@ void LevelSelectManager::ShowAchievements() {
 void LevelSelectManager::ToggleSound() {
     SoundManager* sound = SoundManager::Instance();
     if (SoundManager::musicOn == 1) {
-        SoundManager::musicOn = 0;
-        SoundManager::soundOn = 0;
-        SoundManager::SaveSwitches();
+        SoundManager::SetBothSwitches(0);
         if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
         if (sound) {
             sound->MuteAllSounds();
@@ -244,9 +242,7 @@ void LevelSelectManager::ToggleSound() {
             sound->Stop_GameplayMusic();
         }
     } else {
-        SoundManager::musicOn = 1;
-        SoundManager::soundOn = 1;
-        SoundManager::SaveSwitches();
+        SoundManager::SetBothSwitches(1);
         if (soundOffImageHolder) soundOffImageHolder->SetActive(false);
         if (sound) {
             sound->UnmuteAllSounds();

@@ -49,6 +49,12 @@ void SoundManager::LoadSwitches() {
     }
 }
 
+void SoundManager::SetBothSwitches(int on) {
+    musicOn = on;
+    soundOn = on;
+    SaveSwitches();
+}
+
 void SoundManager::SaveSwitches() {
     SettingsStore& store = SettingsStore::Get();
     store.SetInt(SettingsKeys::SoundOn, soundOn);

@@ -45,6 +45,8 @@ public:
     static void LoadSwitches();
     // Writes both switches to the store and saves it.
     static void SaveSwitches();
+    // The combined sound button: music and effects together, stored and saved.
+    static void SetBothSwitches(int on);
 
     void Play_ButtonClick();
     void Play_Sound(AudioSource* sound);
