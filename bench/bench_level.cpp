@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/GameplayManager.h"
-#include "board/OfferedLetter.h"
+#include "level/GameplayManager.h"
+#include "level/OfferedLetter.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "platform/BuildScope.h"

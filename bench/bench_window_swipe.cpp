@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/GameplayManager.h"
+#include "level/GameplayManager.h"
 #include "platform/Engine.h"
 #include "platform/InputInjector.h"
 #include "platform/SceneManager.h"

@@ -3,7 +3,7 @@
 
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
-#include "navigation/WorldLevelScript.h"
+#include "catalogue/WorldLevelScript.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/storage/SettingsStore.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "navigation/Menu.h"
+#include "services/Menu.h"
 #include "platform/anim/Animator.h"
 
 namespace lumora {

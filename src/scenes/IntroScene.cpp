@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "navigation/IntroLoading.h"
+#include "services/IntroLoading.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"

@@ -1,6 +1,6 @@
 #include "scenes/LoadingCurtain.h"
 
-#include "navigation/AnimEvents.h"
+#include "services/AnimEvents.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "scenes/LoadingScreen.h"
 
-#include "navigation/LoadingScene.h"
+#include "services/LoadingScene.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"

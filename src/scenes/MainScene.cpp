@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "navigation/Menu.h"
-#include "navigation/MenuManager.h"
+#include "services/Menu.h"
+#include "services/MenuManager.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"

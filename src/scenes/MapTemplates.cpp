@@ -1,7 +1,7 @@
 #include "scenes/MapTemplates.h"
 
-#include "navigation/LevelSelectManager.h"
-#include "navigation/WorldLevelScript.h"
+#include "meta/LevelSelectManager.h"
+#include "catalogue/WorldLevelScript.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "navigation/Menu.h"
+#include "services/Menu.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "scenes/ShopBuilder.h"
 
-#include "economy/ShopManager.h"
-#include "navigation/Menu.h"
+#include "meta/ShopManager.h"
+#include "services/Menu.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"

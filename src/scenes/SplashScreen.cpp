@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "navigation/SplashScene.h"
+#include "meta/SplashScene.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"

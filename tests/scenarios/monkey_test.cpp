@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "autoplay/AutoPlayer.h"
-#include "board/GameplayManager.h"
+#include "level/GameplayManager.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Engine.h"
 #include "platform/InputInjector.h"

@@ -2,8 +2,8 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
-#include "navigation/Menu.h"
-#include "navigation/MenuManager.h"
+#include "services/Menu.h"
+#include "services/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"

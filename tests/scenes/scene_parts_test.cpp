@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "navigation/Menu.h"
+#include "services/Menu.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"

@@ -7,7 +7,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/Input.h"
-#include "platform/desktop/WindowSizeFile.h"
+#include "app/desktop/WindowSizeFile.h"
 #include "platform/sdl/SdlBackend.h"
 
 using namespace lumora;

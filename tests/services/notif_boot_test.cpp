@@ -4,11 +4,11 @@
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
 #include "platform/SceneManager.h"
-#include "platform/desktop/DesktopHostActivity.h"
-#include "platform/desktop/GameServiceScreen.h"
+#include "app/desktop/DesktopHostActivity.h"
+#include "app/desktop/GameServiceScreen.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/Game.h"
-#include "services/Achievements_LeaderBoard.h"
+#include "meta/Achievements_LeaderBoard.h"
 #include "support/Harness.h"
 
 using namespace lumora;

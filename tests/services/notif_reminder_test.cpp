@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
-#include "platform/desktop/DesktopHostActivity.h"
+#include "app/desktop/DesktopHostActivity.h"
 #include "platform/services/Services.h"
 #include "platform/storage/SettingsStore.h"
 #include "services/NotificationsManager.h"

@@ -3,8 +3,8 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
-#include "navigation/Menu.h"
-#include "navigation/MenuManager.h"
+#include "services/Menu.h"
+#include "services/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -115,9 +115,9 @@ void Boot(const std::string& xml) {
 
 }  // namespace map_kit
 
-#include "economy/DailyRewards.h"
-#include "economy/Rate.h"
-#include "navigation/LevelSelectManager.h"
+#include "meta/DailyRewards.h"
+#include "meta/Rate.h"
+#include "meta/LevelSelectManager.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"

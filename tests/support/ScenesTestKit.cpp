@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "catalogue/GlobalVariables.h"
-#include "navigation/MenuManager.h"
+#include "services/MenuManager.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

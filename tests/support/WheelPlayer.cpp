@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/GameplayManager.h"
-#include "board/OfferedLetter.h"
-#include "board/TargetWord.h"
+#include "level/GameplayManager.h"
+#include "level/OfferedLetter.h"
+#include "level/TargetWord.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
-#include "input/FingerControls.h"
-#include "input/Main.h"
-#include "navigation/MenuManager.h"
+#include "level/FingerControls.h"
+#include "level/Main.h"
+#include "services/MenuManager.h"
 #include "platform/BuildScope.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"

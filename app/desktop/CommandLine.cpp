@@ -1,0 +1,188 @@
+#include "app/desktop/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace lumora {
+
+namespace {
+
+bool ParseCount(const std::string& v, int& out) {
+    const char* end = v.data() + v.size();
+    auto [p, ec] = std::from_chars(v.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseSeconds(const std::string& v, float& out) {
+    if (v.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(v.c_str(), &end);
+    return end == v.c_str() + v.size() && std::isfinite(out);
+}
+
+CommandLine::Option Switch(std::string name, std::string help, bool CommandLine::Options::*field) {
+    return {std::move(name), "", std::move(help), [field](CommandLine::Options& o, const std::string&, std::string&) {
+                o.*field = true;
+                return true;
+            }};
+}
+
+}  // namespace
+
+const std::vector<CommandLine::Option>& CommandLine::Table() {
+    static const std::vector<Option> table = {
+        Switch("--headless", "run without a window (fixed 1/60 s frames)", &Options::headless),
+        Switch("--demo", "show the engine demo scene", &Options::demo),
+        {"--data-dir", "DIR", "keep saved progress in DIR instead of the default data directory",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v.empty()) {
+                 error = "needs a directory";
+                 return false;
+             }
+             o.dataDir = v;
+             return true;
+         }},
+        Switch("--log", "print the diagnostic log to stderr (also LUMORA_LOG=1)", &Options::log),
+        {"--screenshot", "FILE", "write a PNG of the screen to FILE and quit (see --after)",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v.empty()) {
+                 error = "needs a file name";
+                 return false;
+             }
+             o.screenshot = v;
+             return true;
+         }},
+        {"--after", "SECONDS", "game time before the screenshot is taken (default 0)",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (!ParseSeconds(v, o.after) || o.after < 0) {
+                 error = "needs a number of seconds, 0 or more";
+                 return false;
+             }
+             o.afterSet = true;
+             return true;
+         }},
+        {"--frames", "N", "run N frames, then quit",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (!ParseCount(v, o.frames) || o.frames < 1) {
+                 error = "needs a whole number of frames, 1 or more";
+                 return false;
+             }
+             return true;
+         }},
+        {"--autoplay", "N", "let the player bot play N levels (all when N is left out), then quit",
+         [](Options& o, const std::string& v, std::string& error) {
+             o.autoplay = true;
+             o.autoplayLevels = 0;
+             if (v.empty()) return true;
+             if (!ParseCount(v, o.autoplayLevels) || o.autoplayLevels < 1) {
+                 error = "needs a whole number of levels, 1 or more";
+                 return false;
+             }
+             return true;
+         },
+         true},
+        {"--level", "P,W,L", "start straight in level L of world W of pack P (0-based), as if chosen on the map",
+         [](Options& o, const std::string& v, std::string& error) {
+             int parts[3];
+             size_t start = 0;
+             for (int i = 0; i < 3; ++i) {
+                 size_t comma = i < 2 ? v.find(',', start) : v.size();
+                 if (comma == std::string::npos || !ParseCount(v.substr(start, comma - start), parts[i]) ||
+                     parts[i] < 0) {
+                     error = "needs three numbers 0 or more, as P,W,L";
+                     return false;
+                 }
+                 start = comma + 1;
+             }
+             o.pack = parts[0];
+             o.world = parts[1];
+             o.level = parts[2];
+             return true;
+         }},
+        Switch("--offline", "behave as if there were no network connection", &Options::offline),
+        {"--ads", "SOURCE", "which sponsored video source has a video: placement, network, both or none",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v != "placement" && v != "network" && v != "both" && v != "none") {
+                 error = "needs placement, network, both or none";
+                 return false;
+             }
+             o.ads = v;
+             return true;
+         }},
+        {"--game-service", "MODE", "online (default) or offline: offline makes every sign-in fail",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v != "online" && v != "offline") {
+                 error = "needs online or offline";
+                 return false;
+             }
+             o.gameServiceOffline = v == "offline";
+             return true;
+         }},
+        Switch("--analytics", "print the analytics events kept in the outbox, then exit", &Options::printAnalytics),
+        Switch("--reminders", "print the pending reminder notification, then exit", &Options::printReminders),
+        Switch("--help", "show this help", &Options::help),
+    };
+    return table;
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result r;
+    auto fail = [&r](std::string message) {
+        r.ok = false;
+        r.error = std::move(message);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const Option* option = nullptr;
+        for (const Option& o : Table())
+            if (o.name == arg) option = &o;
+        if (!option) {
+            if (arg.rfind("-", 0) == 0) return fail("unknown option " + arg);
+            return fail("unexpected argument " + arg);
+        }
+        if (option->valueName.empty()) {
+            if (inlineValue) return fail(arg + " takes no value");
+        } else if (!inlineValue && option->optionalValue) {
+            // The next argument is its value unless it is another option.
+            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) value = args[++i];
+        } else if (!inlineValue) {
+            if (i + 1 >= args.size()) return fail(arg + " needs a value (" + option->valueName + ")");
+            value = args[++i];
+        }
+        std::string why;
+        if (!option->apply(r.options, value, why)) return fail(arg + " " + why + ", got \"" + value + "\"");
+    }
+    if (r.options.help) return r;
+    if (r.options.afterSet && r.options.screenshot.empty()) return fail("--after needs --screenshot FILE");
+    if (r.options.autoplay && r.options.demo) return fail("--autoplay plays the game; it cannot run with --demo");
+    return r;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+    std::string out = "Usage: " + program + " [options]\n\nOptions:\n";
+    for (const Option& o : Table()) {
+        std::string value = o.optionalValue ? " [" + o.valueName + "]" : " " + o.valueName;
+        std::string left = "  " + o.name + (o.valueName.empty() ? "" : value);
+        if (left.size() < 26) left.resize(26, ' ');
+        else left += "  ";
+        out += left + o.help + "\n";
+    }
+    return out;
+}
+
+}  // namespace lumora

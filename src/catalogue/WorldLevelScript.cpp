@@ -1,0 +1,29 @@
+#include "catalogue/WorldLevelScript.h"
+
+#include <tuple>
+
+#include "catalogue/LevelsParser.h"
+
+namespace lumora {
+
+// The selection is written before the lock test: a tap on a locked entry still points there.
+void WorldLevelScript::WorldSelected() {
+    LevelsParser::selectedPack = packIndex;
+    LevelsParser::selectedWorld = worldIndex;
+    LevelsParser* parser = LevelsParser::levelParser;
+    if (!parser) return;
+    if (std::tie(packIndex, worldIndex) > std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld)) return;
+    parser->WorldSelected();
+}
+
+void WorldLevelScript::LevelSelected() {
+    LevelsParser::selectedLevel = levelIndex;
+    LevelsParser* parser = LevelsParser::levelParser;
+    if (!parser) return;
+    if (std::tie(LevelsParser::selectedPack, LevelsParser::selectedWorld, levelIndex) >
+        std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel))
+        return;
+    parser->LevelSelected();
+}
+
+}  // namespace lumora

@@ -1,0 +1,214 @@
+#include "level/GameplayManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/GlobalVariables.h"
+#include "catalogue/LevelParameters.h"
+#include "catalogue/LevelsParser.h"
+#include "meta/ShopManager.h"
+#include "services/MenuManager.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemServices.h"
+#include "platform/ui/Text.h"
+#include "services/SoundManager.h"
+
+namespace lumora {
+
+GameplayManager* GameplayManager::gameplayManager = nullptr;
+bool GameplayManager::gameFinished = false;
+bool GameplayManager::isBonus = false;
+
+namespace {
+
+void PlayOnFirstChild(SceneObject* holder, const std::string& state) {
+    if (!holder) return;
+    if (SceneObject* child = holder->GetChild(0))
+        if (auto* animator = child->GetComponent<Animator>()) animator->Play(state);
+}
+
+}  // namespace
+
+GameplayManager::~GameplayManager() {
+    if (gameplayManager == this) gameplayManager = nullptr;
+}
+
+bool GameplayManager::Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
+
+void GameplayManager::Awake() {
+    gameplayManager = this;
+    RegisterRoutine("SetTargetWordLettersToSameSize", [this] { return SetTargetWordLettersToSameSize(); });
+    RegisterRoutine("SetBonusLetter", [this] { return SetBonusLetter(); });
+
+    if (GlobalVariables::playLoadingDepartAtTheBegining) {
+        gameFinished = true;
+        if (loadingHolder) loadingHolder->SetActive(true);
+        PlayOnFirstChild(loadingHolder, "LoadingDepart");
+        StartRoutine(DisableLoadingHolder());
+    }
+    if (!GlobalVariables::backFromGameplay) {
+        // From the first level on, every arrival in the map and in a level uses the curtain.
+        GlobalVariables::playLoadingDepartAtTheBegining = true;
+        GlobalVariables::backFromGameplay = true;
+    }
+    bonusWordsCollecedOnThisLevel = 0;
+    ShowCoins();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->Stop_MenuMusic();
+        sound->Play_GameplayMusic();
+    }
+    if (SoundManager::musicOn == 0 && soundOffImageHolder) soundOffImageHolder->SetActive(true);
+}
+
+Routine GameplayManager::DisableLoadingHolder() {
+    co_await WaitForSeconds(kCurtainSeconds);
+    if (loadingHolder) loadingHolder->SetActive(false);
+    // On a bonus level the bonus-letter routine frees the board once its letters are in place.
+    if (!isBonus) gameFinished = false;
+}
+
+void GameplayManager::Start() {
+    LevelsParser* parser = LevelsParser::levelParser;
+    if (!parser) {
+        Log::Warning("Level scene started without a level catalogue; the board stays empty");
+        return;
+    }
+    const int p = LevelsParser::selectedPack, w = LevelsParser::selectedWorld, l = LevelsParser::selectedLevel;
+    if (Scene* scene = gameObject->scene())
+        if (SceneObject* header = scene->FindByName("LevelNameAndNumber"))
+            if (auto* text = header->GetComponent<Text>())
+                text->text = parser->WorldAttribute(p, w, "title") + " " + std::to_string(l + 1);
+
+    isBonus = parser->IsBonusLevel(p, w, l);
+
+    LevelParameters parameters;
+    parameters.isBonus = isBonus;
+    parameters.offeredBonusLetters = offeredBonusLetters;
+    parser->SetLevelParameters(parameters);
+    targetWords = std::move(parameters.targetWords);
+    offeredLetters = std::move(parameters.offeredLetters);
+    offeredBonusLetters = std::move(parameters.offeredBonusLetters);
+    additionalWords = std::move(parameters.additionalWords);
+    solvedWords = std::move(parameters.solvedWords);
+    isBonus = parameters.isBonus;
+
+    if (GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired)
+        PlayOnFirstChild(extraWordButton, "ExtraWordsJarOpenAnimation");
+    CreateTargetWords();
+    CreateOfferedLetters();
+    if (isBonus) StartRoutine("SetBonusLetter");
+}
+
+void GameplayManager::Update() {
+    if (!Input::GetKeyDown(Key::Back)) return;
+    PlayButtonClickSound();
+    const bool pause = Shown(pausePopup), shop = Shown(shopMenu), finished = Shown(levelFinishedPopup);
+    SceneObject* noVideo = shopManager ? shopManager->videoNotAvailablePopup : nullptr;
+    if (Shown(noVideo)) {
+        noVideo->SetActive(false);
+    } else if (Shown(extraWordsPopup) && !pause && !shop && !finished) {
+        FreeBoard();
+        if (menuManager) menuManager->ClosePopUpMenu(extraWordsPopup);
+    } else if (!pause && !shop && !finished && !gameFinished) {
+        PauseGame();
+    } else if (pause && !shop && !finished && gameFinished) {
+        ContinueGame();
+    } else if (shop && !finished && !pause) {
+        CloseShop();
+    }
+}
+
+void GameplayManager::PauseGame() {
+    if (gameFinished) return;
+    gameFinished = true;
+    // The menu refuses a pop-up while another one is still closing: the board must not stay
+    // blocked with nothing on screen.
+    if (!menuManager || !menuManager->ShowPopUpMenu(pausePopup)) gameFinished = false;
+}
+
+void GameplayManager::ContinueGame() {
+    if (menuManager) menuManager->ClosePopUpMenu(pausePopup);
+    FreeBoard();
+}
+
+void GameplayManager::OpenShop() {
+    if (menuManager) menuManager->Open_CloseParticleSystem(false);
+    if (!InternetStatus()) {
+        if (menuManager) menuManager->ShowPopUpMenu(noInternetPopup);
+        return;
+    }
+    if (gameFinished) return;  // another pop-up has the player's attention
+    gameFinished = true;
+    if (!menuManager || !menuManager->ShowPopUpMenu(shopMenu)) gameFinished = false;
+}
+
+void GameplayManager::CloseShop() {
+    FreeBoard();
+    if (menuManager) menuManager->ClosePopUpMenu(shopMenu);
+}
+
+void GameplayManager::HomeButtonClicked() { StartRoutine(GoHome()); }
+
+Routine GameplayManager::GoHome() {
+    if (clicksBlocker) clicksBlocker->SetActive(true);
+    if (loadingHolder) loadingHolder->SetActive(true);
+    // The level is left unfinished: its extra words come out of the jar again. A claim made in
+    // this level may already have emptied the jar, so the count stops at 0. A level finished
+    // meanwhile (its pop-up waiting behind the pause pop-up) has stored its jar: it keeps it.
+    if (!levelComplete)
+        GlobalVariables::bonusWordsCollected =
+            std::max(0, GlobalVariables::bonusWordsCollected - bonusWordsCollecedOnThisLevel);
+    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    PlayOnFirstChild(loadingHolder, "LoadingArrive");
+    co_await WaitForSeconds(kCurtainSeconds);
+    SceneManager::LoadScene("MainScene");
+}
+
+void GameplayManager::ToggleSound() {
+    SoundManager* sound = SoundManager::Instance();
+    if (SoundManager::musicOn == 1) {
+        SoundManager::SetBothSwitches(0);
+        if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
+        if (sound) {
+            sound->Stop_MenuMusic();
+            sound->Stop_GameplayMusic();
+            sound->MuteAllSounds();
+        }
+    } else {
+        SoundManager::SetBothSwitches(1);
+        if (soundOffImageHolder) soundOffImageHolder->SetActive(false);
+        if (sound) {
+            sound->UnmuteAllSounds();
+            sound->Stop_MenuMusic();
+            sound->Play_GameplayMusic();
+        }
+    }
+}
+
+void GameplayManager::PlayButtonClickSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_ButtonClick();
+}
+
+bool GameplayManager::InternetStatus() const {
+    SystemServices* system = Services::Get().system;
+    // Without a system service there is nobody to ask; the shop then opens as if online.
+    if (!system) return true;
+    return system->internetReachability() != SystemServices::Reachability::NotReachable;
+}
+
+void GameplayManager::FreeBoard() {
+    if (!levelComplete) gameFinished = false;
+}
+
+void GameplayManager::ShowCoins() {
+    const std::string coins = std::to_string(GlobalVariables::coins);
+    if (coinsText) coinsText->text = coins;
+    if (coinsTextShop) coinsTextShop->text = coins;
+}
+
+}  // namespace lumora

@@ -1,0 +1,19 @@
+#include "meta/SplashScene.h"
+
+#include "meta/Rate.h"
+#include "platform/SceneManager.h"
+
+namespace lumora {
+
+void SplashScene::Start() {
+    sceneToLoad = "MainScene";
+    appStartedNumber = Rate::CountAppStart();
+    StartRoutine(LoadAfterSplash());
+}
+
+Routine SplashScene::LoadAfterSplash() {
+    co_await WaitForSeconds(kSplashSeconds);
+    SceneManager::LoadScene(sceneToLoad);
+}
+
+}  // namespace lumora

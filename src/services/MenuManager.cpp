@@ -1,0 +1,202 @@
+#include "services/MenuManager.h"
+
+#include "catalogue/GlobalVariables.h"
+#include "services/Menu.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Text.h"
+#include "services/SoundManager.h"
+
+namespace lumora {
+
+std::function<void(MenuManager&)> MenuManager::rateCheck;
+
+namespace {
+
+bool InMainScene() { return SceneManager::ActiveSceneName() == "MainScene"; }
+
+void PlayEffect(AudioSource* SoundManager::*which) {
+    if (SoundManager* s = SoundManager::Instance()) s->Play_Sound(s->*which);
+}
+
+}  // namespace
+
+MenuManager* MenuManager::OnCanvas() {
+    Scene* scene = SceneManager::GetActiveScene();
+    SceneObject* canvas = scene ? scene->Find("Canvas") : nullptr;
+    return canvas ? canvas->GetComponent<MenuManager>() : nullptr;
+}
+
+void MenuManager::Start() {
+    if (InMainScene()) {
+        ratePopUp = gameObject->Find("PopUps/PopUpRate");
+        if (!ratePopUp) ratePopUp = SceneManager::FindByName("PopUpRate");
+    }
+    for (SceneObject* o : disabledObjects)
+        if (o) o->SetActive(false);
+    if (SceneManager::ActiveSceneName() != "MapScene") {
+        if (currentMenu) ShowMenu(currentMenu->gameObject);
+        Open_CloseParticleSystem(true);
+    }
+    if (!GlobalVariables::backFromGameplay && InMainScene() && rateCheck) rateCheck(*this);
+}
+
+void MenuManager::ShowMenu(SceneObject* menu) {
+    Open_CloseParticleSystem(false);
+    if (!menu) return;
+    Menu* next = menu->GetComponent<Menu>();
+    if (!next) {
+        Log::Warning("ShowMenu: " + menu->Path() + " has no Menu");
+        return;
+    }
+    if (currentMenu && currentMenu->gameObject != menu) {
+        currentMenu->IsOpen(false);
+        menuClosings_[currentMenu->gameObject] = StartRoutine(HideMenu(currentMenu->gameObject));
+    }
+    // A menu shown again while its closing routine waits must not be hidden under the player.
+    auto pending = menuClosings_.find(menu);
+    if (pending != menuClosings_.end()) {
+        StopRoutine(pending->second);
+        menuClosings_.erase(pending);
+    }
+    currentMenu = next;
+    menu->SetActive(true);
+    next->IsOpen(true);
+}
+
+Routine MenuManager::HideMenu(SceneObject* menu) {
+    co_await WaitForSeconds(kMenuHideDelay);
+    menuClosings_.erase(menu);
+    menu->SetActive(false);
+    Open_CloseParticleSystem(menu->name != "MainMenu");
+}
+
+void MenuManager::CloseMenu(SceneObject* menu) {
+    if (!menu) return;
+    if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(false);
+    menu->SetActive(false);
+    Open_CloseParticleSystem(true);
+}
+
+bool MenuManager::ShowPopUpMenu(SceneObject* menu) {
+    if (popupOpened) return false;
+    if (!menu) return false;
+    Menu* popUp = menu->GetComponent<Menu>();
+    if (!popUp) {
+        Log::Warning("ShowPopUpMenu: " + menu->Path() + " has no Menu");
+        return false;
+    }
+    Open_CloseParticleSystem(false);
+    menu->SetActive(true);
+    currentPopUpMenu = popUp;
+    popUp->IsOpen(true);
+    popupOpened = true;
+    PlayEffect(&SoundManager::showPopup);
+    return true;
+}
+
+void MenuManager::ClosePopUpMenu(SceneObject* menu) {
+    if (!menu) return;
+    // A second close of a pop-up that is already closing (a double tap) is dropped: its late end
+    // would otherwise clear popupOpened while the next pop-up is open.
+    auto closing = popUpClosings_.find(menu);
+    if (closing != popUpClosings_.end() && IsRunning(closing->second)) return;
+    popUpClosings_[menu] = StartRoutine(HidePopUp(menu));
+}
+
+Routine MenuManager::HidePopUp(SceneObject* menu) {
+    PlayEffect(&SoundManager::hidePopup);
+    if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(false);
+    co_await WaitForSeconds(kPopUpHideDelay);
+    popUpClosings_.erase(menu);
+    popupOpened = false;
+    menu->SetActive(false);
+    Open_CloseParticleSystem(true);
+    currentPopUpMenu = nullptr;
+}
+
+void MenuManager::Open_CloseParticleSystem(bool status) {
+    if (!InMainScene()) return;
+    for (SceneObject* o : {particleHolder, buttonPlayParticleHolder})
+        if (o) o->SetActive(status);
+}
+
+void MenuManager::EnableObject(SceneObject* object) {
+    if (object && !object->activeSelf()) object->SetActive(true);
+}
+
+void MenuManager::DisableObject(SceneObject* object) {
+    Log::Message("Disable Object");
+    if (object && object->activeSelf()) object->SetActive(false);
+}
+
+void MenuManager::LoadScene(const std::string& levelName) {
+    if (levelName.empty()) {
+        Log::Message("Can't load scene: Level name to set");
+        return;
+    }
+    if (!SceneManager::LoadScene(levelName))
+        Log::Message("Can't load scene: Scene '" + levelName + "' is not in the build");
+}
+
+void MenuManager::LoadSceneAsync(const std::string& levelName) {
+    if (levelName.empty()) {
+        Log::Message("Can't load scene: Level name to set");
+        return;
+    }
+    if (!SceneManager::LoadSceneAsync(levelName))
+        Log::Message("Can't load scene: Scene '" + levelName + "' is not in the build");
+}
+
+void MenuManager::ShowMessage(const std::string& message) { Log::Message(message); }
+
+void MenuManager::SetMessageTitle(const std::string& text) {
+    SceneObject* o = gameObject->Find(kMessageTitle);
+    if (Text* t = o ? o->GetComponent<Text>() : nullptr) t->text = text;
+}
+
+void MenuManager::SetMessageText(const std::string& text) {
+    SceneObject* o = gameObject->Find(kMessageText);
+    if (Text* t = o ? o->GetComponent<Text>() : nullptr) t->text = text;
+}
+
+void MenuManager::ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText) {
+    Open_CloseParticleSystem(false);
+    SetMessageTitle(messageTitleText);
+    SetMessageText(messageText);
+    ShowPopUpMenu(gameObject->Find(kMessagePopUp));
+}
+
+void MenuManager::ShowPopUpMessageTitleText(const std::string& messageTitleText) {
+    Open_CloseParticleSystem(false);
+    SetMessageTitle(messageTitleText);
+}
+
+void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& messageText) {
+    Open_CloseParticleSystem(false);
+    SetMessageText(messageText);
+    ShowPopUpMenu(gameObject->Find(kMessagePopUp));
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText) {
+    ShowPopUpMessage(dialogTitleText, dialogMessageText);
+}
+
+void MenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitleText) {
+    ShowPopUpMessageTitleText(dialogTitleText);
+}
+
+void MenuManager::ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText) {
+    ShowPopUpMessageCustomMessageText(dialogMessageText);
+}
+
+void MenuManager::StartLoading() {
+    Open_CloseParticleSystem(false);
+    if (SceneObject* loading = gameObject->Find(kLoadingMenu)) loading->SetActive(true);
+    SceneObject* holder = gameObject->Find(kLoadingHolder);
+    if (Animator* a = holder ? holder->GetComponent<Animator>() : nullptr) a->Play("Arriving");
+}
+
+}  // namespace lumora

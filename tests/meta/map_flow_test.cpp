@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "level/GameplayManager.h"
+#include "catalogue/GlobalVariables.h"
+#include "catalogue/LevelsParser.h"
+#include "meta/LevelSelectManager.h"
+#include "platform/Engine.h"
+#include "platform/ProductSettings.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/services/Services.h"
+#include "scenes/Game.h"
+#include "support/MapTestKit.h"
+
+using namespace lumora;
+
+namespace {
+
+// The real game from the menu scene: play, a world, a level, and home again.
+class MapFlowTest : public map_kit::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        map_kit::StoreProgress(0, 1, 3);
+        GameOptions options;
+        options.startScene = "MainScene";
+        ASSERT_TRUE(Game::Boot(options)) << Game::error();
+        Advance(0.5f);
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Game::Shutdown();
+        MapTest::TearDown();
+    }
+    SceneObject* Tab(int p, int w) { return Find("WorldPacksHolder")->GetChild(p)->GetChild(0)->GetChild(w + 1); }
+};
+
+TEST_F(MapFlowTest, FromPlayThroughAWorldIntoALevelAndBackToItsList) {
+    Press("Canvas/MainMenu/ButtonPlay");
+    Advance(2.f);
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    ASSERT_TRUE(map->IsCurrentMenu(map->worldSelectMenu));
+    // The list snapped to the selected world: its tab is in view and takes the tap.
+    Press(Tab(0, 1)->Path());
+    Advance(2.f);
+    ASSERT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
+    Press(Find("LevelPacksHolder")->GetChild(0)->GetChild(0)->GetChild(3)->Path());
+    Advance(2.f);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
+    EXPECT_EQ(LevelsParser::selectedWorld, 1);
+    EXPECT_EQ(LevelsParser::selectedLevel, 2);
+
+    ASSERT_NE(GameplayManager::gameplayManager, nullptr);
+    GameplayManager::gameplayManager->HomeButtonClicked();
+    Advance(3.f);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "MainScene");
+    map = LevelSelectManager::levelSelectManager;
+    EXPECT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
+    EXPECT_FALSE(map->loadingHolder->activeSelf());
+}
+
+TEST_F(MapFlowTest, WatchingASponsoredVideoInTheShopPaysThirtyCoins) {
+    // The reachability answer is scripted; the videos come from the desktop stand-ins.
+    Services::Get().system = &services->system;
+    ProductSettings::Set("ads.videoSeconds", "5");
+    const int before = GlobalVariables::coins;
+    Press("Canvas/TopBar/Coins");
+    Advance(0.5f);
+    Press("BtnWatchVideo");
+    ASSERT_NE(Find("SponsoredVideo"), nullptr);
+    Advance(4.f);
+    EXPECT_EQ(GlobalVariables::coins, before);
+    Advance(1.5f);
+    EXPECT_EQ(Find("SponsoredVideo"), nullptr);
+    EXPECT_EQ(GlobalVariables::coins, before + 30);
+    EXPECT_TRUE(Find("AddCoinsAnimationHolder")->activeSelf());
+}
+
+}  // namespace
