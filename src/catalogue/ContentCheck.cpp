@@ -8,6 +8,8 @@
 #include <pugixml.hpp>
 
 #include "catalogue/LevelsParser.h"
+#include "catalogue/WordScreen.h"
+#include "platform/Resources.h"
 
 namespace lumora {
 
@@ -56,6 +58,8 @@ const char* NodeKind(pugi::xml_node node) {
 
 class Checker {
 public:
+    explicit Checker(const WordScreen& screen) : screen_(screen) {}
+
     std::vector<Problem> problems;
 
     void Add(int p, int w, int l, const std::string& message) { problems.push_back({p, w, l, message}); }
@@ -161,11 +165,14 @@ private:
         }
 
         List targets = LevelsParser::SplitList(LevelsParser::InnerMarkup(level.child("words")));
-        WordList(p, w, l, "target word", targets, pool, false);
+        using Use = WordScreen::Use;
+        WordList(p, w, l, "target word", targets, pool, false, Use::Target);
         WordList(p, w, l, "extra word",
-                 LevelsParser::SplitList(LevelsParser::ElementText(level.child("additional_words"))), pool, true);
+                 LevelsParser::SplitList(LevelsParser::ElementText(level.child("additional_words"))), pool, true,
+                 Use::Extra);
         WordList(p, w, l, "solved word",
-                 LevelsParser::SplitList(LevelsParser::ElementText(level.child("solved_words"))), pool, true);
+                 LevelsParser::SplitList(LevelsParser::ElementText(level.child("solved_words"))), pool, true,
+                 Use::Target);
 
         // Two-column grids draw up to `pack index` bonus cells among the hidden cells.
         bool twoColumns = bonus || targets.size() >= 4;
@@ -177,24 +184,36 @@ private:
         return letters.size();
     }
 
-    void WordList(int p, int w, int l, const std::string& what, const List& words, const List& pool, bool mayBeEmpty) {
+    void WordList(int p, int w, int l, const std::string& what, const List& words, const List& pool, bool mayBeEmpty,
+                  WordScreen::Use use) {
         if (mayBeEmpty && words.size() == 1 && words[0].empty()) return;
         for (const std::string& word : words) {
+            // A listed word is never printed in full, whatever else is wrong with it.
+            const std::string shown = Quote(screen_.Lists(word) ? WordScreen::Masked(word) : word);
             if (!IsWord(word)) {
-                Add(p, w, l, what + " " + Quote(word) + " is not a lower-case word a-z");
+                Add(p, w, l, what + " " + shown + " is not a lower-case word a-z");
             } else if (!CanSpell(word, pool)) {
-                Add(p, w, l, what + " " + Quote(word) + " cannot be spelled from the wheel letters");
+                Add(p, w, l, what + " " + shown + " cannot be spelled from the wheel letters");
             }
-            if (!seen_.insert(word).second) Add(p, w, l, Quote(word) + " appears twice in the level's lists");
+            const List lists = screen_.RuledOutBy(word, use);
+            if (!lists.empty()) Add(p, w, l, what + " " + shown + " is ruled out by " + Joined(lists));
+            if (!seen_.insert(word).second) Add(p, w, l, shown + " appears twice in the level's lists");
         }
     }
 
+    static std::string Joined(const List& names) {
+        std::string out;
+        for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+        return out;
+    }
+
+    const WordScreen& screen_;
     std::set<std::string> seen_;
 };
 
 }  // namespace
 
-std::vector<ContentCheck::Problem> ContentCheck::Check(const std::string& xmlText) {
+std::vector<ContentCheck::Problem> ContentCheck::Check(const std::string& xmlText, const WordScreen& screen) {
     pugi::xml_document document;
     pugi::xml_parse_result result = document.load_buffer(
         xmlText.data(), xmlText.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
@@ -204,7 +223,7 @@ std::vector<ContentCheck::Problem> ContentCheck::Check(const std::string& xmlTex
                      std::to_string(result.offset)}};
     pugi::xml_node root = document.document_element();
     if (std::string(root.name()) != "xml") return {{-1, -1, -1, "the root element is not <xml>"}};
-    Checker checker;
+    Checker checker(screen);
     checker.Document(root);
     return checker.problems;
 }
@@ -215,13 +234,23 @@ std::string ContentCheck::Format(const Problem& problem) {
 }
 
 int ContentCheck::Run(const std::string& path, std::ostream& out) {
+    return Run(path, Resources::ContentPath(WordScreen::kFolder), out);
+}
+
+int ContentCheck::Run(const std::string& path, const std::string& screenDir, std::ostream& out) {
+    WordScreen screen;
+    std::string error;
+    if (!screen.Load(screenDir, error)) {
+        out << path << ": not checked: " << error << "\n";
+        return 1;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         out << path << ": cannot be read\n";
         return 1;
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<Problem> problems = Check(text);
+    std::vector<Problem> problems = Check(text, screen);
     for (const Problem& problem : problems) out << path << ": " << Format(problem) << "\n";
     if (problems.empty()) {
         out << path << ": no problems\n";

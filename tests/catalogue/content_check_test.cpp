@@ -6,6 +6,7 @@
 
 #include "CatalogueFixture.h"
 #include "catalogue/ContentCheck.h"
+#include "catalogue/WordScreen.h"
 #include "support/TempDir.h"
 
 using namespace lumora;
@@ -59,7 +60,7 @@ TEST(ContentCheck, ShippedLevelFileHasNoProblems) {
 }
 
 TEST(ContentCheck, CleanCatalogueHasNoProblems) {
-    std::vector<Problem> problems = ContentCheck::Check(Shipped());
+    std::vector<Problem> problems = ContentCheck::Check(Shipped(), WordScreen{});
     EXPECT_TRUE(problems.empty()) << Describe(problems);
 }
 
@@ -109,8 +110,50 @@ TEST(ContentCheck, EachFaultIsReportedWhereItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Problem> problems = ContentCheck::Check(c.xml);
+        std::vector<Problem> problems = ContentCheck::Check(c.xml, WordScreen{});
         EXPECT_TRUE(Reports(problems, c.p, c.w, c.l, c.words)) << Describe(problems);
+    }
+}
+
+// The screen's rules on a small screen of harmless words standing in for rude ones.
+TEST(ContentCheck, ScreenedWordsAreReportedByFirstLetterOnly) {
+    WordScreen screen;
+    std::string error;
+    ASSERT_TRUE(screen.AddList("rated", "tea\t0\nsat\t1\nate\t2\nseats\t2\n", error)) << error;
+    ASSERT_TRUE(screen.AddList("plain", "teas\n", error)) << error;
+    struct Case {
+        const char* what;
+        std::string level;
+        std::string says;  // empty: no problem
+    } cases[] = {
+        {"target rated maybe", Level("no", "e,a,t,s", "eat,tea,seat"), "target word \"t**\" is ruled out by rated"},
+        {"solved word rated likely", Level("yes", "e,a,t,s", "eat,east,seat,rate", "", "sat", "r"),
+         "solved word \"s**\" is ruled out by rated"},
+        {"extra rated sure", Level("no", "e,a,t,s", "eat,east,seat", "ate"), "extra word \"a**\" is ruled out by rated"},
+        {"extra listed unrated", Level("no", "e,a,t,s", "eat,east,seat", "teas"),
+         "extra word \"t***\" is ruled out by plain"},
+        {"extras rated maybe and likely are accepted", Level("no", "e,a,t,s", "eat,east,seat", "tea,sat"), ""},
+        // Other faults of a listed word never spell it out either.
+        {"unspellable listed target", Level("no", "e,a,t,s", "eat,east,seats"),
+         "target word \"s****\" cannot be spelled"},
+        {"listed word twice", Level("no", "e,a,t,s", "eat,east,seat", "tea,tea"), "\"t**\" appears twice"},
+    };
+    // Every other level uses only unlisted words.
+    auto with = [](const std::string& level) {
+        return catalogue_fixture::Catalogue(7, 4, 16, [&](int p, int w, int l) {
+            return p == 3 && w == 2 && l == 1 ? level : Level("no", "e,a,t,s", "eat,east,seat");
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Problem> problems = ContentCheck::Check(with(c.level), screen);
+        if (c.says.empty()) {
+            EXPECT_TRUE(problems.empty()) << Describe(problems);
+            continue;
+        }
+        EXPECT_TRUE(Reports(problems, 3, 2, 1, c.says)) << Describe(problems);
+        for (const char* word : {"\"tea\"", "\"sat\"", "\"ate\"", "\"teas\"", "\"seats\""})
+            EXPECT_EQ(Describe(problems).find(word), std::string::npos) << word << " printed in full";
     }
 }
 
@@ -128,6 +171,12 @@ TEST(ContentCheck, RunnerPrintsPositionsAndSetsTheExitCode) {
     out.str("");
     EXPECT_EQ(ContentCheck::Run(dir.File("missing.xml"), out), 1);
     EXPECT_NE(out.str().find("missing.xml"), std::string::npos);
+
+    // Without its word lists the check refuses to call a file clean.
+    out.str("");
+    EXPECT_EQ(ContentCheck::Run(good, dir.File("no-screen"), out), 1);
+    EXPECT_NE(out.str().find("good.xml: not checked: cannot read the word screen folder"), std::string::npos)
+        << out.str();
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         {"two level files", {"--check-content", "a.xml", "b.xml"}, {}, {}, 2, "--check-content takes at most one file"},
         {"missing level file", {"--check-content", "{data}/none.xml"}, {}, {}, 1, "none.xml: cannot be read"},
         {"broken level file", {"--check-content", "{data}/bad.xml"}, {{"{data}/bad.xml", kGarbage}}, {}, 1, "problem"},
+        {"no word screen to check with", {"--check-content", "{content}/Lexitome.xml"}, {}, {"LUMORA_CONTENT={data}"},
+         1, "Lexitome.xml: not checked: cannot read the word screen folder {data}/wordscreen"},
         {"corrupt saved progress", {"--headless", "--frames", "3", "--data-dir", "{data}"},
          {{"{data}/settings.db", kGarbage}}, {}, 0, "could not be read (file is not a database); kept as"},
         {"data dir is a file", {"--headless", "--frames", "3", "--data-dir", "{data}/file"}, {{"{data}/file", "x"}}, {},
