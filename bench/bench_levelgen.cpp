@@ -3,15 +3,11 @@
 
 #include <string>
 
-#include "levelgen/Blocklist.h"
 #include "levelgen/CatalogueWriter.h"
-#include "levelgen/LevelGenerator.h"
-#include "levelgen/WheelIndex.h"
+#include "levelgen/GeneratorInputs.h"
 #include "levelgen/WordLists.h"
 
 namespace {
-
-const std::string kTools = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/";
 
 void BM_ReadWordLists(benchmark::State& state) {
     for (auto _ : state) {
@@ -24,19 +20,16 @@ void BM_ReadWordLists(benchmark::State& state) {
 BENCHMARK(BM_ReadWordLists)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateCatalogue(benchmark::State& state) {
-    levelgen::WordLists lists;
-    levelgen::Blocklist blocklist, notTargets;
+    levelgen::GeneratorInputs inputs;
     std::string error;
-    if (!lists.Load("/usr/share/dict/scowl", error) || !blocklist.Load(kTools + "blocklist.txt", error) ||
-        !notTargets.Load(kTools + "not_targets.txt", error)) {
+    if (!inputs.Load(levelgen::GeneratorInputs::DefaultPaths(LUMORA_SOURCE_DIR), error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     for (auto _ : state) {
-        const levelgen::WheelIndex index(lists, blocklist, 8, &notTargets);
-        levelgen::LevelGenerator generator(index, levelgen::LevelGenerator::kShippedSeed);
         levelgen::Catalogue catalogue;
-        if (!generator.Generate({}, catalogue, error)) state.SkipWithError(error.c_str());
+        if (!inputs.Generate(levelgen::LevelGenerator::kShippedSeed, {}, catalogue, error))
+            state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(levelgen::CatalogueWriter::ToXml(catalogue).size());
     }
 }

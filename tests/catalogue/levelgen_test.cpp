@@ -3,22 +3,28 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "levelgen/Blocklist.h"
 #include "levelgen/CatalogueWriter.h"
+#include "levelgen/GeneratorInputs.h"
 #include "levelgen/LevelGenerator.h"
 #include "levelgen/WheelIndex.h"
 #include "levelgen/WordLists.h"
+#include "levelgen/WordSet.h"
 
 namespace {
 
-using levelgen::Blocklist;
 using levelgen::Catalogue;
+using levelgen::GeneratorInputs;
 using levelgen::LevelGenerator;
 using levelgen::WheelIndex;
 using levelgen::WordLists;
+using levelgen::WordSet;
+using lumora::WordScreen;
 
 TEST(LevelGenWordLists, KeepsPlainWordsWithTheirSmallestNeutralList) {
     WordLists lists;
@@ -51,15 +57,15 @@ TEST(LevelGenWordLists, MissingListsAreAnError) {
     EXPECT_NE(error.find("/nonexistent/scowl/english-words.10"), std::string::npos) << error;
 }
 
-TEST(LevelGenBlocklist, ReadsWordsAndRefusesTypos) {
-    Blocklist ok;
+TEST(LevelGenWordSet, ReadsWordsAndRefusesTypos) {
+    WordSet ok;
     std::string error;
     ASSERT_TRUE(ok.Parse("# rude words\n\nfoo\n  bar  # trailing note\r\n", "list", error)) << error;
     EXPECT_TRUE(ok.Contains("foo"));
     EXPECT_TRUE(ok.Contains("bar"));
     EXPECT_EQ(ok.Words().size(), 2u);
 
-    Blocklist bad;
+    WordSet bad;
     EXPECT_FALSE(bad.Parse("foo\nBar\n", "list", error));
     EXPECT_EQ(error, "list:2: not a lower-case word: \"Bar\"");
     EXPECT_FALSE(bad.Parse("two words\n", "list", error));
@@ -67,19 +73,22 @@ TEST(LevelGenBlocklist, ReadsWordsAndRefusesTypos) {
 
 TEST(LevelGenWheelIndex, FindsEverySubWordOnceAndFlagsHiddenBlockedWords) {
     WordLists lists;
-    for (const char* w : {"tea", "eat", "ate", "seat", "east", "tee", "see", "set"}) lists.Add(w, 10, true);
+    for (const char* w : {"tea", "eat", "ate", "seat", "east", "tee", "see", "set", "sat"}) lists.Add(w, 10, true);
     for (const char* w : {"eta", "tees", "teas"}) lists.Add(w, 60, true);
     lists.Add("at", 10, true);  // too short for a level
-    Blocklist blocklist, notTargets;
+    WordScreen screen;
+    WordSet notTargets;
     std::string error;
-    ASSERT_TRUE(blocklist.Parse("teas\nsate\n", "list", error));
+    ASSERT_TRUE(screen.AddList("plain", "teas\nsate\n", error));
+    ASSERT_TRUE(screen.AddList("rated", "east\t0\nsat\t1\neta\t2\n", error));
     ASSERT_TRUE(notTargets.Parse("ate\n", "list", error));
-    const WheelIndex index(lists, blocklist, 8, &notTargets);
+    const WheelIndex index(lists, screen, 8, &notTargets);
 
     const WheelIndex::Spellable aest = index.Find(WheelIndex::KeyOf("seat"));
-    EXPECT_EQ(aest.common, (std::vector<std::string>{"east", "eat", "seat", "set", "tea"}));
-    EXPECT_EQ(aest.other, (std::vector<std::string>{"ate", "eta"}));  // "teas" is blocked
-    EXPECT_TRUE(aest.blockedAnagram);                         // "sate" hides in the letters
+    EXPECT_EQ(aest.common, (std::vector<std::string>{"eat", "seat", "set", "tea"}));
+    // Rated below sure: extras only. Unrated ("teas") or sure ("eta"): not in the level at all.
+    EXPECT_EQ(aest.other, (std::vector<std::string>{"ate", "east", "sat"}));
+    EXPECT_TRUE(aest.blockedAnagram);  // "sate" hides in the letters
 
     // A doubled letter may be used twice, never three times; each word comes once.
     const WheelIndex::Spellable eest = index.Find(WheelIndex::KeyOf("tees"));
@@ -93,7 +102,7 @@ TEST(LevelGenWheelIndex, FindsEverySubWordOnceAndFlagsHiddenBlockedWords) {
 TEST(LevelGenGenerator, RunsOutOfWheelsWithAClearMessage) {
     WordLists lists;
     for (const char* w : {"tea", "eat", "ate", "seat", "east"}) lists.Add(w, 10, true);
-    const WheelIndex index(lists, Blocklist{}, 8);
+    const WheelIndex index(lists, WordScreen{}, 8);
     LevelGenerator generator(index, 1);
     Catalogue catalogue;
     std::string error;
@@ -105,24 +114,19 @@ class LevelGenScowl : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::string error;
-        const std::string dir = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/";
-        ready_ = lists_.Load("/usr/share/dict/scowl", error) && blocklist_.Load(dir + "blocklist.txt", error) &&
-                 notTargets_.Load(dir + "not_targets.txt", error);
+        ready_ = inputs_.Load(GeneratorInputs::DefaultPaths(LUMORA_SOURCE_DIR), error);
         error_ = error;
     }
     void SetUp() override { ASSERT_TRUE(ready_) << error_; }
 
     static std::string Generate(std::uint64_t seed, LevelGenerator::Shape shape) {
-        const WheelIndex index(lists_, blocklist_, 8, &notTargets_);
-        LevelGenerator generator(index, seed);
         Catalogue catalogue;
         std::string error;
-        EXPECT_TRUE(generator.Generate(shape, catalogue, error)) << error;
+        EXPECT_TRUE(inputs_.Generate(seed, shape, catalogue, error)) << error;
         return levelgen::CatalogueWriter::ToXml(catalogue);
     }
 
-    static inline WordLists lists_;
-    static inline Blocklist blocklist_, notTargets_;
+    static inline GeneratorInputs inputs_;
     static inline bool ready_ = false;
     static inline std::string error_;
 };
@@ -147,6 +151,17 @@ TEST_F(LevelGenScowl, SameSeedGivesTheSameBytes) {
             }
     EXPECT_EQ(levels, 16);
     EXPECT_EQ(bonus, 2) << "one bonus level in each run of eight";
+}
+
+// The shipped file is exactly what the kept inputs give: a list edited or refreshed without
+// regenerating the levels shows up here.
+TEST_F(LevelGenScowl, ShippedLevelFileIsWhatTheGeneratorMakes) {
+    const std::string path = std::string(LUMORA_SOURCE_DIR) + "/content/Lexitome.xml";
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string made = Generate(LevelGenerator::kShippedSeed, {});
+    EXPECT_TRUE(made == shipped) << "content/Lexitome.xml differs from a fresh run: run build/levelgen";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Walks every level of the shipped level file and holds it to the word rules players
-// judge the game by: real common words, every valid word accepted, nothing offensive.
+// judge the game by: real common words, every valid word accepted, nothing offensive (the
+// word screen kept in content/wordscreen/).
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -13,13 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/Blocklist.h"
+#include "catalogue/WordScreen.h"
 #include "levelgen/WordLists.h"
+#include "levelgen/WordSet.h"
 
 namespace {
 
 const std::string kShippedFile = std::string(LUMORA_SOURCE_DIR) + "/content/Lexitome.xml";
-const std::string kBlocklist = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/blocklist.txt";
+const std::string kScreen = std::string(LUMORA_SOURCE_DIR) + "/content/" + lumora::WordScreen::kFolder;
 const std::string kNotTargets = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/not_targets.txt";
 const std::string kScowl = "/usr/share/dict/scowl";
 
@@ -89,7 +91,7 @@ protected:
         if (!std::filesystem::exists(kShippedFile)) return;
         loaded_ = doc_.load_file(kShippedFile.c_str());
         std::string error;
-        listsLoaded_ = lists_.Load(kScowl, error) && blocklist_.Load(kBlocklist, error) &&
+        listsLoaded_ = lists_.Load(kScowl, error) && screen_.Load(kScreen, error) &&
                        notTargets_.Load(kNotTargets, error);
         loadError_ = error;
         if (!loaded_) return;
@@ -141,8 +143,8 @@ protected:
     static inline bool loaded_ = false, listsLoaded_ = false;
     static inline std::string loadError_;
     static inline levelgen::WordLists lists_;
-    static inline levelgen::Blocklist blocklist_;
-    static inline levelgen::Blocklist notTargets_;
+    static inline lumora::WordScreen screen_;
+    static inline levelgen::WordSet notTargets_;
     static inline std::vector<Level> levels_;
 };
 
@@ -190,15 +192,22 @@ TEST_F(ShippedLevels, ListsArePlainLowerCaseLetters) {
     }
 }
 
-TEST_F(ShippedLevels, WordsAreCommonSpellableUniqueAndNeverBlocked) {
+// Screened words are named by their first letter only, here as in the content check.
+TEST_F(ShippedLevels, WordsAreCommonSpellableUniqueAndPassTheScreen) {
+    using Use = lumora::WordScreen::Use;
+    const std::vector<std::string> neverAccepted = screen_.NeverAccepted();
     for (const Level& lv : levels_) {
         const std::string wheel = lv.fullWheel();
         std::set<std::string> seen;
         auto check = [&](const std::string& word, bool mustBeCommon) {
+            const Use use = mustBeCommon ? Use::Target : Use::Extra;
+            if (!screen_.Allows(word, use)) {
+                ADD_FAILURE() << lv.where() << ": " << lumora::WordScreen::Masked(word) << " is ruled out";
+                return;
+            }
             EXPECT_GE(word.size(), 3u) << lv.where() << ": " << word;
             EXPECT_TRUE(SpelledBy(word, wheel)) << lv.where() << ": " << word << " from " << wheel;
             EXPECT_TRUE(seen.insert(word).second) << lv.where() << ": " << word << " twice";
-            EXPECT_FALSE(blocklist_.Contains(word)) << lv.where() << ": blocked " << word;
             EXPECT_TRUE(mustBeCommon ? lists_.IsCommon(word) && !notTargets_.Contains(word) : lists_.IsValid(word))
                 << lv.where() << ": " << (mustBeCommon ? "unfit target " : "unknown extra ") << word;
         };
@@ -206,18 +215,19 @@ TEST_F(ShippedLevels, WordsAreCommonSpellableUniqueAndNeverBlocked) {
         for (const std::string& w : NonEmpty(lv.solved)) check(w, true);
         for (const std::string& w : NonEmpty(lv.extras)) check(w, false);
         // Nor should a rude word hide in the letters for players to find.
-        for (const std::string& blocked : blocklist_.Words())
-            if (blocked.size() >= 4) {
-                EXPECT_FALSE(SpelledBy(blocked, wheel)) << lv.where() << ": " << blocked;
+        for (const std::string& rude : neverAccepted)
+            if (rude.size() >= 4 && levelgen::WordLists::IsPlainWord(rude)) {
+                EXPECT_FALSE(SpelledBy(rude, wheel)) << lv.where() << ": " << lumora::WordScreen::Masked(rude);
             }
     }
 }
 
-// A valid word the level does not list would be judged wrong: every one must be there.
+// A valid word the level does not list would be judged wrong: every one must be there, except
+// the words the screen keeps out of the jar.
 TEST_F(ShippedLevels, EveryValidWordOfTheWheelIsListed) {
     std::vector<std::pair<std::string, Counts>> candidates;
     for (const auto& [word, entry] : lists_.Words())
-        if (word.size() >= 3 && word.size() <= 8 && !blocklist_.Contains(word))
+        if (word.size() >= 3 && word.size() <= 8 && screen_.Allows(word, lumora::WordScreen::Use::Extra))
             candidates.emplace_back(word, CountsOf(word));
     for (const Level& lv : levels_) {
         const std::string wheel = lv.fullWheel();

@@ -19,14 +19,15 @@ bool WheelIndex::Spells(const std::string& key, const std::string& word) {
     return true;
 }
 
-WheelIndex::WheelIndex(const WordLists& lists, const Blocklist& blocklist, int maxLength,
-                       const Blocklist* notTargets)
+WheelIndex::WheelIndex(const WordLists& lists, const lumora::WordScreen& screen, int maxLength,
+                       const WordSet* notTargets)
     : lists_(lists) {
+    using Use = lumora::WordScreen::Use;
     for (const auto& [word, entry] : lists.Words()) {
         const int length = static_cast<int>(word.size());
-        if (length < kMinWordLength || length > maxLength || blocklist.Contains(word)) continue;
+        if (length < kMinWordLength || length > maxLength || !screen.Allows(word, Use::Extra)) continue;
         const std::string key = KeyOf(word);
-        if (lists.IsCommon(word) && !(notTargets && notTargets->Contains(word))) {
+        if (lists.IsCommon(word) && screen.Allows(word, Use::Target) && !(notTargets && notTargets->Contains(word))) {
             common_[key].push_back(word);
             auto& keys = pangramKeys_[length];
             keys.push_back(key);
@@ -38,8 +39,9 @@ WheelIndex::WheelIndex(const WordLists& lists, const Blocklist& blocklist, int m
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     }
-    for (const std::string& word : blocklist.Words())
-        if (word.size() >= 4) blockedKeys_.insert(KeyOf(word));
+    // Players try whatever the letters spell, so a wheel should not even hide such a word.
+    for (const std::string& word : screen.NeverAccepted())
+        if (word.size() >= 4 && WordLists::IsPlainWord(word)) blockedKeys_.insert(KeyOf(word));
 }
 
 WheelIndex::Spellable WheelIndex::Find(const std::string& key) const {

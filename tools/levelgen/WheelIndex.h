@@ -5,8 +5,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Blocklist.h"
+#include "WordSet.h"
 #include "WordLists.h"
+#include "catalogue/WordScreen.h"
 
 namespace levelgen {
 
@@ -16,14 +17,15 @@ class WheelIndex {
 public:
     static constexpr int kMinWordLength = 3;
 
-    // Words in `notTargets` (optional) stay valid extra words but never become targets.
-    WheelIndex(const WordLists& lists, const Blocklist& blocklist, int maxLength,
-               const Blocklist* notTargets = nullptr);
+    // Words the screen allows only as extras, and words in `notTargets` (optional), stay valid
+    // extra words but never become targets; words it rules out as extras are left out.
+    WheelIndex(const WordLists& lists, const lumora::WordScreen& screen, int maxLength,
+               const WordSet* notTargets = nullptr);
 
     struct Spellable {
         std::vector<std::string> common;  // common words, sorted
         std::vector<std::string> other;   // the remaining valid words, sorted
-        bool blockedAnagram = false;      // a blocked word of 4+ letters hides in the letters
+        bool blockedAnagram = false;      // a word never accepted, 4+ letters, hides in the letters
     };
     // `key` is a sorted letter multiset (see KeyOf).
     Spellable Find(const std::string& key) const;

@@ -1,4 +1,4 @@
-#include "Blocklist.h"
+#include "WordSet.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +7,7 @@
 
 namespace levelgen {
 
-bool Blocklist::Load(const std::string& path, std::string& error) {
+bool WordSet::Load(const std::string& path, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read word file " + path;
@@ -18,7 +18,7 @@ bool Blocklist::Load(const std::string& path, std::string& error) {
     return Parse(text.str(), path, error);
 }
 
-bool Blocklist::Parse(const std::string& text, const std::string& origin, std::string& error) {
+bool WordSet::Parse(const std::string& text, const std::string& origin, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int number = 0;

@@ -4,8 +4,8 @@
 
 namespace levelgen {
 
-// Words that never appear in a level: one lower-case word per line, '#' starts a comment.
-class Blocklist {
+// A hand-kept set of words (not_targets.txt): one lower-case word per line, '#' starts a comment.
+class WordSet {
 public:
     bool Load(const std::string& path, std::string& error);
     // Parses the file's text; `origin` names it in error messages.

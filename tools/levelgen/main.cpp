@@ -1,15 +1,14 @@
-// levelgen: builds the game's level file from Debian's SCOWL word lists.
+// levelgen: builds the game's level file from Debian's SCOWL word lists, screened by the
+// profanity lists kept in content/wordscreen/.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "Blocklist.h"
 #include "CatalogueWriter.h"
+#include "GeneratorInputs.h"
 #include "LevelGenerator.h"
-#include "WheelIndex.h"
-#include "WordLists.h"
 
 namespace {
 
@@ -17,11 +16,11 @@ constexpr std::uint64_t kDefaultSeed = levelgen::LevelGenerator::kShippedSeed;
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: levelgen [--seed N] [--out FILE] [--words DIR] [--blocklist FILE] [--not-targets FILE]\n"
+                 "usage: levelgen [--seed N] [--out FILE] [--words DIR] [--screen DIR] [--not-targets FILE]\n"
                  "  --seed N            random seed (default %llu)\n"
                  "  --out FILE          level file to write (default content/Lexitome.xml)\n"
                  "  --words DIR         SCOWL word lists (default /usr/share/dict/scowl)\n"
-                 "  --blocklist FILE    words never used (default tools/levelgen/blocklist.txt)\n"
+                 "  --screen DIR        word screen lists, *.words (default content/wordscreen)\n"
                  "  --not-targets FILE  words kept as extras only (default tools/levelgen/not_targets.txt)\n",
                  static_cast<unsigned long long>(kDefaultSeed));
 }
@@ -41,9 +40,7 @@ bool ParseSeed(const std::string& text, std::uint64_t& seed) {
 int main(int argc, char** argv) {
     std::uint64_t seed = kDefaultSeed;
     std::string out = std::string(LUMORA_SOURCE_DIR) + "/content/Lexitome.xml";
-    std::string words = "/usr/share/dict/scowl";
-    std::string blockPath = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/blocklist.txt";
-    std::string notTargetsPath = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/not_targets.txt";
+    levelgen::GeneratorInputs::Paths paths = levelgen::GeneratorInputs::DefaultPaths(LUMORA_SOURCE_DIR);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -64,11 +61,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--out") {
             out = value;
         } else if (arg == "--words") {
-            words = value;
-        } else if (arg == "--blocklist") {
-            blockPath = value;
+            paths.words = value;
+        } else if (arg == "--screen") {
+            paths.screen = value;
         } else if (arg == "--not-targets") {
-            notTargetsPath = value;
+            paths.notTargets = value;
         } else {
             std::fprintf(stderr, "levelgen: unknown option %s\n", arg.c_str());
             Usage();
@@ -77,17 +74,9 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    levelgen::WordLists lists;
-    levelgen::Blocklist blocklist;
-    levelgen::Blocklist notTargets;
-    if (!lists.Load(words, error) || !blocklist.Load(blockPath, error) || !notTargets.Load(notTargetsPath, error)) {
-        std::fprintf(stderr, "levelgen: %s\n", error.c_str());
-        return 1;
-    }
-    const levelgen::WheelIndex index(lists, blocklist, 8, &notTargets);
-    levelgen::LevelGenerator generator(index, seed);
+    levelgen::GeneratorInputs inputs;
     levelgen::Catalogue catalogue;
-    if (!generator.Generate(levelgen::LevelGenerator::Shape{}, catalogue, error) ||
+    if (!inputs.Load(paths, error) || !inputs.Generate(seed, levelgen::LevelGenerator::Shape{}, catalogue, error) ||
         !levelgen::CatalogueWriter::WriteFile(catalogue, out, error)) {
         std::fprintf(stderr, "levelgen: %s\n", error.c_str());
         return 1;

@@ -1,0 +1,26 @@
+#include "GeneratorInputs.h"
+
+#include "WheelIndex.h"
+
+namespace levelgen {
+
+GeneratorInputs::Paths GeneratorInputs::DefaultPaths(const std::string& sourceDir) {
+    Paths paths;
+    paths.screen = sourceDir + "/content/" + lumora::WordScreen::kFolder;
+    paths.notTargets = sourceDir + "/tools/levelgen/not_targets.txt";
+    return paths;
+}
+
+bool GeneratorInputs::Load(const Paths& paths, std::string& error) {
+    return lists.Load(paths.words, error) && screen.Load(paths.screen, error) &&
+           notTargets.Load(paths.notTargets, error);
+}
+
+bool GeneratorInputs::Generate(std::uint64_t seed, const LevelGenerator::Shape& shape, Catalogue& out,
+                               std::string& error) const {
+    const WheelIndex index(lists, screen, kMaxWordLength, &notTargets);
+    LevelGenerator generator(index, seed);
+    return generator.Generate(shape, out, error);
+}
+
+}  // namespace levelgen

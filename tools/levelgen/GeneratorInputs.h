@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Catalogue.h"
+#include "LevelGenerator.h"
+#include "WordLists.h"
+#include "WordSet.h"
+#include "catalogue/WordScreen.h"
+
+namespace levelgen {
+
+// Everything the generator reads, from files only (no network): Debian's SCOWL lists, the
+// word screen kept in content/wordscreen/ and the hand-kept list of words that are no targets.
+class GeneratorInputs {
+public:
+    static constexpr int kMaxWordLength = 8;
+
+    struct Paths {
+        std::string words = "/usr/share/dict/scowl";
+        std::string screen;      // content/wordscreen of the source tree
+        std::string notTargets;  // tools/levelgen/not_targets.txt of the source tree
+    };
+    static Paths DefaultPaths(const std::string& sourceDir);
+
+    // False with a message naming the file that could not be read.
+    bool Load(const Paths& paths, std::string& error);
+
+    // The whole catalogue for `seed`; the same inputs always give the same catalogue.
+    bool Generate(std::uint64_t seed, const LevelGenerator::Shape& shape, Catalogue& out, std::string& error) const;
+
+    WordLists lists;
+    lumora::WordScreen screen;
+    WordSet notTargets;
+};
+
+}  // namespace levelgen
