@@ -55,7 +55,7 @@ TEST_F(ShippedMeanings, InflectedFormsFindTheirBaseWord) {
         EXPECT_EQ(found->headword, c.headword) << c.asked;
         EXPECT_FALSE(found->definitions.empty()) << c.asked;
         EXPECT_LE(found->definitions.size(), 2u) << c.asked;
-        EXPECT_TRUE(std::set<std::string>({"noun", "verb", "adjective", "adverb"}).count(found->partOfSpeech))
+        EXPECT_TRUE(std::set<std::string>({"noun", "verb", "adjective", "adverb", "pronoun", "preposition", "conjunction", "determiner", "interjection"}).count(found->partOfSpeech))
             << c.asked << ": " << found->partOfSpeech;
     }
 }

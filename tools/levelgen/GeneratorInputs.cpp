@@ -8,17 +8,18 @@ GeneratorInputs::Paths GeneratorInputs::DefaultPaths(const std::string& sourceDi
     Paths paths;
     paths.screen = sourceDir + "/content/" + lumora::WordScreen::kFolder;
     paths.notTargets = sourceDir + "/tools/levelgen/not_targets.txt";
+    paths.meanings = sourceDir + "/content";
     return paths;
 }
 
 bool GeneratorInputs::Load(const Paths& paths, std::string& error) {
     return lists.Load(paths.words, error) && screen.Load(paths.screen, error) &&
-           notTargets.Load(paths.notTargets, error);
+           notTargets.Load(paths.notTargets, error) && meanings.Open(paths.meanings, error);
 }
 
 bool GeneratorInputs::Generate(std::uint64_t seed, const LevelGenerator::Shape& shape, Catalogue& out,
                                std::string& error) const {
-    const WheelIndex index(lists, screen, kMaxWordLength, &notTargets);
+    const WheelIndex index(lists, screen, kMaxWordLength, &notTargets, &meanings);
     LevelGenerator generator(index, seed);
     return generator.Generate(shape, out, error);
 }

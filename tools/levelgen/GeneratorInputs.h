@@ -6,6 +6,7 @@
 #include "LevelGenerator.h"
 #include "WordLists.h"
 #include "WordSet.h"
+#include "catalogue/WordMeanings.h"
 #include "catalogue/WordScreen.h"
 
 namespace levelgen {
@@ -20,6 +21,7 @@ public:
         std::string words = "/usr/share/dict/scowl";
         std::string screen;      // content/wordscreen of the source tree
         std::string notTargets;  // tools/levelgen/not_targets.txt of the source tree
+        std::string meanings;    // content/ of the source tree, where the meaning index lives
     };
     static Paths DefaultPaths(const std::string& sourceDir);
 
@@ -32,6 +34,7 @@ public:
     WordLists lists;
     lumora::WordScreen screen;
     WordSet notTargets;
+    lumora::WordMeanings meanings;
 };
 
 }  // namespace levelgen

@@ -20,14 +20,15 @@ bool WheelIndex::Spells(const std::string& key, const std::string& word) {
 }
 
 WheelIndex::WheelIndex(const WordLists& lists, const lumora::WordScreen& screen, int maxLength,
-                       const WordSet* notTargets)
+                       const WordSet* notTargets, const lumora::WordMeanings* meanings)
     : lists_(lists) {
     using Use = lumora::WordScreen::Use;
     for (const auto& [word, entry] : lists.Words()) {
         const int length = static_cast<int>(word.size());
         if (length < kMinWordLength || length > maxLength || !screen.Allows(word, Use::Extra)) continue;
         const std::string key = KeyOf(word);
-        if (lists.IsCommon(word) && screen.Allows(word, Use::Target) && !(notTargets && notTargets->Contains(word))) {
+        if (lists.IsCommon(word) && screen.Allows(word, Use::Target) && !(notTargets && notTargets->Contains(word)) &&
+            !(meanings && !meanings->Find(word))) {
             common_[key].push_back(word);
             auto& keys = pangramKeys_[length];
             keys.push_back(key);

@@ -7,6 +7,7 @@
 
 #include "WordSet.h"
 #include "WordLists.h"
+#include "catalogue/WordMeanings.h"
 #include "catalogue/WordScreen.h"
 
 namespace levelgen {
@@ -17,10 +18,11 @@ class WheelIndex {
 public:
     static constexpr int kMinWordLength = 3;
 
-    // Words the screen allows only as extras, and words in `notTargets` (optional), stay valid
-    // extra words but never become targets; words it rules out as extras are left out.
+    // Words the screen allows only as extras, words in `notTargets` (optional) and words with no
+    // entry in `meanings` (optional: a target's meaning card must have something to say) stay
+    // valid extra words but never become targets; words it rules out as extras are left out.
     WheelIndex(const WordLists& lists, const lumora::WordScreen& screen, int maxLength,
-               const WordSet* notTargets = nullptr);
+               const WordSet* notTargets = nullptr, const lumora::WordMeanings* meanings = nullptr);
 
     struct Spellable {
         std::vector<std::string> common;  // common words, sorted

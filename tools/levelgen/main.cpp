@@ -17,11 +17,13 @@ constexpr std::uint64_t kDefaultSeed = levelgen::LevelGenerator::kShippedSeed;
 void Usage() {
     std::fprintf(stderr,
                  "usage: levelgen [--seed N] [--out FILE] [--words DIR] [--screen DIR] [--not-targets FILE]\n"
+                 "                [--meanings DIR]\n"
                  "  --seed N            random seed (default %llu)\n"
                  "  --out FILE          level file to write (default content/Lexitome.xml)\n"
                  "  --words DIR         SCOWL word lists (default /usr/share/dict/scowl)\n"
                  "  --screen DIR        word screen lists, *.words (default content/wordscreen)\n"
-                 "  --not-targets FILE  words kept as extras only (default tools/levelgen/not_targets.txt)\n",
+                 "  --not-targets FILE  words kept as extras only (default tools/levelgen/not_targets.txt)\n"
+                 "  --meanings DIR      folder of the meaning index; targets need an entry (default content/)\n",
                  static_cast<unsigned long long>(kDefaultSeed));
 }
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
             paths.screen = value;
         } else if (arg == "--not-targets") {
             paths.notTargets = value;
+        } else if (arg == "--meanings") {
+            paths.meanings = value;
         } else {
             std::fprintf(stderr, "levelgen: unknown option %s\n", arg.c_str());
             Usage();
