@@ -21,6 +21,7 @@
 #include "app/desktop/CommandLine.h"
 #include "app/desktop/DesktopAdsConfig.h"
 #include "app/desktop/DesktopHostActivity.h"
+#include "app/desktop/DesktopServices.h"
 #include "app/desktop/WindowSizeFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -54,8 +55,10 @@ bool StartScenes(const CommandLine::Options& options) {
     game.pack = options.pack;
     game.world = options.world;
     game.level = options.level;
-    game.offline = options.offline;
-    game.gameServiceOffline = options.gameServiceOffline;
+    DesktopServices::Options services;
+    services.offline = options.offline;
+    services.gameServiceOffline = options.gameServiceOffline;
+    DesktopServices::Install(services);
     if (!Game::Boot(game)) {
         Say(Game::error());
         return false;
@@ -245,7 +248,7 @@ int main(int argc, char** argv) {
     Engine::Reset();
     Engine::SetBackend(nullptr);
     AudioDevice::Install(nullptr);
-    Game::Shutdown();
+    DesktopServices::Uninstall();
     backend.reset();
     TextRenderer::UnloadFont();
     return status;
