@@ -8,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSource.h"
+#include "scenes/GameIcons.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MainScene.h"
@@ -100,6 +101,7 @@ bool Game::Boot(const GameOptions& options) {
     const std::string settings =
         options.productSettings.empty() ? Resources::ContentPath("product.cfg") : options.productSettings;
     if (!LoadProductSettings(settings)) Log::Warning("Running without product settings: " + settings);
+    GameIcons::Register();
     RegisterScenes();
     if (!CreatePersistentObjects()) return false;
     std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;

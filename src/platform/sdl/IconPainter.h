@@ -1,34 +1,35 @@
 #pragma once
 #include <string>
-#include <vector>
 
+#include "platform/render/IconPen.h"
 #include "platform/sdl/ShapePainter.h"
 
 namespace lumora {
 
-// Draws the named icons from simple shapes, fitted into the largest square of the rectangle.
-// `main` is the image colour; `detail` picks out inner parts (keyhole, ribbon, lid).
-class IconPainter {
+// Draws a named icon with the painter the game registered for it (IconRegistry), fitted into
+// the largest square of the rectangle.
+class IconPainter : public IconPen {
 public:
-    IconPainter(ShapePainter& shapes, const QuadFrame& frame, SDL_Color main, SDL_Color detail);
-    // False when the name is not a known icon (a filled circle is drawn then).
+    IconPainter(ShapePainter& shapes, const QuadFrame& frame, Color main, Color detail);
+    // False when the name is not a registered icon (a filled circle is drawn then).
     bool Draw(const std::string& name);
-    static bool IsKnown(const std::string& name);
+
+    Color main() const override { return main_; }
+    Color detail() const override { return detail_; }
+    void Poly(const std::vector<UV>& pts, Color c) override;
+    void Box(float u0, float v0, float u1, float v1, Color c, float radius = 0) override;
+    void Disc(float u, float v, float r, Color c) override;
+    void Band(float u, float v, float r, float t, float fromDeg, float toDeg, Color c) override;
+    void Lines(const std::vector<UV>& pts, float width, Color c) override;
+    void Star(float cu, float cv, float outer, float inner, Color c) override;
 
 private:
-    struct UV { float u, v; };
     Vec2 P(float u, float v) const { return {ox_ + u * side_, oy_ + v * side_}; }
-    void Poly(std::initializer_list<UV> pts, SDL_Color c);
-    void Box(float u0, float v0, float u1, float v1, SDL_Color c, float radius = 0);
-    void Disc(float u, float v, float r, SDL_Color c);
-    void Band(float u, float v, float r, float t, float from, float to, SDL_Color c);
-    void Lines(std::initializer_list<UV> pts, float width, SDL_Color c);
-    void Star(float cu, float cv, float outer, float inner, SDL_Color c);
-    void Speaker();
+    std::vector<Vec2> Local(const std::vector<UV>& pts) const;
 
     ShapePainter& shapes_;
     const QuadFrame& frame_;
-    SDL_Color main_, detail_;
+    Color main_, detail_;
     float ox_ = 0, oy_ = 0, side_ = 0;
 };
 
