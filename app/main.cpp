@@ -75,6 +75,7 @@ bool StartScenes(const CommandLine::Options& options) {
 // The window opens at the size it had when the game last closed.
 SdlBackend::Options WindowOptions() {
     SdlBackend::Options window;
+    window.title = "Lumora";
     WindowSizeFile::Size size;
     std::string error;
     if (WindowSizeFile::Load(Resources::DataPath(WindowSizeFile::kFileName), size, &error)) {

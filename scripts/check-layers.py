@@ -4,6 +4,9 @@
 Layers, lowest first; each may include only itself and the ones below it. The two engine
 backends sit beside each other on the engine core and never include one another. Tests follow
 their folder's layer, with the reach their executable links (see CMakeLists.txt).
+
+The SDL backend shows no SDL in its public headers (src/platform/sdl/*.h): SDL headers and the
+backend's own internal/ headers are for its sources and its tests (tests/sdl) only.
 """
 import os
 import re
@@ -100,11 +103,17 @@ def main():
     faults = []
     for rel, found in includes.items():
         source = layer_of(rel)
-        private_sdl = rel.startswith(("src/platform/sdl/", "tests/sdl/"))
+        backend_side = rel.startswith(("src/platform/sdl/", "tests/sdl/"))
+        public_sdl = rel.startswith("src/platform/sdl/") and rel.count("/") == 3 and rel.endswith(".h")
+        private_sdl = backend_side and not public_sdl
         for n, kind, name in found:
             if re.match(r"SDL2?[/_.]|SDL\.h$", name) and not private_sdl:
-                faults.append(f"{rel}:{n}: includes <{name}>: SDL headers belong only in "
-                              "the SDL backend")
+                faults.append(f"{rel}:{n}: includes <{name}>: SDL headers belong only in the SDL "
+                              "backend's sources, internal headers and tests")
+                continue
+            if kind == '"' and name.startswith("platform/sdl/internal/") and not private_sdl:
+                faults.append(f"{rel}:{n}: includes \"{name}\": the SDL backend's internal headers "
+                              "belong only to its sources and its tests")
                 continue
             if source is None or kind != '"':
                 continue

@@ -10,8 +10,8 @@
 #include "SdlTestSupport.h"
 #include "platform/render/IconPen.h"
 #include "platform/render/IconRegistry.h"
-#include "platform/sdl/DrawListPainter.h"
-#include "platform/sdl/QuadFrame.h"
+#include "platform/sdl/internal/DrawListPainter.h"
+#include "platform/sdl/internal/QuadFrame.h"
 
 using namespace lumora;
 using namespace sdltest;

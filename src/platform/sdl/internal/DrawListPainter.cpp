@@ -1,10 +1,10 @@
-#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/internal/DrawListPainter.h"
 
 #include <cmath>
 
-#include "platform/sdl/DirtyRegion.h"
-#include "platform/sdl/IconPainter.h"
-#include "platform/sdl/ShapePainter.h"
+#include "platform/sdl/internal/DirtyRegion.h"
+#include "platform/sdl/internal/IconPainter.h"
+#include "platform/sdl/internal/ShapePainter.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/IconPainter.h"
+#include "platform/sdl/internal/IconPainter.h"
 
 #include <cmath>
 

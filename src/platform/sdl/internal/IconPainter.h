@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/render/IconPen.h"
-#include "platform/sdl/ShapePainter.h"
+#include "platform/sdl/internal/ShapePainter.h"
 
 namespace lumora {
 
