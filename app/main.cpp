@@ -21,6 +21,7 @@
 #include "app/desktop/CommandLine.h"
 #include "app/desktop/DesktopAdsConfig.h"
 #include "app/desktop/DesktopHostActivity.h"
+#include "app/desktop/DesktopServices.h"
 #include "app/desktop/WindowSizeFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -54,8 +55,10 @@ bool StartScenes(const CommandLine::Options& options) {
     game.pack = options.pack;
     game.world = options.world;
     game.level = options.level;
-    game.offline = options.offline;
-    game.gameServiceOffline = options.gameServiceOffline;
+    DesktopServices::Options services;
+    services.offline = options.offline;
+    services.gameServiceOffline = options.gameServiceOffline;
+    DesktopServices::Install(services);
     if (!Game::Boot(game)) {
         Say(Game::error());
         return false;
@@ -72,6 +75,7 @@ bool StartScenes(const CommandLine::Options& options) {
 // The window opens at the size it had when the game last closed.
 SdlBackend::Options WindowOptions() {
     SdlBackend::Options window;
+    window.title = "Lumora";
     WindowSizeFile::Size size;
     std::string error;
     if (WindowSizeFile::Load(Resources::DataPath(WindowSizeFile::kFileName), size, &error)) {
@@ -245,7 +249,7 @@ int main(int argc, char** argv) {
     Engine::Reset();
     Engine::SetBackend(nullptr);
     AudioDevice::Install(nullptr);
-    Game::Shutdown();
+    DesktopServices::Uninstall();
     backend.reset();
     TextRenderer::UnloadFont();
     return status;

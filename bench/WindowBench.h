@@ -11,6 +11,7 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/Game.h"
+#include "app/desktop/DesktopServices.h"
 
 namespace lumora {
 
@@ -28,7 +29,9 @@ public:
         if (!window_) return;
         SettingsStore::Open(":memory:");
         Engine::SetBackend(window_.get());
-        game.offline = true;
+        DesktopServices::Options services;
+        services.offline = true;
+        DesktopServices::Install(services);
         booted_ = Game::Boot(game);
         if (!booted_) error_ = Game::error();
     }
@@ -36,7 +39,7 @@ public:
         if (window_) {
             Engine::Reset();
             Engine::SetBackend(nullptr);
-            Game::Shutdown();
+            DesktopServices::Uninstall();
             SettingsStore::Close();
             window_.reset();
         }

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libpugixml-dev
-  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core scowl wordnet-base xvfb xauth)
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core scowl wordnet-base xvfb xauth python3)
 
 target=()
 if [ "${1:-}" = "--target" ]; then
@@ -43,6 +43,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
 fi
+
+# No build while an include runs up the layers.
+python3 scripts/check-layers.py
 
 jobs="${LUMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake -S . -B "$build" "$@" >/dev/null

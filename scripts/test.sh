@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: first the normal build, then a build
-# with the address and undefined-behaviour sanitizers. Needs no display and no input.
+# Installs what is missing, checks the layers, builds and runs every test: first the normal
+# build, then a build with the address and undefined-behaviour sanitizers (setup.sh runs the
+# layer check before it builds). Needs no display and no input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${LUMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"

@@ -6,7 +6,6 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelParameters.h"
 #include "catalogue/LevelsParser.h"
-#include "meta/ShopManager.h"
 #include "services/MenuManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -108,9 +107,8 @@ void GameplayManager::Update() {
     if (!Input::GetKeyDown(Key::Back)) return;
     PlayButtonClickSound();
     const bool pause = Shown(pausePopup), shop = Shown(shopMenu), finished = Shown(levelFinishedPopup);
-    SceneObject* noVideo = shopManager ? shopManager->videoNotAvailablePopup : nullptr;
-    if (Shown(noVideo)) {
-        noVideo->SetActive(false);
+    if (Shown(videoNotAvailablePopup)) {
+        videoNotAvailablePopup->SetActive(false);
     } else if (Shown(extraWordsPopup) && !pause && !shop && !finished) {
         FreeBoard();
         if (menuManager) menuManager->ClosePopUpMenu(extraWordsPopup);

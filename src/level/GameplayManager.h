@@ -10,7 +10,6 @@ namespace lumora {
 
 class Animator;
 class MenuManager;
-class ShopManager;
 class TargetWord;
 class Text;
 struct Sprite;
@@ -71,8 +70,9 @@ public:
     SceneObject* congoText = nullptr;
     RoutineHandle addStarsCor;
     bool addingStars = false;
-    // The scene's shop controller, whose video-not-available pop-up the back key closes.
-    ShopManager* shopManager = nullptr;
+    // The scene's shop's video-not-available pop-up (its ShopManager's), which the back key
+    // hides before anything else. The level builder hands it in.
+    SceneObject* videoNotAvailablePopup = nullptr;
 
     // Which grid layout CreateTargetWords chose: two columns, or the single one.
     bool twoColumnLayout = false;

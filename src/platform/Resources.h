@@ -7,7 +7,7 @@ namespace lumora {
 // Shipped files, the player's data directory and plain file helpers.
 class Resources {
 public:
-    // The folder holding shipped content (Lexitome.xml, product settings, the font). Found from
+    // The folder holding shipped content (the game's data files and font). Found from
     // LUMORA_CONTENT, then next to the executable ("content/"), then the build's configured path.
     static void SetContentDir(const std::string& dir);
     static const std::string& ContentDir();

@@ -18,6 +18,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/DemoMotion.h"
+#include "scenes/GameIcons.h"
 
 namespace lumora {
 
@@ -48,16 +49,11 @@ const Sprite kRing = MakeSprite("demo_ring", SpriteShape::Ring, 28);
 const Sprite kThinRing = MakeSprite("demo_thin_ring", SpriteShape::Ring, 6);
 const Sprite kBar = MakeSprite("demo_bar", SpriteShape::RoundedRect, 30, "", Color::Hex(0xe0542e), 0, true);
 
-const char* const kIcons[] = {"star", "coin", "lock", "home", "pause", "play", "sound", "sound_off",
-                              "shuffle", "bulb", "jar", "close", "back", "check", "gift", "video",
-                              "share", "trophy", "gamepad", "heart", "plate", "chef_hat"};
-constexpr int kIconCount = sizeof(kIcons) / sizeof(kIcons[0]);
-
 const Sprite& IconSprite(int i) {
     static std::vector<Sprite> sprites = [] {
         std::vector<Sprite> v;
-        for (const char* name : kIcons)
-            v.push_back(MakeSprite(std::string("icon_") + name, SpriteShape::Icon, 0, name, Color::Hex(0x7a4a12)));
+        for (const std::string& name : GameIcons::Names())
+            v.push_back(MakeSprite("icon_" + name, SpriteShape::Icon, 0, name, Color::Hex(0x7a4a12)));
         return v;
     }();
     return sprites[i];
@@ -75,7 +71,10 @@ const Sprite& GlyphSprite(char letter) {
 
 }  // namespace
 
-void DemoScene::Register() { SceneManager::Register(kName, &DemoScene::Build); }
+void DemoScene::Register() {
+    GameIcons::Register();
+    SceneManager::Register(kName, &DemoScene::Build);
+}
 
 void DemoScene::Build(Scene& scene) {
     SceneObject* canvas = scene.CreateRoot("Canvas");
@@ -98,7 +97,9 @@ void DemoScene::Build(Scene& scene) {
     auto* column = grid->AddComponent<VerticalLayoutGroup>();
     column->spacing = 14;
     column->childAlignment = LayoutGroup::Alignment::MiddleCenter;
-    const int perRow = (kIconCount + 1) / 2;
+    const std::vector<std::string>& icons = GameIcons::Names();
+    const int iconCount = static_cast<int>(icons.size());
+    const int perRow = (iconCount + 1) / 2;
     for (int row = 0; row < 2; ++row) {
         SceneObject* r = UiBuilder::Node(grid, "Row" + std::to_string(row + 1), {0, 0}, {1000, 110});
         auto* rowLayout = r->AddComponent<HorizontalLayoutGroup>();
@@ -106,8 +107,8 @@ void DemoScene::Build(Scene& scene) {
         rowLayout->childAlignment = LayoutGroup::Alignment::MiddleCenter;
         auto* rowSize = r->AddComponent<LayoutElement>();
         rowSize->preferredHeight = 110;
-        for (int i = row * perRow; i < std::min(kIconCount, (row + 1) * perRow); ++i) {
-            SceneObject* tile = UiBuilder::Node(r, std::string("Icon_") + kIcons[i], {0, 0}, {82, 82});
+        for (int i = row * perRow; i < std::min(iconCount, (row + 1) * perRow); ++i) {
+            SceneObject* tile = UiBuilder::Node(r, "Icon_" + icons[i], {0, 0}, {82, 82});
             auto* element = tile->AddComponent<LayoutElement>();
             element->preferredWidth = 82;
             element->preferredHeight = 82;

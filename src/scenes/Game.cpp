@@ -8,16 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSource.h"
-#include "app/desktop/DesktopAppAnalytics.h"
-#include "app/desktop/DesktopEngineAnalytics.h"
-#include "app/desktop/DesktopGameService.h"
-#include "app/desktop/DesktopHostActivity.h"
-#include "app/desktop/DesktopPlacementAds.h"
-#include "app/desktop/DesktopRewardedNetwork.h"
-#include "app/desktop/DesktopShareBridge.h"
-#include "app/desktop/DesktopSystemServices.h"
-#include "app/desktop/NetworkReachability.h"
-#include "platform/services/Services.h"
+#include "scenes/GameIcons.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MainScene.h"
@@ -47,36 +38,6 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-// The desktop stand-ins live for the whole run.
-DesktopEngineAnalytics& EngineSink() {
-    static DesktopEngineAnalytics sink;
-    return sink;
-}
-DesktopAppAnalytics& AppSink() {
-    static DesktopAppAnalytics sink;
-    return sink;
-}
-DesktopPlacementAds& PlacementAds() {
-    static DesktopPlacementAds ads;
-    return ads;
-}
-DesktopRewardedNetwork& RewardedNetwork() {
-    static DesktopRewardedNetwork network;
-    return network;
-}
-DesktopSystemServices& SystemStandIn() {
-    static DesktopSystemServices system;
-    return system;
-}
-DesktopHostActivity& HostActivityStandIn() {
-    static DesktopHostActivity host;
-    return host;
-}
-DesktopShareBridge& ShareStandIn() {
-    static DesktopShareBridge share;
-    return share;
-}
-
 // A root object of the run (kept across scene loads) carrying one component.
 template <class T>
 T* PersistentRoot(const char* name) {
@@ -88,24 +49,7 @@ T* PersistentRoot(const char* name) {
 
 const std::string& Game::error() { return Error(); }
 
-DesktopSystemServices& Game::DesktopSystem() { return SystemStandIn(); }
-
 bool Game::LoadProductSettings(const std::string& path) { return ProductSettings::Load(path); }
-
-void Game::InstallDesktopServices(const GameOptions& options) {
-    NetworkReachability::SetOffline(options.offline);
-    Services& s = Services::Get();
-    s.engineAnalytics = &EngineSink();
-    s.appAnalytics = &AppSink();
-    s.placementAds = &PlacementAds();
-    s.rewardedNetwork = &RewardedNetwork();
-    s.system = &SystemStandIn();
-    // --- other desktop stand-ins (system, game service, host activity, share) install here ---
-    DesktopGameServiceStandIn().SetOffline(options.gameServiceOffline);
-    s.gameService = &DesktopGameServiceStandIn();
-    s.hostActivity = &HostActivityStandIn();
-    s.share = &ShareStandIn();
-}
 
 void Game::RegisterScenes() {
     SceneManager::Register(IntroScene::kName, IntroScene::Build);
@@ -157,7 +101,7 @@ bool Game::Boot(const GameOptions& options) {
     const std::string settings =
         options.productSettings.empty() ? Resources::ContentPath("product.cfg") : options.productSettings;
     if (!LoadProductSettings(settings)) Log::Warning("Running without product settings: " + settings);
-    InstallDesktopServices(options);
+    GameIcons::Register();
     RegisterScenes();
     if (!CreatePersistentObjects()) return false;
     std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;
@@ -176,25 +120,6 @@ bool Game::Boot(const GameOptions& options) {
     if (!SceneManager::IsRegistered(first)) return Fail("There is no scene named \"" + first + "\"");
     SceneManager::LoadScene(first);
     return true;
-}
-
-void Game::Shutdown() {
-    Services& s = Services::Get();
-    if (s.engineAnalytics == &EngineSink()) s.engineAnalytics = nullptr;
-    if (s.appAnalytics == &AppSink()) s.appAnalytics = nullptr;
-    if (s.placementAds == &PlacementAds()) s.placementAds = nullptr;
-    if (s.rewardedNetwork == &RewardedNetwork()) s.rewardedNetwork = nullptr;
-    if (s.system == &SystemStandIn()) s.system = nullptr;
-    if (s.gameService == &DesktopGameServiceStandIn()) s.gameService = nullptr;
-    // The next run starts signed out, as a fresh start of the app would.
-    DesktopGameServiceStandIn().SignOut();
-    if (s.hostActivity == &HostActivityStandIn()) s.hostActivity = nullptr;
-    if (s.share == &ShareStandIn()) s.share = nullptr;
-}
-
-DesktopGameService& Game::DesktopGameServiceStandIn() {
-    static DesktopGameService service;
-    return service;
 }
 
 }  // namespace lumora

@@ -9,9 +9,7 @@ struct GameOptions {
     // A selection to start with (0-based, all three or none); without a start scene the game
     // then opens "Level" at it.
     int pack = -1, world = -1, level = -1;
-    bool offline = false;    // no network for the services that ask
     std::string productSettings;  // "" reads content/product.cfg
-    bool gameServiceOffline = false;  // the desktop game service refuses every sign-in
 };
 
 }  // namespace lumora

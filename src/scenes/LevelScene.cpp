@@ -457,7 +457,7 @@ void BuildLevelScene(Scene& scene) {
     ShopManager* shop = ShopBuilder::AddShopManager(*canvas, *popUps, [](SceneObject* p) {
         if (p) p->SetActive(false);
     });
-    gm->shopManager = shop;
+    gm->videoNotAvailablePopup = shop->videoNotAvailablePopup;
     SceneObject* shopMenu = W::Fill(popUps, "ShopMenu");
     gm->coinsTextShop = ShopBuilder::FillShopPanel(*shopMenu, shop, [gm] { gm->CloseShop(); });
     Finish(shopMenu);

@@ -12,7 +12,6 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "services/SoundManager.h"
-#include "meta/ShopManager.h"
 #include "services/Menu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Services.h"
@@ -71,7 +70,7 @@ TEST_F(LevelStart, BackKeyTakesTheFirstMatchingCase) {
         BootLevel({});
         GameplayManager* gm = StartLevel();
         ASSERT_NE(gm, nullptr);
-        SceneObject* noVideo = gm->shopManager->videoNotAvailablePopup;
+        SceneObject* noVideo = gm->videoNotAvailablePopup;
         switch (c.setup) {
             case Setup::NoVideo: noVideo->SetActive(true); break;
             case Setup::Jar: gm->ExtraButtonClicked(); break;

@@ -108,7 +108,6 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        Game::Shutdown();
         MapTest::TearDown();
     }
     GameplayManager* gm = nullptr;

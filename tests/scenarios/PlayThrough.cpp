@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/Game.h"
+#include "app/desktop/DesktopServices.h"
 
 namespace lumora::testing {
 
@@ -11,12 +12,14 @@ void PlayThrough::SetUp() { Harness::SetUp(); }
 
 void PlayThrough::TearDown() {
     Harness::TearDown();
-    Game::Shutdown();
+    DesktopServices::Uninstall();
 }
 
 AutoPlayer& PlayThrough::Start(int levels, std::uint32_t seed, bool giveUp) {
+    DesktopServices::Options services;
+    services.offline = true;  // nothing here needs the network; the shop stays shut
+    DesktopServices::Install(services);
     GameOptions game;
-    game.offline = true;  // nothing here needs the network; the shop stays shut
     EXPECT_TRUE(Game::Boot(game)) << Game::error();
     AutoPlayer::Options bot;
     bot.levels = levels;

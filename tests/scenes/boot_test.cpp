@@ -25,10 +25,6 @@ namespace {
 
 class BootTest : public scenes_kit::HeadlessTest {
 protected:
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        Game::Shutdown();
-    }
     bool Shown(const std::string& path) {
         SceneObject* o = SceneManager::Find(path);
         return o && o->activeInHierarchy();

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
-#include "platform/sdl/DirtyRegion.h"
-#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/internal/DirtyRegion.h"
+#include "platform/sdl/internal/DrawListPainter.h"
 
 using namespace lumora;
 using namespace sdltest;

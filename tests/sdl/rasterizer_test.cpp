@@ -8,7 +8,8 @@
 
 #include "SdlTestSupport.h"
 #include "platform/render/Sprite.h"
-#include "platform/sdl/IconPainter.h"
+#include "platform/render/IconPen.h"
+#include "platform/render/IconRegistry.h"
 #include "platform/sdl/SdlRasterizer.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -198,34 +199,27 @@ TEST_F(Rasterizer, RealFontMetricsMeasureWideLettersWider) {
     EXPECT_NEAR(TextRenderer::Measure("ab\nabcd", 100, true), TextRenderer::Measure("abcd", 100, true), 0.5f);
 }
 
-// Each named icon draws its own picture: something, not everything, and not the fallback disc.
-TEST_F(Rasterizer, EveryNamedIconDrawsItsOwnPicture) {
-    const char* names[] = {"star", "coin", "lock", "home", "pause", "play", "sound", "sound_off",
-                           "shuffle", "bulb", "jar", "close", "back", "check", "gift", "video",
-                           "share", "trophy", "gamepad", "heart", "plate", "chef_hat"};
-    auto mask = [](const std::string& name) {
-        static std::vector<Sprite> keep;
-        keep.reserve(64);
-        keep.push_back(Shape(SpriteShape::Icon));
-        keep.back().text = name;
-        keep.back().secondary = {0, 0, 0, 1};
-        PixelImage img = Render({Quad(kSquare, {1, 1, 1, 1}, &keep.back())}, 216, 384);
-        std::string bits;
-        for (int y = 92; y < 292; y += 2)
-            for (int x = 8; x < 208; x += 2) bits += At(img, x, y).r > 128 ? '1' : '0';
-        return bits;
-    };
-    EXPECT_FALSE(IconPainter::IsKnown("no_such_icon"));
-    const std::string fallback = mask("no_such_icon");
-    std::set<std::string> seen{fallback};
-    for (const char* name : names) {
-        EXPECT_TRUE(IconPainter::IsKnown(name)) << name;
-        std::string bits = mask(name);
-        double cover = std::count(bits.begin(), bits.end(), '1') / double(bits.size());
-        EXPECT_GT(cover, 0.04) << name;
-        EXPECT_LT(cover, 0.9) << name;
-        EXPECT_TRUE(seen.insert(bits).second) << name << " looks like another icon";
-    }
+// The engine draws only the icons the game registered: a painter's shapes land in the icon's
+// square in its two colours, and an unknown name draws the fallback disc.
+TEST_F(Rasterizer, IconsAreDrawnByTheirRegisteredPainters) {
+    IconRegistry::Register("test_halves", [](IconPen& pen) {
+        pen.Box(0.f, 0.f, 0.5f, 1.f, pen.main());
+        pen.Box(0.5f, 0.f, 1.f, 1.f, pen.detail());
+    });
+    EXPECT_TRUE(IconRegistry::IsKnown("test_halves"));
+    EXPECT_FALSE(IconRegistry::IsKnown("no_such_icon"));
+    static Sprite halves = Shape(SpriteShape::Icon);
+    halves.text = "test_halves";
+    halves.secondary = kGreen;
+    static Sprite unknown = Shape(SpriteShape::Icon);
+    unknown.text = "no_such_icon";
+    // kSquare covers pixels 4 to 104 across and 46 to 146 down.
+    PixelImage img = Render({Quad(kSquare, kRed, &halves)});
+    EXPECT_TRUE(Near(At(img, 20, 96), kRed));
+    EXPECT_TRUE(Near(At(img, 88, 96), kGreen));
+    PixelImage disc = Render({Quad(kSquare, kRed, &unknown)});
+    EXPECT_TRUE(Near(At(disc, 54, 96), kRed));
+    EXPECT_TRUE(Near(At(disc, 8, 50), kBg));  // a corner outside the disc
 }
 
 TEST(PngFile, RoundTripsPixelsAndReportsUnwritablePaths) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
-#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/internal/DrawListPainter.h"
 
 using namespace lumora;
 using namespace sdltest;

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
-#include "platform/sdl/DrawListPainter.h"
-#include "platform/sdl/QuadFrame.h"
+#include "platform/render/IconPen.h"
+#include "platform/render/IconRegistry.h"
+#include "platform/sdl/internal/DrawListPainter.h"
+#include "platform/sdl/internal/QuadFrame.h"
 
 using namespace lumora;
 using namespace sdltest;
@@ -93,8 +95,14 @@ TEST(SpriteCache, PicturesLookLikeTheTrianglesTheyReplace) {
     static const Sprite framed{"framed", SpriteShape::RoundedRect, 40, "", {0.9f, 0.8f, 0.2f, 1}, 16, false};
     static const Sprite shaded{"shaded", SpriteShape::RoundedRect, 60, "", {0.2f, 0.1f, 0.4f, 1}, 0, true};
     static const Sprite ring{"ring", SpriteShape::Ring, 24, "", {}, 0, false};
-    static const Sprite coin{"coin", SpriteShape::Icon, 0, "coin", {}, 0, false};
-    static const Sprite lock{"lock", SpriteShape::Icon, 0, "lock", {1, 1, 1, 1}, 0, false};
+    // An icon of curves and points in both colours, as the game's are.
+    IconRegistry::Register("test_badge", [](IconPen& pen) {
+        pen.Disc(0.5f, 0.5f, 0.47f, pen.main());
+        pen.Band(0.5f, 0.5f, 0.37f, 0.05f, 0, 360, pen.detail());
+        pen.Star(0.5f, 0.49f, 0.22f, 0.1f, pen.detail());
+    });
+    static const Sprite coin{"coin", SpriteShape::Icon, 0, "test_badge", {}, 0, false};
+    static const Sprite lock{"lock", SpriteShape::Icon, 0, "test_badge", {1, 1, 1, 1}, 0, false};
     struct Case {
         const char* what;
         DrawCommand cmd;

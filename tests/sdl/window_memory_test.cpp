@@ -7,7 +7,6 @@
 
 #include "SdlTestSupport.h"
 #include "platform/Input.h"
-#include "app/desktop/WindowSizeFile.h"
 #include "platform/sdl/SdlBackend.h"
 
 using namespace lumora;
@@ -60,10 +59,7 @@ TEST(WindowMemory, TheGameOpensAtTheSizeItClosedWith) {
     TempDir fresh;
     const std::string first = std::string(LUMORA_EXE) + " --frames 2 --data-dir " + fresh.path + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(first.c_str()), 0);
-    WindowSizeFile::Size size;
-    ASSERT_TRUE(WindowSizeFile::Load(fresh.File("window.txt"), size, nullptr));
-    EXPECT_EQ(size.width, 540);
-    EXPECT_EQ(size.height, 960);
+    EXPECT_EQ(ReadAll(fresh.File("window.txt")), "540 960\n");
 }
 
 }  // namespace

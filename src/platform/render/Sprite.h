@@ -13,7 +13,7 @@ enum class SpriteShape {
     Circle,       // ellipse filling the rectangle
     Ring,         // circle outline, thickness = radius field
     Glyph,        // a text glyph (letter artwork): `text` drawn to fill the rectangle
-    Icon,         // a named vector icon: `text` is the icon name (see SpriteIcons)
+    Icon,         // a named vector icon: `text` is the icon name (see IconRegistry)
 };
 
 struct Sprite {
@@ -26,8 +26,7 @@ struct Sprite {
     bool gradient = false;  // vertical gradient from the image colour (top) to `secondary` (bottom)
 };
 
-// Icon names the backends know: "star", "coin", "lock", "home", "pause", "play", "sound",
-// "sound_off", "shuffle", "bulb", "jar", "close", "back", "check", "gift", "video", "share",
-// "trophy", "gamepad", "heart", "plate", "chef_hat". Unknown names draw a filled circle.
+// Icon names are the game's: it registers a painter for each (IconRegistry). Unknown names
+// draw a filled circle.
 
 }  // namespace lumora

@@ -1,13 +1,42 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <SDL.h>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
 namespace lumora {
+
+namespace {
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+struct SdlAudioDevice::Chunks {
+    struct Chunk {
+        std::vector<std::int16_t> samples;  // our own copy: the mixer reads it while playing
+        const std::int16_t* source = nullptr;
+        size_t sourceSize = 0;
+        Mix_Chunk* chunk = nullptr;
+    };
+    ~Chunks() {
+        for (auto& [clip, c] : byClip) Mix_FreeChunk(c.chunk);
+    }
+    Mix_Chunk* For(const AudioClip& clip);
+
+    std::map<const AudioClip*, Chunk> byClip;
+};
+
+SdlAudioDevice::SdlAudioDevice() : chunks_(std::make_unique<Chunks>()) { voices_.fill(-1); }
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -26,25 +55,21 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    chunks_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioDevice::MixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-}
-
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
-    auto it = chunks_.find(&clip);
-    if (it != chunks_.end()) {
+Mix_Chunk* SdlAudioDevice::Chunks::For(const AudioClip& clip) {
+    auto it = byClip.find(&clip);
+    if (it != byClip.end()) {
         if (it->second.source == clip.samples.data() && it->second.sourceSize == clip.samples.size())
             return it->second.chunk;
         // Same address, different samples (the clip changed or another took its place).
         for (int ch = 0; ch < kChannels; ++ch)
             if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
         Mix_FreeChunk(it->second.chunk);
-        chunks_.erase(it);
+        byClip.erase(it);
     }
     Chunk c;
     c.samples = clip.samples;
@@ -53,13 +78,13 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
                                 static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t)));
     if (!c.chunk) return nullptr;
-    return chunks_.emplace(&clip, std::move(c)).first->second.chunk;
+    return byClip.emplace(&clip, std::move(c)).first->second.chunk;
 }
 
 int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     clip.Wait();
     if (clip.samples.empty()) return -1;
-    Mix_Chunk* chunk = ChunkFor(clip);
+    Mix_Chunk* chunk = chunks_->For(clip);
     if (!chunk) return -1;
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return -1;

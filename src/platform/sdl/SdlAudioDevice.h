@@ -1,12 +1,7 @@
 #pragma once
 #include <array>
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include <SDL_mixer.h>
 
 #include "platform/audio/AudioDevice.h"
 
@@ -27,18 +22,11 @@ public:
     bool IsPlaying(int voice) const override;
 
 private:
-    SdlAudioDevice() { voices_.fill(-1); }
-    struct Chunk {
-        std::vector<std::int16_t> samples;  // our own copy: the mixer reads it while playing
-        const std::int16_t* source = nullptr;
-        size_t sourceSize = 0;
-        Mix_Chunk* chunk = nullptr;
-    };
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    struct Chunks;  // the mixer's copies of the clips played, in SdlAudioDevice.cpp
+    SdlAudioDevice();
     int ChannelOf(int voice) const;
-    static int MixVolume(float volume);
 
-    std::map<const AudioClip*, Chunk> chunks_;
+    std::unique_ptr<Chunks> chunks_;
     std::array<int, kChannels> voices_{};
     int nextVoice_ = 0;
 };

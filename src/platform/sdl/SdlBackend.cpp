@@ -1,11 +1,16 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include <SDL.h>
+
 #include <cctype>
+#include <vector>
 
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/render/PngFile.h"
-#include "platform/sdl/DirtyRegion.h"
+#include "platform/sdl/internal/DirtyRegion.h"
+#include "platform/sdl/internal/DrawListPainter.h"
 
 namespace lumora {
 
@@ -13,6 +18,45 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxStep = 0.1f;  // a long stall does not jump the game ahead
 }  // namespace
+
+struct SdlBackend::Impl {
+    ~Impl();
+    float BeginFrame(InputState& input);
+    void Draw(const DrawList& list);
+    bool SaveScreenshot(const std::string& path);
+    void SetFullscreen(bool on);
+    void WindowedSize(int& width, int& height) const;
+    void HandleEvent(const SDL_Event& e, InputState& input);
+    Vec2 WindowToScreen(float x, float y) const;  // window coordinates -> pixels, origin lower-left
+    void PointerDown(InputState& input, Vec2 p);
+    void PointerUp(InputState& input, Vec2 p);
+    void SetPaused(bool paused);
+    bool EnsureFrameTexture(int w, int h);
+    void Present();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DrawListPainter> painter_;
+    SDL_Texture* frame_ = nullptr;  // the last picture; null when targets are not supported
+    int frameW_ = 0, frameH_ = 0;
+    DrawList last_;                 // what frame_ shows
+    std::vector<SDL_Rect> regions_;  // what the frame being drawn changed
+    bool showPending_ = false;      // frame_ changed or the window needs it again
+    bool quit_ = false;
+    bool fullscreen_ = false;
+    bool presentPending_ = false;
+    bool drawn_ = false;
+    bool paused_ = false;
+    // Pointer state carried between frames.
+    bool held_ = false;
+    Vec2 position_{};
+    bool deferredUp_ = false;  // a release in the same frame as its press goes to the next frame
+    Vec2 deferredUpAt_{};
+    SDL_FingerID finger_ = 0;
+    bool fingerActive_ = false;
+    Uint64 lastFrame_ = 0;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
+};
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string* error) {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -29,7 +73,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
         return nullptr;
     }
-    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    Impl* b = backend->impl_.get();
     // With no display SDL quietly falls back to an invisible window; only take one when asked.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
@@ -58,10 +103,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
 #ifndef __ANDROID__
     SDL_StartTextInput();  // typed letters; on a phone this would raise the on-screen keyboard
 #endif
-    return b;
+    return backend;
 }
 
-SdlBackend::~SdlBackend() {
+SdlBackend::Impl::~Impl() {
     painter_.reset();  // its textures belong to the renderer
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -69,7 +114,7 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Vec2 SdlBackend::WindowToScreen(float x, float y) const {
+Vec2 SdlBackend::Impl::WindowToScreen(float x, float y) const {
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
@@ -77,14 +122,14 @@ Vec2 SdlBackend::WindowToScreen(float x, float y) const {
     return {x * sx, dh - y * sy};
 }
 
-void SdlBackend::PointerDown(InputState& input, Vec2 p) {
+void SdlBackend::Impl::PointerDown(InputState& input, Vec2 p) {
     input.pointerDown = true;
     input.pointerHeld = true;
     input.pointerPosition = position_ = p;
     held_ = true;
 }
 
-void SdlBackend::PointerUp(InputState& input, Vec2 p) {
+void SdlBackend::Impl::PointerUp(InputState& input, Vec2 p) {
     if (!held_) return;
     if (input.pointerDown) {
         // Pressed and released between two frames: let the game see the press first.
@@ -98,9 +143,9 @@ void SdlBackend::PointerUp(InputState& input, Vec2 p) {
     held_ = false;
 }
 
-void SdlBackend::SetPaused(bool paused) { paused_ = paused; }
+void SdlBackend::Impl::SetPaused(bool paused) { paused_ = paused; }
 
-void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
+void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: quit_ = true; break;
@@ -178,7 +223,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e, InputState& input) {
     }
 }
 
-void SdlBackend::Present() {
+void SdlBackend::Impl::Present() {
     if (frame_ && showPending_) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -191,7 +236,7 @@ void SdlBackend::Present() {
     presentPending_ = false;
 }
 
-bool SdlBackend::EnsureFrameTexture(int w, int h) {
+bool SdlBackend::Impl::EnsureFrameTexture(int w, int h) {
     if (frame_ && frameW_ == w && frameH_ == h) return true;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
@@ -207,7 +252,7 @@ bool SdlBackend::EnsureFrameTexture(int w, int h) {
     return frame_ != nullptr;
 }
 
-float SdlBackend::BeginFrame(InputState& input) {
+float SdlBackend::Impl::BeginFrame(InputState& input) {
     Present();
     // Frame pacing: vsync usually holds us in Present; when it does not (software renderer,
     // virtual displays), sleep out the rest of a 60 Hz frame. Minimised, wait for events.
@@ -245,7 +290,7 @@ float SdlBackend::BeginFrame(InputState& input) {
     return dt;
 }
 
-void SdlBackend::Draw(const DrawList& list) {
+void SdlBackend::Impl::Draw(const DrawList& list) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
     if (dw <= 0 || dh <= 0) return;
@@ -270,7 +315,7 @@ void SdlBackend::Draw(const DrawList& list) {
     showPending_ = true;
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) {
+bool SdlBackend::Impl::SaveScreenshot(const std::string& path) {
     if (!drawn_ || (!frame_ && !presentPending_)) {
         Log::Warning("Screenshot failed: no frame drawn yet");
         return false;
@@ -297,12 +342,12 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     return true;
 }
 
-void SdlBackend::SetFullscreen(bool on) {
+void SdlBackend::Impl::SetFullscreen(bool on) {
     if (on && !fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
 }
 
-void SdlBackend::WindowedSize(int& width, int& height) const {
+void SdlBackend::Impl::WindowedSize(int& width, int& height) const {
     if (fullscreen_ && windowedWidth_ > 0) {
         width = windowedWidth_;
         height = windowedHeight_;
@@ -310,5 +355,15 @@ void SdlBackend::WindowedSize(int& width, int& height) const {
     }
     SDL_GetWindowSize(window_, &width, &height);
 }
+
+SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {}
+SdlBackend::~SdlBackend() = default;
+float SdlBackend::BeginFrame(InputState& input) { return impl_->BeginFrame(input); }
+void SdlBackend::Draw(const DrawList& list) { impl_->Draw(list); }
+bool SdlBackend::SaveScreenshot(const std::string& path) { return impl_->SaveScreenshot(path); }
+bool SdlBackend::quitRequested() const { return impl_->quit_; }
+void SdlBackend::SetFullscreen(bool on) { impl_->SetFullscreen(on); }
+bool SdlBackend::fullscreen() const { return impl_->fullscreen_; }
+void SdlBackend::WindowedSize(int& width, int& height) const { impl_->WindowedSize(width, height); }
 
 }  // namespace lumora

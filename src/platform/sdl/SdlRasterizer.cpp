@@ -6,8 +6,8 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "platform/sdl/CanvasView.h"
-#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/internal/CanvasView.h"
+#include "platform/sdl/internal/DrawListPainter.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace lumora {

@@ -1,20 +1,10 @@
 #pragma once
-#include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <vector>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include "platform/render/DrawList.h"
-#include "platform/sdl/CanvasView.h"
-#include "platform/sdl/ShapePainter.h"
 
 namespace lumora {
 
-// Text with SDL_ttf. The font is loaded once per process; each renderer keeps its own cache of
-// rendered text textures (text, pixel size, colour, wrap), dropped when unused for a while.
+// Text with SDL_ttf: the font, loaded once per process, and its metrics. Each painter keeps its
+// own cache of rendered text (see internal/TextCache).
 class TextRenderer {
 public:
     // Loads the TrueType font; false with a one-line reason.
@@ -25,33 +15,6 @@ public:
     static float Measure(const std::string& text, float fontSize, bool bold);
     // Makes Text::MeasureWidth use Measure.
     static void InstallMeasurer();
-
-    explicit TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TextRenderer();
-    TextRenderer(const TextRenderer&) = delete;
-    TextRenderer& operator=(const TextRenderer&) = delete;
-
-    // A Text command: aligned inside its rectangle, wrapped when it does not fit on one line.
-    void DrawText(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view);
-    // Glyph artwork: the text scaled to fill the rectangle, centred.
-    void DrawGlyph(const std::string& text, const QuadFrame& frame, const CanvasView& view, const Color& color);
-    // Call once per drawn frame.
-    void EndFrame();
-    size_t cachedTextures() const { return cache_.size(); }
-
-private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-        std::uint64_t lastUsed = 0;
-    };
-    const Entry* Get(const std::string& text, int px, SDL_Color rgb, int wrapWidth, int align);
-    void Blit(const Entry& e, const QuadFrame& frame, const CanvasView& view, Vec2 localCenterPx,
-              float dstW, float dstH, Uint8 alpha);
-
-    SDL_Renderer* renderer_;
-    std::unordered_map<std::string, Entry> cache_;
-    std::uint64_t frame_ = 0;
 };
 
 }  // namespace lumora

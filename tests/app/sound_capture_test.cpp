@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "SdlTestSupport.h"
+#include "sdl/SdlTestSupport.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "scenes/SoundClips.h"
@@ -49,7 +49,7 @@ float CapturedPeak(const std::string& file, const std::string& clipName, int ms)
     }
     auto clip = SoundClips::Get(clipName);
     EXPECT_GE(device->Play(*clip, 1.f, SoundClips::Loops(clipName)), 0);
-    SDL_Delay(Uint32(ms));
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     device.reset();  // closes the file
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,9 +1,9 @@
-#include "platform/sdl/DirtyRegion.h"
+#include "platform/sdl/internal/DirtyRegion.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/internal/DrawListPainter.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/TriangleBatch.h"
+#include "platform/sdl/internal/TriangleBatch.h"
 
 #include <cmath>
 

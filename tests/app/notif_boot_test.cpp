@@ -5,6 +5,7 @@
 #include "platform/ProductSettings.h"
 #include "platform/SceneManager.h"
 #include "app/desktop/DesktopHostActivity.h"
+#include "app/desktop/DesktopServices.h"
 #include "app/desktop/GameServiceScreen.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/Game.h"
@@ -20,11 +21,12 @@ class GameStartTest : public lumora::testing::Harness {
 protected:
     void TearDown() override {
         Harness::TearDown();
-        Game::Shutdown();
+        DesktopServices::Uninstall();
         SceneManager::ClearRegistry();
         ProductSettings::Clear();
     }
     void Start() {
+        DesktopServices::Install({});
         GameOptions options;
         options.startScene = "MainScene";
         ASSERT_TRUE(Game::Boot(options)) << Game::error();
@@ -34,7 +36,7 @@ protected:
     // The app ends and starts again on the same data directory.
     void Restart() {
         Engine::Reset();
-        Game::Shutdown();
+        DesktopServices::Uninstall();
         SceneManager::ClearRegistry();
         SettingsStore::Close();
         SettingsStore::Open(dataDir() + "/settings.db");
@@ -72,9 +74,11 @@ TEST_F(GameStartTest, TheBootedGameSignsInAndTheMapOpensTheAchievementsScreen) {
 }
 
 TEST_F(GameStartTest, OfflineGameServiceLeavesThePlayerSignedOut) {
+    DesktopServices::Options services;
+    services.gameServiceOffline = true;
+    DesktopServices::Install(services);
     GameOptions options;
     options.startScene = "MainScene";
-    options.gameServiceOffline = true;
     ASSERT_TRUE(Game::Boot(options)) << Game::error();
     Advance(1.0f);
     ASSERT_NE(Achievements_LeaderBoard::instance, nullptr);

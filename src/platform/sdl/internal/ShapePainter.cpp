@@ -1,4 +1,4 @@
-#include "platform/sdl/ShapePainter.h"
+#include "platform/sdl/internal/ShapePainter.h"
 
 #include <cmath>
 

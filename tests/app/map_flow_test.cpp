@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/services/Services.h"
 #include "scenes/Game.h"
+#include "app/desktop/DesktopServices.h"
 #include "support/MapTestKit.h"
 
 using namespace lumora;
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         MapTest::SetUp();
         map_kit::StoreProgress(0, 1, 3);
+        DesktopServices::Install({});
         GameOptions options;
         options.startScene = "MainScene";
         ASSERT_TRUE(Game::Boot(options)) << Game::error();
@@ -29,7 +31,7 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        Game::Shutdown();
+        DesktopServices::Uninstall();
         MapTest::TearDown();
     }
     SceneObject* Tab(int p, int w) { return Find("WorldPacksHolder")->GetChild(p)->GetChild(0)->GetChild(w + 1); }

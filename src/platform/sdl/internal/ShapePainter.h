@@ -4,9 +4,9 @@
 
 #include "platform/Math2D.h"
 #include "platform/render/DrawList.h"
-#include "platform/sdl/CanvasView.h"
-#include "platform/sdl/QuadFrame.h"
-#include "platform/sdl/TriangleBatch.h"
+#include "platform/sdl/internal/CanvasView.h"
+#include "platform/sdl/internal/QuadFrame.h"
+#include "platform/sdl/internal/TriangleBatch.h"
 
 namespace lumora {
 

@@ -2,10 +2,10 @@
 #include <SDL.h>
 
 #include "platform/render/DrawList.h"
-#include "platform/sdl/CanvasView.h"
-#include "platform/sdl/SpriteCache.h"
-#include "platform/sdl/TextRenderer.h"
-#include "platform/sdl/TriangleBatch.h"
+#include "platform/sdl/internal/CanvasView.h"
+#include "platform/sdl/internal/SpriteCache.h"
+#include "platform/sdl/internal/TextCache.h"
+#include "platform/sdl/internal/TriangleBatch.h"
 
 namespace lumora {
 
@@ -19,7 +19,7 @@ public:
     // Repaints only `region` (pixels) of a target that already shows an earlier frame; the rest
     // of the target is left as it is.
     void PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region);
-    TextRenderer& text() { return text_; }
+    TextCache& text() { return text_; }
     SpriteCache& sprites() { return sprites_; }
     // The triangles of a shape or icon sprite (not a glyph): what a cached picture is made of.
     static void PaintShapes(TriangleBatch& batch, const CanvasView& view, const DrawCommand& cmd,
@@ -34,7 +34,7 @@ private:
     void PaintCommands(const DrawList& list, const CanvasView& view);
 
     SDL_Renderer* renderer_;
-    TextRenderer text_;
+    TextCache text_;
     TriangleBatch batch_;
     SpriteCache sprites_;
     SDL_Rect clip_{};

@@ -1,4 +1,4 @@
-#include "platform/sdl/QuadFrame.h"
+#include "platform/sdl/internal/QuadFrame.h"
 
 namespace lumora {
 

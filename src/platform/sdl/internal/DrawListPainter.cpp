@@ -1,10 +1,10 @@
-#include "platform/sdl/DrawListPainter.h"
+#include "platform/sdl/internal/DrawListPainter.h"
 
 #include <cmath>
 
-#include "platform/sdl/DirtyRegion.h"
-#include "platform/sdl/IconPainter.h"
-#include "platform/sdl/ShapePainter.h"
+#include "platform/sdl/internal/DirtyRegion.h"
+#include "platform/sdl/internal/IconPainter.h"
+#include "platform/sdl/internal/ShapePainter.h"
 
 namespace lumora {
 
@@ -73,7 +73,7 @@ void DrawListPainter::PaintShapes(TriangleBatch& batch, const CanvasView& view, 
     if (s && s->shape == SpriteShape::Icon) {
         Color detail = s->secondary.a > 0 ? s->secondary : Darker(cmd.color);
         detail.a = (s->secondary.a > 0 ? s->secondary.a : 1.f) * cmd.color.a;
-        IconPainter icons(shapes, frame, TriangleBatch::ToSdl(cmd.color), TriangleBatch::ToSdl(detail));
+        IconPainter icons(shapes, frame, cmd.color, detail);
         icons.Draw(s->text);
         return;
     }

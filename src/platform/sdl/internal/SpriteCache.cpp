@@ -1,10 +1,10 @@
-#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/internal/SpriteCache.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "platform/sdl/ShapePainter.h"
+#include "platform/sdl/internal/ShapePainter.h"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include "platform/render/DrawList.h"
-#include "platform/sdl/CanvasView.h"
+#include "platform/sdl/internal/CanvasView.h"
 
 namespace lumora {
 

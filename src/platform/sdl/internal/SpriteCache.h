@@ -7,9 +7,9 @@
 #include <SDL.h>
 
 #include "platform/render/DrawList.h"
-#include "platform/sdl/CanvasView.h"
-#include "platform/sdl/QuadFrame.h"
-#include "platform/sdl/TriangleBatch.h"
+#include "platform/sdl/internal/CanvasView.h"
+#include "platform/sdl/internal/QuadFrame.h"
+#include "platform/sdl/internal/TriangleBatch.h"
 
 namespace lumora {
 
