@@ -13,6 +13,7 @@
 #include "catalogue/ContentCheck.h"
 #include "catalogue/LevelsParser.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
@@ -155,6 +156,8 @@ void OpenSettings() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The whole engine lives in here; whatever return ends the run frees it.
+    auto engine = std::make_unique<EngineContext>();
     if (argc >= 2 && std::string(argv[1]) == "--check-content") return CheckContent(argc, argv);
     CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (!parsed.ok) {
@@ -246,10 +249,10 @@ int main(int argc, char** argv) {
     RememberWindow(backend.get());
     Engine::SendQuit();
     SettingsStore::Close();
-    Engine::Reset();
-    Engine::SetBackend(nullptr);
-    AudioDevice::Install(nullptr);
+    Engine::Reset();  // the scenes die while the game's services are still wired
     DesktopServices::Uninstall();
+    // The rest of the engine (the sound device among it) goes before the window.
+    engine.reset();
     backend.reset();
     TextRenderer::UnloadFont();
     return status;

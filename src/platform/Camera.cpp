@@ -2,31 +2,37 @@
 
 #include <algorithm>
 
+#include "platform/EngineContext.h"
+
 namespace lumora {
 
 namespace {
 // The headless backend's virtual screen is the canvas itself.
-int gScreenW = 1080;
-int gScreenH = 1920;
+struct Screen {
+    int width = 1080;
+    int height = 1920;
+};
+
+Screen& S() { return EngineContext::Current().Get<Screen>(EngineContext::Part::Camera); }
 }  // namespace
 
 void Camera::SetScreenSize(int width, int height) {
     // A minimised window reports 0 x 0; keep the conversions finite.
-    gScreenW = std::max(width, 1);
-    gScreenH = std::max(height, 1);
+    S().width = std::max(width, 1);
+    S().height = std::max(height, 1);
 }
 
-int Camera::screenWidth() { return gScreenW; }
-int Camera::screenHeight() { return gScreenH; }
+int Camera::screenWidth() { return S().width; }
+int Camera::screenHeight() { return S().height; }
 
 float Camera::CanvasScale() {
-    return std::min(gScreenW / kCanvasWidth, gScreenH / kCanvasHeight);
+    return std::min(S().width / kCanvasWidth, S().height / kCanvasHeight);
 }
 
 Rect Camera::CanvasScreenRect() {
     float s = CanvasScale();
     float w = kCanvasWidth * s, h = kCanvasHeight * s;
-    return {(gScreenW - w) * 0.5f, (gScreenH - h) * 0.5f, w, h};
+    return {(S().width - w) * 0.5f, (S().height - h) * 0.5f, w, h};
 }
 
 Vec2 Camera::ScreenToCanvas(Vec2 screen) {

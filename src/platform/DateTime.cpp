@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/EngineContext.h"
+
 namespace lumora {
 
 namespace {
 std::function<DateTime()>& Source() {
-    static std::function<DateTime()> source;
-    return source;
+    return EngineContext::Current().Get<std::function<DateTime()>>(EngineContext::Part::Now);
 }
 
 bool ReadNumber(const std::string& text, size_t at, size_t digits, int& out) {

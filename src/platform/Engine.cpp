@@ -8,6 +8,7 @@
 #include "platform/Behaviour.h"
 #include "platform/BuildScope.h"
 #include "platform/ComponentCache.h"
+#include "platform/EngineContext.h"
 #include "platform/Input.h"
 #include "platform/InputInjector.h"
 #include "platform/RoutineScheduler.h"
@@ -38,11 +39,7 @@ struct EngineState {
     std::vector<Component*> drivenScratch;
 };
 
-// Never destroyed: objects that outlive main's clean-up may still unregister at exit.
-EngineState& E() {
-    static EngineState* e = new EngineState;
-    return *e;
-}
+EngineState& E() { return EngineContext::Current().Get<EngineState>(EngineContext::Part::Loop); }
 
 void StartPending() {
     auto& list = E().behaviourScratch;

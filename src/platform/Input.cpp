@@ -1,12 +1,18 @@
 #include "platform/Input.h"
 
+#include "platform/EngineContext.h"
+
 namespace lumora {
 
 namespace {
-InputState& Frame() {
-    static InputState state;
-    return state;
-}
+struct InputFrame {
+    InputState frame;
+    bool captured[static_cast<int>(Key::Count)] = {};
+};
+
+InputFrame& Part() { return EngineContext::Current().Get<InputFrame>(EngineContext::Part::Input); }
+InputState& Frame() { return Part().frame; }
+bool* Captured() { return Part().captured; }
 }  // namespace
 
 // One pointer: only button 0 exists.
@@ -17,19 +23,18 @@ Vec2 Input::mousePosition() { return Frame().pointerPosition; }
 float Input::mouseScrollDelta() { return Frame().scrollWheel; }
 
 namespace {
-bool gCaptured[static_cast<int>(Key::Count)] = {};
 bool ValidKey(Key key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < static_cast<int>(Key::Count); }
 }  // namespace
 
 bool Input::GetKeyDown(Key key) {
-    return ValidKey(key) && !gCaptured[static_cast<int>(key)] && Frame().keyDown[static_cast<int>(key)];
+    return ValidKey(key) && !Captured()[static_cast<int>(key)] && Frame().keyDown[static_cast<int>(key)];
 }
 
 void Input::SetKeyCaptured(Key key, bool captured) {
-    if (ValidKey(key)) gCaptured[static_cast<int>(key)] = captured;
+    if (ValidKey(key)) Captured()[static_cast<int>(key)] = captured;
 }
 
-bool Input::IsKeyCaptured(Key key) { return ValidKey(key) && gCaptured[static_cast<int>(key)]; }
+bool Input::IsKeyCaptured(Key key) { return ValidKey(key) && Captured()[static_cast<int>(key)]; }
 
 bool Input::GetCapturedKeyDown(Key key) { return ValidKey(key) && Frame().keyDown[static_cast<int>(key)]; }
 

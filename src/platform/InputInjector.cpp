@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/Camera.h"
+#include "platform/EngineContext.h"
 
 namespace lumora {
 
@@ -14,10 +15,7 @@ struct InjectorState {
     Vec2 position;
 };
 
-InjectorState& S() {
-    static InjectorState s;
-    return s;
-}
+InjectorState& S() { return EngineContext::Current().Get<InjectorState>(EngineContext::Part::Injector); }
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/EngineContext.h"
+
 namespace lumora {
 
 namespace {
@@ -17,34 +19,46 @@ struct LogState {
     }
 };
 
-LogState& L() {
-    static LogState* s = new LogState;  // usable from destructors at exit
-    return *s;
+// Null with no context: a line written then (a destructor at exit) goes to stderr when asked for.
+LogState* L() {
+    EngineContext* c = EngineContext::TryCurrent();
+    return c ? &c->Get<LogState>(EngineContext::Part::Log) : nullptr;
 }
 
 void Write(Log::Level level, const std::string& text) {
-    LogState& s = L();
-    if (s.capturing) s.captured.push_back({level, text});
-    if (s.echo) std::fprintf(stderr, "%s%s\n", level == Log::Level::Warning ? "warning: " : "", text.c_str());
+    LogState* s = L();
+    if (s && s->capturing) s->captured.push_back({level, text});
+    if (s ? s->echo : LogState().echo)
+        std::fprintf(stderr, "%s%s\n", level == Log::Level::Warning ? "warning: " : "", text.c_str());
 }
+
+const std::vector<Log::Entry> kNothingCaptured;
 }  // namespace
 
 void Log::Message(const std::string& text) { Write(Level::Message, text); }
 void Log::Warning(const std::string& text) { Write(Level::Warning, text); }
 
-void Log::SetEchoToStderr(bool on) { L().echo = on; }
-bool Log::EchoToStderr() { return L().echo; }
+void Log::SetEchoToStderr(bool on) {
+    if (LogState* s = L()) s->echo = on;
+}
+bool Log::EchoToStderr() { return L() ? L()->echo : LogState().echo; }
 
-void Log::StartCapture() { L().capturing = true; }
-void Log::StopCapture() { L().capturing = false; }
-const std::vector<Log::Entry>& Log::Captured() { return L().captured; }
+void Log::StartCapture() {
+    if (LogState* s = L()) s->capturing = true;
+}
+void Log::StopCapture() {
+    if (LogState* s = L()) s->capturing = false;
+}
+const std::vector<Log::Entry>& Log::Captured() { return L() ? L()->captured : kNothingCaptured; }
 
 bool Log::Contains(const std::string& text) {
-    for (const Entry& e : L().captured)
+    for (const Entry& e : Captured())
         if (e.text == text) return true;
     return false;
 }
 
-void Log::ClearCaptured() { L().captured.clear(); }
+void Log::ClearCaptured() {
+    if (LogState* s = L()) s->captured.clear();
+}
 
 }  // namespace lumora

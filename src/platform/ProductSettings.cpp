@@ -2,16 +2,15 @@
 
 #include <cstdlib>
 
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace lumora {
 
 namespace {
-std::map<std::string, std::string>& Values() {
-    static auto* values = new std::map<std::string, std::string>;
-    return *values;
-}
+using Values_ = std::map<std::string, std::string>;
+Values_& Values() { return EngineContext::Current().Get<Values_>(EngineContext::Part::ProductSettings); }
 
 std::string Trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t\r");

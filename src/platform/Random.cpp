@@ -1,11 +1,16 @@
 #include "platform/Random.h"
 
+#include "platform/EngineContext.h"
+
 namespace lumora {
 
-std::mt19937& Random::Engine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
+namespace {
+struct Source {
+    std::mt19937 engine{std::random_device{}()};
+};
+}  // namespace
+
+std::mt19937& Random::Engine() { return EngineContext::Current().Get<Source>(EngineContext::Part::Random).engine; }
 
 void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;
@@ -28,10 +29,7 @@ struct Dirs {
     bool dataSet = false;
 };
 
-Dirs& D() {
-    static Dirs* d = new Dirs;
-    return *d;
-}
+Dirs& D() { return EngineContext::Current().Get<Dirs>(EngineContext::Part::Resources); }
 
 bool IsDir(const std::string& p) {
     std::error_code ec;

@@ -3,22 +3,34 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 
 namespace lumora {
 
+// The routines of one engine context. Ids run on across contexts, so a handle kept from an
+// earlier one never names a routine of this one.
+struct RoutineScheduler::State {
+    std::vector<Entry> entries;
+    int passDepth = 0;  // a pass is walking the list: no compaction until it ends
+    ~State() {
+        for (auto& e : entries)
+            if (e.handle && !e.running) e.handle.destroy();
+    }
+};
+
 namespace {
 std::uint64_t gNextId = 1;
-int gPassDepth = 0;  // a pass is walking the list: no compaction until it ends
 
 // Steps of 1/60 s do not add up exactly; a wait that ends "at" a frame's time must not slip
 // to the next frame because of rounding.
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-std::vector<RoutineScheduler::Entry>& RoutineScheduler::entries() {
-    static auto* list = new std::vector<Entry>;  // never destroyed, see Engine
-    return *list;
+RoutineScheduler::State& RoutineScheduler::state() {
+    return EngineContext::Current().Get<State>(EngineContext::Part::Routines);
 }
+
+std::vector<RoutineScheduler::Entry>& RoutineScheduler::entries() { return state().entries; }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine, const std::string& name) {
     Routine::Handle h = routine.Release();
@@ -26,9 +38,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine, const s
     auto& list = entries();
     const std::uint64_t id = gNextId++;
     list.push_back(Entry{id, owner, h, name});
-    ++gPassDepth;  // the list may grow while it runs; indices stay valid, pointers do not
+    ++state().passDepth;  // the list may grow while it runs; indices stay valid, pointers do not
     Resume(list.size() - 1);
-    --gPassDepth;
+    --state().passDepth;
     Compact();
     return RoutineHandle{id};
 }
@@ -117,7 +129,7 @@ void RoutineScheduler::ResumeTimed() {
     const double now = Engine::clock().preciseTime();
     const std::int64_t frame = Engine::clock().frameCount();
     auto& list = entries();
-    ++gPassDepth;
+    ++state().passDepth;
     // Routines started during this pass already ran to their first wait: walk only the ones
     // that were there when it began.
     const size_t count = list.size();
@@ -130,13 +142,13 @@ void RoutineScheduler::ResumeTimed() {
         else if (promise.wait == Routine::WaitKind::Seconds) ready = now + kTimeSlack >= e.resumeAt;
         if (ready) Resume(i);
     }
-    --gPassDepth;
+    --state().passDepth;
     Compact();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
     auto& list = entries();
-    ++gPassDepth;
+    ++state().passDepth;
     // A routine that waits for the end of the frame again inside this pass (or one started
     // here) is not walked again: it waits for the next frame's end.
     const size_t count = list.size();
@@ -146,12 +158,12 @@ void RoutineScheduler::ResumeEndOfFrame() {
         if (e.handle.promise().wait != Routine::WaitKind::EndOfFrame) continue;
         Resume(i);
     }
-    --gPassDepth;
+    --state().passDepth;
     Compact();
 }
 
 void RoutineScheduler::Compact() {
-    if (gPassDepth > 0) return;
+    if (state().passDepth > 0) return;
     auto& list = entries();
     list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.dead; }), list.end());
 }
@@ -161,7 +173,7 @@ void RoutineScheduler::Reset() {
     for (auto& e : list)
         if (e.handle && !e.running) e.handle.destroy();
     list.clear();
-    gPassDepth = 0;
+    state().passDepth = 0;
 }
 
 }  // namespace lumora

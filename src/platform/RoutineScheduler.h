@@ -41,6 +41,8 @@ private:
     static void AfterResume(size_t index);
     static void Compact();
     static std::vector<Entry>& entries();
+    struct State;
+    static State& state();
 };
 
 }  // namespace lumora

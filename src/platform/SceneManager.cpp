@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/BuildScope.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 namespace lumora {
@@ -23,13 +24,15 @@ struct State {
     std::optional<std::string> pendingSync;
     std::optional<PendingAsync> pendingAsync;
     Scene* building = nullptr;
+    // The scenes die while the rest of the context is still there, active one first.
+    ~State() {
+        pendingAsync.reset();
+        active.reset();
+        persistent.reset();
+    }
 };
 
-// Never destroyed: scenes left at exit must not outlive the engine state they call into.
-State& S() {
-    static State* s = new State;
-    return *s;
-}
+State& S() { return EngineContext::Current().Get<State>(EngineContext::Part::Scenes); }
 
 int IndexOf(const std::string& name) {
     auto& r = S().registry;

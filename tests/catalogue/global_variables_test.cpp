@@ -3,6 +3,7 @@
 #include "CatalogueFixture.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/SettingsKeys.h"
+#include "platform/EngineContext.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
@@ -14,7 +15,6 @@ namespace {
 class GlobalVariablesTest : public ::testing::Test {
 protected:
     void SetUp() override { SettingsStore::Open(path); }
-    void TearDown() override { SettingsStore::Close(); }
     int Stored(const char* key) const {
         int value = -999;
         catalogue_fixture::StoredInt(path, key, value);
@@ -22,6 +22,7 @@ protected:
     }
     TempDir dir;
     std::string path = dir.File("settings.db");
+    EngineContext engine;  // fresh per test; closes its store before the folder goes
 };
 
 TEST_F(GlobalVariablesTest, FirstStartWritesAndFlushesTheDefaults) {

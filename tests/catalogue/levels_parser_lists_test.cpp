@@ -3,6 +3,7 @@
 #include "CatalogueFixture.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -14,12 +15,12 @@ namespace {
 
 class LevelsParserLists : public ::testing::Test {
 protected:
+    EngineContext engine;  // fresh per test, with its own empty store
     void SetUp() override {
         SettingsStore::Open(":memory:");
         GlobalVariables::LoadCounters();
         LevelsParser::selectedPack = LevelsParser::selectedWorld = LevelsParser::selectedLevel = 0;
     }
-    void TearDown() override { SettingsStore::Close(); }
 
     // One pack, one world, the given levels.
     void LoadLevels(const std::vector<std::string>& levels) {

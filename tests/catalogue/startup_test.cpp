@@ -3,6 +3,7 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
+#include "platform/EngineContext.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
@@ -16,6 +17,7 @@ namespace {
 // The game's start: GlobalVariables first, then the catalogue from the shipped file, both kept
 // across scene loads.
 TEST(CatalogueStartup, CreatedObjectsLoadTheShippedFileWithTheSavedProgress) {
+    EngineContext engine;
     if (!Resources::LoadText(LevelsParser::kLevelFile)) GTEST_SKIP() << "no shipped level file yet";
     SettingsStore::Open(":memory:");
     SettingsStore& store = SettingsStore::Get();
@@ -44,7 +46,6 @@ TEST(CatalogueStartup, CreatedObjectsLoadTheShippedFileWithTheSavedProgress) {
     Engine::Reset();
     EXPECT_EQ(LevelsParser::levelParser, nullptr);
     EXPECT_EQ(GlobalVariables::globalVariables, nullptr);
-    SettingsStore::Close();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
@@ -26,16 +27,15 @@ std::string ThreePacks() {
 
 class Unlocking : public ::testing::Test {
 protected:
+    EngineContext engine;  // fresh per test, made before the parser below
     void SetUp() override {
         SettingsStore::Open(path);
         Log::StartCapture();
-        Log::ClearCaptured();
         LevelsParser::onProgressUnlocked = [this] { ++hookCalls; };
     }
     void TearDown() override {
         LevelsParser::onProgressUnlocked = nullptr;
-        Log::StopCapture();
-        SettingsStore::Close();
+        SettingsStore::Close();  // before the folder goes
     }
     // A player who has `stars` and whose last unlocked level is `last`.
     void Start(int stars, Position last) {

@@ -5,6 +5,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -14,19 +15,15 @@
 
 namespace lumora::testing {
 
-// A loaded, empty scene with a full-canvas root "Canvas", a 1080 x 1920 screen, and helpers
-// to place images and to feed single pointer frames to the UI.
+// A fresh engine context with a loaded, empty scene with a full-canvas root "Canvas", a
+// 1080 x 1920 screen, and helpers to place images and to feed single pointer frames to the UI.
 class UiSceneTest : public ::testing::Test {
 protected:
+    EngineContext engine;
     Scene* scene = nullptr;
     SceneObject* canvas = nullptr;
 
     void SetUp() override {
-        Engine::Reset();
-        SceneManager::Reset();
-        SceneManager::ClearRegistry();
-        UISystem::Reset();
-        Camera::SetScreenSize(1080, 1920);
         SceneManager::Register("UiTest", [](Scene&) {});
         SceneManager::LoadScene("UiTest");
         SceneManager::ProcessPendingLoad();
@@ -35,12 +32,6 @@ protected:
         canvas = scene->CreateRoot("Canvas");
         canvas->StretchToParent();
     }
-    void TearDown() override {
-        UISystem::Reset();
-        Input::SetFrame(InputState{});
-        Engine::Reset();
-    }
-
     // An image of that size centred at a canvas-space position relative to the parent's pivot.
     static SceneObject* Box(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
         SceneObject* o = parent->AddChild(name);

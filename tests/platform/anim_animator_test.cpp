@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/EngineContext.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -36,17 +37,14 @@ public:
 
 class AnimatorTest : public ::testing::Test {
 protected:
+    EngineContext engine;  // fresh for each test; outlives the object below
     std::unique_ptr<SceneObject> obj;
     Animator* anim = nullptr;
     void SetUp() override {
-        Engine::Reset();
         obj = std::make_unique<SceneObject>("Panel");
         anim = obj->AddComponent<Animator>();
     }
-    void TearDown() override {
-        obj.reset();
-        Engine::Reset();
-    }
+    void TearDown() override { obj.reset(); }
     void Run(float seconds) {
         int frames = static_cast<int>(seconds * 60 + 0.5f);
         for (int i = 0; i < frames; ++i) anim->Advance(1.f / 60.f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/EngineContext.h"
 #include "platform/InputInjector.h"
 
 using namespace lumora;
@@ -27,8 +28,7 @@ InputState Merge(Vec2 device = {5, 5}, bool deviceDown = false) {
 
 class InputInjectorTest : public ::testing::Test {
 protected:
-    void SetUp() override { InputInjector::Clear(); }
-    void TearDown() override { InputInjector::Clear(); }
+    EngineContext engine;  // a fresh, empty injector for each test
 };
 
 TEST_F(InputInjectorTest, AnInjectedPressOwnsThePointerUntilItsRelease) {

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/EngineContext.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
+using lumora::EngineContext;
 using lumora::SettingsStore;
 
 namespace {
@@ -18,10 +20,10 @@ const char* kKeys[] = {"Stars", "Coins", "LastUnlockedPack", "LastUnlockedWorld"
 
 class StorageDurability : public ::testing::Test {
 protected:
-    // The child must not share the parent's connection.
-    void SetUp() override { SettingsStore::Close(); }
-    void TearDown() override { SettingsStore::Close(); }
     TempDir dir;
+    // Fresh per test, so no connection is open for a child to share; closes its store before
+    // the folder goes.
+    EngineContext engine;
 };
 
 int WaitForSignal(pid_t child) {

@@ -9,25 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
 using lumora::Log;
+using lumora::EngineContext;
 using lumora::SettingsStore;
 
 namespace {
 
 class StorageRecovery : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::StartCapture();
-        Log::ClearCaptured();
-    }
-    void TearDown() override {
-        SettingsStore::Close();
-        Log::StopCapture();
-    }
+    void SetUp() override { Log::StartCapture(); }
     bool WarningLogged() const {
         for (const Log::Entry& e : Log::Captured())
             if (e.level == Log::Level::Warning) return true;
@@ -42,6 +37,7 @@ protected:
         return found;
     }
     TempDir dir;
+    EngineContext engine;  // a fresh one per test; it closes its store before the folder goes
 };
 
 std::string ReadAll(const std::string& path) {

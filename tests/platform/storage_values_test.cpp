@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/EngineContext.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
+using lumora::EngineContext;
 using lumora::SettingsStore;
 
 namespace {
 
 class StorageValues : public ::testing::Test {
 protected:
-    void TearDown() override { SettingsStore::Close(); }
     TempDir dir;
+    EngineContext engine;  // a fresh one per test; it closes its store before the folder goes
 };
 
 int CountCommits(void* counter) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/EngineContext.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -17,13 +18,13 @@ namespace {
 // edge starts at the view's left edge, so page i is centred when the content sits at -300 i.
 class UiScrollTest : public ::testing::Test {
 protected:
+    EngineContext engine;  // fresh for each test; outlives the objects below
     SceneObject* view = nullptr;
     SceneObject* content = nullptr;
     ScrollRect* scroll = nullptr;
     std::vector<int> snapped;
 
     void SetUp() override {
-        Engine::Reset();
         root = std::make_unique<SceneObject>("View");
         view = root.get();
         view->sizeDelta = {300, 100};
@@ -39,10 +40,7 @@ protected:
         scroll->vertical = false;
         scroll->onSnapped = [this](int i) { snapped.push_back(i); };
     }
-    void TearDown() override {
-        root.reset();
-        Engine::Reset();
-    }
+    void TearDown() override { root.reset(); }
     void Tick(int frames) {
         for (int i = 0; i < frames; ++i) {
             Engine::clock().Advance(1.f / 60.f);

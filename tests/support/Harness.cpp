@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -14,31 +14,22 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/services/Services.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace lumora::testing {
 
-namespace {
-// One backend for the whole run; each test gets its queue emptied by a fresh instance.
-std::unique_ptr<HeadlessBackend>& Backend() {
-    static auto* b = new std::unique_ptr<HeadlessBackend>;
-    return *b;
-}
-}  // namespace
+Harness::Harness() = default;
+Harness::~Harness() = default;
 
 void Harness::SetUp() {
-    Engine::Reset();
-    Backend() = std::make_unique<HeadlessBackend>();
-    backend_ = Backend().get();
+    engine_ = std::make_unique<EngineContext>();
+    ownedBackend_ = std::make_unique<HeadlessBackend>();
+    backend_ = ownedBackend_.get();
     Engine::SetBackend(backend_);
     auto audio = std::make_unique<RecordingAudioDevice>();
     audio_ = audio.get();
     AudioDevice::Install(std::move(audio));
-    Services::Get() = Services{};
-    DateTime::SetNowSource(nullptr);
     Random::Seed(kSeed);
-    Log::ClearCaptured();
     Log::StartCapture();
 
     std::string pattern = (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
@@ -49,15 +40,9 @@ void Harness::SetUp() {
 }
 
 void Harness::TearDown() {
-    // Scenes go before the store: their destructors may still write settings.
-    Engine::Reset();
-    SettingsStore::Close();
-    AudioDevice::Install(nullptr);
-    Services::Get() = Services{};
-    DateTime::SetNowSource(nullptr);
-    Log::StopCapture();
-    Log::ClearCaptured();
-    Backend().reset();
+    // The context frees the scenes before the store, as their destructors may still write settings.
+    engine_.reset();
+    ownedBackend_.reset();
     backend_ = nullptr;
     audio_ = nullptr;
     if (!dataDir_.empty()) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Math2D.h"
 
 namespace lumora {
+class EngineContext;
 class HeadlessBackend;
 class RecordingAudioDevice;
 class SceneObject;
@@ -14,13 +16,15 @@ class SceneObject;
 
 namespace lumora::testing {
 
-// A clean engine on the headless backend for each test: fixed 1/60 s frames, a seeded random
+// A fresh engine context on the headless backend for each test: fixed 1/60 s frames, a seeded random
 // source, the log captured, sound recorded, and a fresh data directory with its settings store
 // (removed afterwards). The player actions run the frames they need.
 class Harness : public ::testing::Test {
 protected:
     static constexpr unsigned kSeed = 1234;
 
+    Harness();
+    ~Harness() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -46,6 +50,8 @@ protected:
     static Vec2 CanvasCenter(const SceneObject& object);
 
 private:
+    std::unique_ptr<EngineContext> engine_;
+    std::unique_ptr<HeadlessBackend> ownedBackend_;
     HeadlessBackend* backend_ = nullptr;
     RecordingAudioDevice* audio_ = nullptr;
     std::string dataDir_;

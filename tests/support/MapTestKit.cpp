@@ -20,14 +20,12 @@ namespace map_kit {
 
 using namespace lumora;
 
-ServicesScope::ServicesScope() : saved(Services::Get()) {
+ServicesScope::ServicesScope() {
     Services& s = Services::Get();
     s.system = &system;
     s.placementAds = &placement;
     s.rewardedNetwork = &network;
 }
-
-ServicesScope::~ServicesScope() { Services::Get() = saved; }
 
 std::string Catalogue(std::function<int(int, int)> levels, std::function<int(int, int, int)> words) {
     std::string xml = "<xml>";
@@ -120,7 +118,6 @@ void Boot(const std::string& xml) {
 #include "meta/LevelSelectManager.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
-#include "platform/ProductSettings.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "services/SoundManager.h"
@@ -130,8 +127,6 @@ namespace map_kit {
 void MapTest::SetUp() {
     Harness::SetUp();
     headless = &backend();
-    SceneManager::ClearRegistry();
-    ProductSettings::Clear();
     DateTime::SetNowSource([] { return DateTime{2026, 3, 10, 12, 0, 0}; });
     services = new ServicesScope();
     LevelsParser::selectedPack = LevelsParser::selectedWorld = LevelsParser::selectedLevel = 0;
@@ -141,13 +136,11 @@ void MapTest::SetUp() {
 }
 
 void MapTest::TearDown() {
-    Engine::Reset();
-    SceneManager::ClearRegistry();
+    // The engine goes first: its scenes still call the fakes as they die.
+    Harness::TearDown();
     delete services;
     services = nullptr;
-    DateTime::SetNowSource(nullptr);
     MenuManager::rateCheck = nullptr;
-    Harness::TearDown();
 }
 
 SceneObject* MapTest::Find(const std::string& pathOrName) {

@@ -71,14 +71,12 @@ struct FakeNetwork : lumora::RewardedVideoNetwork {
     }
 };
 
-// Installs the fakes into Services for the lifetime of the scope.
+// Installs the fakes into the current context's Services; they must outlive that context.
 struct ServicesScope {
     FakeSystem system;
     FakePlacement placement;
     FakeNetwork network;
-    lumora::Services saved;
     ServicesScope();
-    ~ServicesScope();
 };
 
 // 7 packs x 4 worlds; `levels(p, w)` levels per world (default 16), `words(p, w, l)` target words
@@ -93,7 +91,7 @@ void StoreProgress(int pack, int world, int level, bool finalSolved = false);
 // and loads "MainScene".
 void Boot(const std::string& xml);
 
-// The harness (clean engine, headless backend, fresh store, captured log) plus the fakes
+// The harness (fresh engine context, headless backend, fresh store, captured log) plus the fakes
 // installed, a fixed "now" and the map's class-wide state reset.
 class MapTest : public lumora::testing::Harness {
 protected:

@@ -6,8 +6,8 @@
 #include "services/MenuManager.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
-#include "platform/ProductSettings.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -43,23 +43,21 @@ void RecordingAnalytics::LogEvent(const std::string& name, const std::vector<std
     events.push_back(std::move(e));
 }
 
+HeadlessTest::HeadlessTest() = default;
+HeadlessTest::~HeadlessTest() = default;
+
 void HeadlessTest::SetUp() {
-    Engine::Reset();
-    SceneManager::ClearRegistry();
-    backend = new HeadlessBackend();
+    engine_ = std::make_unique<EngineContext>();
+    ownedBackend_ = std::make_unique<HeadlessBackend>();
+    backend = ownedBackend_.get();
     Engine::SetBackend(backend);
     auto device = std::make_unique<RecordingAudioDevice>();
     audio = device.get();
     AudioDevice::Install(std::move(device));
     Random::Seed(11);
     SettingsStore::Open(":memory:");
-    SettingsStore::Get().DeleteAll();
-    ProductSettings::Clear();
     Log::StartCapture();
-    Log::ClearCaptured();
     DateTime::SetNowSource([] { return DateTime{2026, 5, 4, 9, 30, 0}; });
-    saved_ = Services::Get();
-    Services::Get() = Services{};
     Services::Get().engineAnalytics = &analytics;
     Services::Get().appAnalytics = &analytics;
     MenuManager::rateCheck = nullptr;
@@ -68,16 +66,11 @@ void HeadlessTest::SetUp() {
 }
 
 void HeadlessTest::TearDown() {
-    Engine::Reset();
-    SceneManager::ClearRegistry();
-    Engine::SetBackend(nullptr);
-    delete backend;
-    AudioDevice::Install(nullptr);
-    Services::Get() = saved_;
-    DateTime::SetNowSource(nullptr);
-    Log::StopCapture();
+    engine_.reset();
+    ownedBackend_.reset();
+    backend = nullptr;
+    audio = nullptr;
     MenuManager::rateCheck = nullptr;
-    SettingsStore::Close();
 }
 
 void HeadlessTest::Advance(float seconds) { Engine::Advance(seconds); }

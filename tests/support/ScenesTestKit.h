@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,12 +11,13 @@
 #include "platform/services/Services.h"
 
 namespace lumora {
+class EngineContext;
 class HeadlessBackend;
 class RecordingAudioDevice;
 class SceneObject;
 }  // namespace lumora
 
-// A clean headless engine for the menu, sound, analytics and boot tests.
+// A fresh headless engine context for the menu, sound, analytics and boot tests.
 namespace scenes_kit {
 
 // Both analytics services in one recorder, so tests see the order of the calls across them.
@@ -35,6 +37,8 @@ struct RecordingAnalytics : lumora::EngineAnalytics, lumora::AppAnalytics {
 
 class HeadlessTest : public ::testing::Test {
 protected:
+    HeadlessTest();
+    ~HeadlessTest() override;
     void SetUp() override;
     void TearDown() override;
     void Advance(float seconds);
@@ -51,7 +55,8 @@ protected:
     RecordingAnalytics analytics;
 
 private:
-    lumora::Services saved_;
+    std::unique_ptr<lumora::EngineContext> engine_;
+    std::unique_ptr<lumora::HeadlessBackend> ownedBackend_;
     size_t playedSeen_ = 0;
 };
 

@@ -1,13 +1,13 @@
 #include "platform/audio/AudioDevice.h"
 
+#include "platform/EngineContext.h"
 #include "platform/audio/RecordingAudioDevice.h"
 
 namespace lumora {
 
 namespace {
 std::unique_ptr<AudioDevice>& Installed() {
-    static auto* device = new std::unique_ptr<AudioDevice>;
-    return *device;
+    return EngineContext::Current().Get<std::unique_ptr<AudioDevice>>(EngineContext::Part::Audio);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Camera.h"
+#include "platform/EngineContext.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 
@@ -10,8 +11,7 @@ namespace lumora {
 
 namespace {
 HeadlessBackend::Rasterizer& InstalledRasterizer() {
-    static auto* r = new HeadlessBackend::Rasterizer;
-    return *r;
+    return EngineContext::Current().Get<HeadlessBackend::Rasterizer>(EngineContext::Part::Rasterizer);
 }
 
 const char* KindName(DrawCommand::Kind k) {

@@ -8,6 +8,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ComponentCache.h"
+#include "platform/EngineContext.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace lumora {
@@ -23,10 +24,7 @@ struct PhysicsState {
     std::vector<BoxCollider2D*> colliders;
 };
 
-PhysicsState& P() {
-    static auto* p = new PhysicsState;
-    return *p;
-}
+PhysicsState& P() { return EngineContext::Current().Get<PhysicsState>(EngineContext::Part::Physics); }
 
 Pair Key(const BoxCollider2D* a, const BoxCollider2D* b) {
     return a->serial < b->serial ? Pair{a->serial, b->serial} : Pair{b->serial, a->serial};

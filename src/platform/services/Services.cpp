@@ -1,10 +1,9 @@
 #include "platform/services/Services.h"
 
+#include "platform/EngineContext.h"
+
 namespace lumora {
 
-Services& Services::Get() {
-    static Services services;
-    return services;
-}
+Services& Services::Get() { return EngineContext::Current().Get<Services>(EngineContext::Part::Services); }
 
 }  // namespace lumora

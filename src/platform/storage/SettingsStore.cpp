@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 namespace lumora {
@@ -17,7 +18,10 @@ namespace {
 constexpr int kTypeInt = 0;
 constexpr int kTypeText = 1;
 
-std::unique_ptr<SettingsStore> g_store;
+// The open store of the current context; freeing the context saves and closes it.
+std::unique_ptr<SettingsStore>& Opened() {
+    return EngineContext::Current().Get<std::unique_ptr<SettingsStore>>(EngineContext::Part::Settings);
+}
 
 const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings ("
@@ -78,8 +82,8 @@ std::unique_ptr<SettingsStore> MakeStore() { return std::unique_ptr<SettingsStor
 
 void SettingsStore::Open(const std::string& path) {
     Close();
-    g_store = MakeStore();
-    SettingsStore& s = *g_store;
+    Opened() = MakeStore();
+    SettingsStore& s = *Opened();
     s.path_ = path;
     if (path == ":memory:") {
         s.OpenMemory();
@@ -141,14 +145,14 @@ void SettingsStore::Open(const std::string& path) {
 }
 
 void SettingsStore::Close() {
-    if (!g_store) return;
-    g_store->Save();
-    g_store.reset();
+    if (!Opened()) return;
+    Opened()->Save();
+    Opened().reset();
 }
 
 SettingsStore& SettingsStore::Get() {
-    if (!g_store) Open(":memory:");
-    return *g_store;
+    if (!Opened()) Open(":memory:");
+    return *Opened();
 }
 
 int SettingsStore::OpenFile(const std::string& path) {

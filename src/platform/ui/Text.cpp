@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/EngineContext.h"
 #include "platform/SceneObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/CanvasFrame.h"
@@ -15,8 +16,17 @@ float EstimateWidth(const std::string& text, float fontSize, bool /*bold*/) {
     return Text::CodepointCount(text) * 0.55f * fontSize;
 }
 
-float (*gMeasure)(const std::string&, float, bool) = EstimateWidth;
+// Bumped at every change of measurer, in any context: a cached fit names the one it used.
 unsigned gMeasurerGeneration = 1;
+
+struct Measurer {
+    float (*measure)(const std::string&, float, bool) = EstimateWidth;
+    Measurer() { ++gMeasurerGeneration; }
+};
+
+float Measure(const std::string& text, float fontSize, bool bold) {
+    return EngineContext::Current().Get<Measurer>(EngineContext::Part::TextMeasure).measure(text, fontSize, bold);
+}
 
 float BlockHeight(size_t lines, float size) {
     return lines == 0 ? 0 : size * (1 + (static_cast<float>(lines) - 1) * Text::kLineSpacing);
@@ -31,7 +41,7 @@ void WrapInto(std::vector<std::string>& out, const std::string& line, float size
         if (sp == std::string::npos) sp = line.size();
         std::string word = line.substr(i, sp - i);
         std::string candidate = current.empty() ? word : current + " " + word;
-        if (!current.empty() && gMeasure(candidate, size, bold) > width) {
+        if (!current.empty() && Measure(candidate, size, bold) > width) {
             out.push_back(current);
             current = word;
         } else {
@@ -51,11 +61,11 @@ int Text::CodepointCount(const std::string& text) {
 }
 
 float Text::MeasureWidth(const std::string& text, float fontSize, bool bold) {
-    return gMeasure(text, fontSize, bold);
+    return Measure(text, fontSize, bold);
 }
 
 void Text::SetMeasurer(float (*measure)(const std::string&, float, bool)) {
-    gMeasure = measure ? measure : EstimateWidth;
+    EngineContext::Current().Get<Measurer>(EngineContext::Part::TextMeasure).measure = measure ? measure : EstimateWidth;
     ++gMeasurerGeneration;
 }
 
@@ -78,7 +88,7 @@ std::vector<std::string> Text::Lines(float size, float width) const {
 Vec2 Text::PreferredSize() const {
     float w = 0;
     auto lines = Lines(fontSize, 0);
-    for (auto& l : lines) w = std::max(w, gMeasure(l, fontSize, bold));
+    for (auto& l : lines) w = std::max(w, Measure(l, fontSize, bold));
     // Wrapped text is as tall as its lines at the width it has now.
     size_t count = lines.size();
     if (wrap && gameObject) count = Lines(fontSize, gameObject->RectSize().x).size();
@@ -100,7 +110,7 @@ float Text::ComputeFit(Vec2 box) const {
     auto overflow = [&](float size) {
         auto lines = Lines(size, box.x);
         float w = 0;
-        for (auto& l : lines) w = std::max(w, gMeasure(l, size, bold));
+        for (auto& l : lines) w = std::max(w, Measure(l, size, bold));
         // How much smaller the text must get to fit (1 = fits).
         float ratio = 1;
         if (w > box.x) ratio = std::min(ratio, box.x / w);

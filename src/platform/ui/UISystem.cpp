@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Camera.h"
+#include "platform/EngineContext.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -37,7 +38,7 @@ struct PointerState {
     ScrollRect* along = nullptr;   // nearest vertical one
     bool dragging = false;
 };
-PointerState gPointer;
+PointerState& Gesture() { return EngineContext::Current().Get<PointerState>(EngineContext::Part::Ui); }
 
 template <class Fn>
 void ForEachRoot(Fn fn) {
@@ -103,51 +104,51 @@ T* Nearest(SceneObject* o) {
 
 void Press(Vec2 p) {
     // A new press without the last one's release (focus lost mid-gesture): end the old one.
-    if (gPointer.button) gPointer.button->pressed = false;
-    if (gPointer.dragging && gPointer.scroll) gPointer.scroll->OnEndDrag(gPointer.lastPoint);
-    gPointer = PointerState{};
-    gPointer.tracking = true;
-    gPointer.pressPoint = gPointer.lastPoint = p;
+    if (Gesture().button) Gesture().button->pressed = false;
+    if (Gesture().dragging && Gesture().scroll) Gesture().scroll->OnEndDrag(Gesture().lastPoint);
+    Gesture() = PointerState{};
+    Gesture().tracking = true;
+    Gesture().pressPoint = Gesture().lastPoint = p;
     auto hits = UISystem::HitTest(p);
     if (hits.empty()) return;
     if (Button* b = Nearest<Button>(hits.front()); b && UISystem::IsInteractable(*b)) {
-        gPointer.button = b;
+        Gesture().button = b;
         b->pressed = true;
     }
     // Scroll views nested in each other: the drag's direction picks which one takes it.
     for (SceneObject* o = hits.front(); o; o = o->parent()) {
         ScrollRect* s = EnabledUi<ScrollRect>(*o);
         if (!s) continue;
-        if (!gPointer.scroll) gPointer.scroll = s;
-        if (s->horizontal && !gPointer.across) gPointer.across = s;
-        if (s->vertical && !gPointer.along) gPointer.along = s;
+        if (!Gesture().scroll) Gesture().scroll = s;
+        if (s->horizontal && !Gesture().across) Gesture().across = s;
+        if (s->vertical && !Gesture().along) Gesture().along = s;
     }
 }
 
 void CancelPress() {
-    if (gPointer.button) gPointer.button->pressed = false;
-    gPointer.button = nullptr;
+    if (Gesture().button) Gesture().button->pressed = false;
+    Gesture().button = nullptr;
 }
 
 void Move(Vec2 p) {
-    gPointer.lastPoint = p;
-    if (!gPointer.scroll) return;
-    if (!gPointer.dragging) {
-        if (Vec2::Distance(p, gPointer.pressPoint) < UISystem::kDragThreshold) return;
+    Gesture().lastPoint = p;
+    if (!Gesture().scroll) return;
+    if (!Gesture().dragging) {
+        if (Vec2::Distance(p, Gesture().pressPoint) < UISystem::kDragThreshold) return;
         // The gesture is a scroll now; the press no longer clicks.
         CancelPress();
-        Vec2 d = p - gPointer.pressPoint;
-        ScrollRect* preferred = std::fabs(d.x) > std::fabs(d.y) ? gPointer.across : gPointer.along;
-        if (preferred) gPointer.scroll = preferred;
-        gPointer.dragging = true;
-        gPointer.scroll->OnBeginDrag(gPointer.pressPoint);
+        Vec2 d = p - Gesture().pressPoint;
+        ScrollRect* preferred = std::fabs(d.x) > std::fabs(d.y) ? Gesture().across : Gesture().along;
+        if (preferred) Gesture().scroll = preferred;
+        Gesture().dragging = true;
+        Gesture().scroll->OnBeginDrag(Gesture().pressPoint);
     }
-    gPointer.scroll->OnDrag(p);
+    Gesture().scroll->OnDrag(p);
 }
 
 void Release(Vec2 p) {
-    PointerState s = gPointer;
-    gPointer = PointerState{};
+    PointerState s = Gesture();
+    Gesture() = PointerState{};
     if (s.dragging) {
         if (s.scroll) s.scroll->OnEndDrag(p);
         return;
@@ -298,23 +299,23 @@ void UISystem::ProcessPointer() {
     const InputState& in = Input::Current();
     const Vec2 p = Camera::ScreenToCanvas(in.pointerPosition);
     {
-        Component* button = gPointer.button;
-        Component* scroll = gPointer.scroll;
-        Component* across = gPointer.across;
-        Component* along = gPointer.along;
+        Component* button = Gesture().button;
+        Component* scroll = Gesture().scroll;
+        Component* across = Gesture().across;
+        Component* along = Gesture().along;
         DropDead({&button, &scroll, &across, &along});
-        gPointer.button = static_cast<Button*>(button);
-        gPointer.across = static_cast<ScrollRect*>(across);
-        gPointer.along = static_cast<ScrollRect*>(along);
-        gPointer.scroll = static_cast<ScrollRect*>(scroll);
-        if (!gPointer.scroll) gPointer.dragging = false;
+        Gesture().button = static_cast<Button*>(button);
+        Gesture().across = static_cast<ScrollRect*>(across);
+        Gesture().along = static_cast<ScrollRect*>(along);
+        Gesture().scroll = static_cast<ScrollRect*>(scroll);
+        if (!Gesture().scroll) Gesture().dragging = false;
     }
 
     if (in.pointerDown)
         Press(p);
-    else if (in.pointerHeld && gPointer.tracking)
+    else if (in.pointerHeld && Gesture().tracking)
         Move(p);
-    if (in.pointerUp && gPointer.tracking) Release(p);
+    if (in.pointerUp && Gesture().tracking) Release(p);
 
     if (in.scrollWheel != 0) {
         auto hits = HitTest(p);
@@ -340,6 +341,6 @@ void UISystem::BuildDrawList(DrawList& out) {
     out.EndFrame();
 }
 
-void UISystem::Reset() { gPointer = PointerState{}; }
+void UISystem::Reset() { Gesture() = PointerState{}; }
 
 }  // namespace lumora
