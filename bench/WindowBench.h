@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/EngineContext.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlBackend.h"
@@ -52,6 +53,7 @@ public:
     const char* error() const { return error_.c_str(); }
 
 private:
+    EngineContext engine_;  // made first, freed last: after the window and the font
     std::string error_;
     bool fontLoaded_ = false;
     bool booted_ = false;

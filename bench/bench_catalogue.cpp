@@ -4,6 +4,7 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
+#include "platform/EngineContext.h"
 #include "platform/Resources.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -12,6 +13,7 @@ using namespace lumora;
 // The whole start-up path of the catalogue, then every level's parameters filled in turn, as
 // playing through the game does.
 static void BM_LoadCatalogueAndFillEveryLevel(benchmark::State& state) {
+    EngineContext engine;
     SettingsStore::Open(":memory:");
     GlobalVariables::LoadCounters();
     size_t words = 0;

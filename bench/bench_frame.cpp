@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/EngineContext.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -64,7 +65,7 @@ void BuildScene(Scene& scene) {
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {
-    Engine::Reset();
+    EngineContext engine;
     HeadlessBackend backend;
     Engine::SetBackend(&backend);
     SceneManager::Register("Bench", BuildScene);
@@ -76,7 +77,6 @@ void BM_HeadlessFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(Engine::lastDrawList().commands.size());
     }
     state.counters["draws"] = static_cast<double>(Engine::lastDrawList().commands.size());
-    Engine::Reset();
 }
 
 }  // namespace

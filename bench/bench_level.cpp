@@ -8,6 +8,7 @@
 #include "level/OfferedLetter.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
+#include "platform/EngineContext.h"
 #include "platform/BuildScope.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -32,15 +33,15 @@ const char* kCatalogue =
     "<additional_words>tan,ran,ten,net</additional_words><solved_words></solved_words></level>"
     "</world></category></xml>";
 
+std::unique_ptr<EngineContext> g_engine;
 std::unique_ptr<HeadlessBackend> g_backend;
 
 void Boot() {
-    Engine::Reset();
+    g_engine = std::make_unique<EngineContext>();
     g_backend = std::make_unique<HeadlessBackend>();
     Engine::SetBackend(g_backend.get());
     SettingsStore::Open(":memory:");
     Random::Seed(3);
-    SceneManager::ClearRegistry();
     SceneManager::Register("Level", BuildLevelScene);
     Scene* persistent = SceneManager::PersistentScene();
     persistent->CreateRoot("GlobalVariables")->AddComponent<GlobalVariables>();
@@ -54,11 +55,8 @@ void Boot() {
 }
 
 void Shutdown() {
-    Engine::Reset();
-    SceneManager::ClearRegistry();
-    Engine::SetBackend(nullptr);
+    g_engine.reset();
     g_backend.reset();
-    SettingsStore::Close();
 }
 
 // Loads "Level" and runs frames until its controller has started the board.

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/EngineContext.h"
 #include "platform/storage/SettingsStore.h"
 
 using lumora::SettingsStore;
@@ -13,6 +14,7 @@ using lumora::SettingsStore;
 static void BM_SaveFiveChangedKeys(benchmark::State& state) {
     char pattern[] = "/tmp/lumora-bench-settings-XXXXXX";
     const std::string dir = mkdtemp(pattern) ? pattern : "/tmp";
+    lumora::EngineContext engine;
     SettingsStore::Open(dir + "/settings.db");
     SettingsStore& store = SettingsStore::Get();
     const char* keys[] = {"Coins", "Stars", "LastUnlockedLevel", "BonusWordsCollected", "VremeQuit"};
