@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineContext.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/TextRenderer.h"

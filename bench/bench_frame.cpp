@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/EngineContext.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/anim/AnimationClip.h"

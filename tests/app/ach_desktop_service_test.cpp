@@ -26,17 +26,11 @@ class DesktopGameServiceTest : public lumora::testing::Harness {
 protected:
     void SetUp() override {
         Harness::SetUp();
-        SceneManager::ClearRegistry();
         ProductSettings::Set("achievement_great_start", "ach_gs");
         ProductSettings::Set("achievement_legend", "ach_legend");
         SceneManager::Register("S", [](Scene& s) { s.CreateRoot("Stage")->AddComponent<BackWatcher>(); });
         SceneManager::LoadScene("S");
         Frames(1);
-    }
-    void TearDown() override {
-        Harness::TearDown();
-        SceneManager::ClearRegistry();
-        ProductSettings::Clear();
     }
     void SignIn() {
         service.Authenticate(nullptr);

@@ -29,10 +29,6 @@ protected:
         map = LevelSelectManager::levelSelectManager;
         ASSERT_NE(map, nullptr);
     }
-    void TearDown() override {
-        MapTest::TearDown();
-        ProductSettings::Clear();
-    }
     DesktopGameService service;
     LevelSelectManager* map = nullptr;
 };

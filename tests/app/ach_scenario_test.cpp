@@ -54,11 +54,6 @@ protected:
         Advance(0.5f);
         ASSERT_TRUE(service.IsAuthenticated());
     }
-    void TearDown() override {
-        HeadlessBackend::SetRasterizer(nullptr);
-        WheelPlayer::TearDown();
-        ProductSettings::Clear();
-    }
     void FinishLevel(int pack, int world, int level) {
         ASSERT_TRUE(StartLevel(pack, world, level, true));
         ASSERT_TRUE(WaitForBoard());

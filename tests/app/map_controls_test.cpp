@@ -6,6 +6,7 @@
 #include "services/MenuManager.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/ProductSettings.h"
 #include "platform/SceneObject.h"
 #include "app/desktop/DesktopSystemServices.h"
@@ -141,7 +142,7 @@ TEST_F(MapControlsTest, AchievementsButtonCallsTheInstalledScreen) {
 }
 
 TEST(StoreAddressTest, DesktopOpensOnlyWebAddresses) {
-    ProductSettings::Clear();
+    EngineContext engine;
     ProductSettings::Set("store.host", "store.example");
     ProductSettings::Set("app.packageId", "com.example.game&x=1");
     EXPECT_EQ(StoreLinks::PageAddress(), "https://store.example/store/apps/details?id=com.example.game%26x%3D1");
@@ -159,7 +160,6 @@ TEST(StoreAddressTest, DesktopOpensOnlyWebAddresses) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(DesktopSystemServices::DesktopAddress(c.in), c.out) << c.in;
-    ProductSettings::Clear();
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ protected:
     void TearDown() override {
         Harness::TearDown();
         DesktopServices::Uninstall();
-        SceneManager::ClearRegistry();
-        ProductSettings::Clear();
     }
     void Start() {
         DesktopServices::Install({});

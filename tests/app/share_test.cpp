@@ -66,17 +66,10 @@ protected:
             return raster(l, w, h, p);
         });
         Services::Get().share = &bridge;
-        SceneManager::ClearRegistry();
         SceneManager::Register("S", [](Scene& s) { s.CreateRoot("Stage"); });
         SceneManager::LoadScene("S");
         Frames(1);
         share = SceneManager::GetActiveScene()->CreateRoot("Share")->AddComponent<Share>();
-    }
-    void TearDown() override {
-        HeadlessBackend::SetRasterizer(nullptr);
-        Harness::TearDown();
-        SceneManager::ClearRegistry();
-        ProductSettings::Clear();
     }
     std::string Data(const std::string& name) const { return dataDir() + "/" + name; }
 
@@ -277,7 +270,6 @@ protected:
     void TearDown() override {
         SystemOpener::SetLauncher(nullptr);
         Harness::TearDown();
-        ProductSettings::Clear();
     }
     std::vector<std::vector<std::string>> launched;
 };

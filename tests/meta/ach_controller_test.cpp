@@ -42,19 +42,12 @@ class AchievementsTest : public lumora::testing::Harness {
 protected:
     void SetUp() override {
         Harness::SetUp();
-        SceneManager::ClearRegistry();
-        ProductSettings::Clear();
         for (const char* name : kNames) ProductSettings::Set(name, std::string("id_") + name);
         Services::Get().gameService = &service;
         SceneManager::Register("A", [](Scene& s) { s.CreateRoot("Stage"); });
         SceneManager::Register("B", [](Scene& s) { s.CreateRoot("Stage"); });
         SceneManager::LoadScene("A");
         Frames(1);
-    }
-    void TearDown() override {
-        Harness::TearDown();
-        SceneManager::ClearRegistry();
-        ProductSettings::Clear();
     }
 
     // A controller on its own object in the active scene, as a scene would hold it.

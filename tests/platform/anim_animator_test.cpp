@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineContext.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/CanvasGroup.h"

@@ -8,6 +8,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
@@ -69,6 +70,7 @@ TEST(DateTimeRules, TextFormRoundTripsAndRejectsAnythingElse) {
 }
 
 TEST(DateTimeRules, NowComesFromTheInstalledSource) {
+    EngineContext engine;
     DateTime::SetNowSource([] { return DateTime{2030, 1, 2, 3, 4, 5}; });
     EXPECT_EQ(DateTime::Now().ToText(), "2030-01-02 03:04:05");
     DateTime::SetNowSource(nullptr);
@@ -101,8 +103,8 @@ TEST(RandomSource, RangesAndSeeding) {
 }
 
 TEST(LogCapture, CapturesLevelsIndependentlyOfEcho) {
+    EngineContext engine;
     Log::SetEchoToStderr(false);
-    Log::ClearCaptured();
     Log::StartCapture();
     Log::Message("Level povecan");
     Log::Warning("Sign-in failed");
@@ -114,12 +116,10 @@ TEST(LogCapture, CapturesLevelsIndependentlyOfEcho) {
     EXPECT_TRUE(Log::Contains("Level povecan"));
     EXPECT_FALSE(Log::Contains("Level"));  // whole entries only
     EXPECT_FALSE(Log::Contains("after capture"));
-    Log::ClearCaptured();
 }
 
 TEST(ProductSettingsFile, ParsesKeyValueLinesAndOverrides) {
-    ProductSettings::Clear();
-    Log::ClearCaptured();
+    EngineContext engine;
     Log::StartCapture();
     ProductSettings::LoadFromText(
         "# ids\n"
@@ -139,9 +139,6 @@ TEST(ProductSettingsFile, ParsesKeyValueLinesAndOverrides) {
     EXPECT_EQ(ProductSettings::GetInt("retries"), 4);
     EXPECT_EQ(ProductSettings::Get("adUnitId"), "ca-app-pub-1/2");
     EXPECT_FALSE(ProductSettings::Load("/nonexistent/product.cfg"));
-    Log::StopCapture();
-    Log::ClearCaptured();
-    ProductSettings::Clear();
 }
 
 class FilesTest : public testing::Harness {};
@@ -191,10 +188,6 @@ protected:
         SceneManager::LoadScene("B");
         SceneManager::ProcessPendingLoad();
         canvas = Find("Canvas");
-    }
-    void TearDown() override {
-        HeadlessBackend::SetRasterizer(nullptr);
-        Harness::TearDown();
     }
 };
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/EngineContext.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"

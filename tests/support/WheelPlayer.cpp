@@ -53,7 +53,6 @@ std::string CatalogueXml(int packs, int worlds, int levels, const std::function<
 
 void WheelPlayer::SetUp() {
     Harness::SetUp();
-    SceneManager::ClearRegistry();
     SceneManager::Register("Level", BuildLevelScene);
     SceneManager::Register("MainScene", [](Scene& scene) { scene.CreateRoot("Canvas"); });
     GameplayManager::gameFinished = false;
@@ -67,7 +66,6 @@ void WheelPlayer::SetUp() {
 
 void WheelPlayer::TearDown() {
     Harness::TearDown();
-    SceneManager::ClearRegistry();
     GameplayManager::gameFinished = false;
     GameplayManager::isBonus = false;
 }

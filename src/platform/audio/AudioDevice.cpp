@@ -1,7 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
-#include "platform/EngineContext.h"
 #include "platform/audio/RecordingAudioDevice.h"
+#include "platform/EngineContext.h"
 
 namespace lumora {
 
