@@ -30,6 +30,7 @@ struct EngineState {
     Clock clock;
     DrawList drawList;
     bool quitting = false;
+    bool destroyPending = false;  // some object was marked by Destroy() since the last clean-up
     std::unordered_set<Behaviour*> live;
     // Collected again only when the scenes changed; passes walk a copy, as handlers may
     // change the scenes while they run.
@@ -79,8 +80,8 @@ void AnimatePass(float dt) {
 }
 
 void RemoveDestroyed() {
-    if (!SceneObject::destroyPending) return;
-    SceneObject::destroyPending = false;
+    if (!E().destroyPending) return;
+    E().destroyPending = false;
     if (Scene* s = SceneManager::GetActiveScene()) s->RemoveDestroyed();
     if (Scene* p = SceneManager::PersistentScene()) p->RemoveDestroyed();
 }
@@ -188,6 +189,8 @@ void Engine::Reset() {
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) { E().live.insert(b); }
+
+void Engine::NoteDestroyPending() { E().destroyPending = true; }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
     E().live.erase(b);

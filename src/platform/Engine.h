@@ -38,12 +38,14 @@ public:
     static bool quitting();
     static void RequestQuit();  // ends the main loop at the end of the frame
 
-    // Drops every scene, routine and registry (tests start clean).
+    // Drops every scene, routine and registry of the current context; a fresh EngineContext is
+    // the cleaner start.
     static void Reset();
 
     // Engine internals: behaviour registry used by routines and the update pass.
     static void RegisterBehaviour(Behaviour* b);
     static void UnregisterBehaviour(Behaviour* b);
+    static void NoteDestroyPending();  // an object was marked by Destroy()
 };
 
 }  // namespace lumora

@@ -250,7 +250,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::Destroy() {
     destroyed_ = true;
-    destroyPending = true;
+    Engine::NoteDestroyPending();
     for (auto& c : children_) c->Destroy();
 }
 

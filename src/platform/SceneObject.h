@@ -135,9 +135,8 @@ public:
     // Engine internals.
     // Moves whenever objects, their order, their components or their active flags change:
     // frame passes reuse what they collected while it stays put.
+    // Process-wide, so a cache never mistakes another context's scenes for the ones it saw.
     static inline std::uint64_t structureVersion = 0;
-    // Some object was marked by Destroy() since the last clean-up.
-    static inline bool destroyPending = false;
     void AttachComponent(std::unique_ptr<Component> c);
     void SetSceneRecursive(Scene* s);
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
