@@ -38,7 +38,7 @@ struct PointerState {
     ScrollRect* along = nullptr;   // nearest vertical one
     bool dragging = false;
 };
-PointerState& Gesture() { return EngineContext::Current().Get<PointerState>(EngineContext::Part::Ui); }
+PointerState& Gesture();  // the current context's, below
 
 template <class Fn>
 void ForEachRoot(Fn fn) {
@@ -266,7 +266,13 @@ void RunLayout(LayoutWork& work) {
     work.groups.clear();
 }
 
-LayoutWork gLayoutWork;  // kept between frames for its storage
+struct UiState {
+    PointerState gesture;
+    LayoutWork layoutWork;  // kept between frames for its storage
+};
+
+UiState& Ui() { return EngineContext::Current().Get<UiState>(EngineContext::Part::Ui); }
+PointerState& Gesture() { return Ui().gesture; }
 
 }  // namespace
 
@@ -327,7 +333,7 @@ void UISystem::ProcessPointer() {
 void UISystem::LayoutPass() { ForceRebuildLayout(nullptr); }
 
 void UISystem::ForceRebuildLayout(SceneObject* root) {
-    LayoutWork& work = gLayoutWork;
+    LayoutWork& work = Ui().layoutWork;
     if (root)
         CollectLayout(root, work);
     else
