@@ -3,8 +3,8 @@
 namespace lumora {
 
 // Everything the engine keeps between calls: scenes, routines, clock, input, physics, the UI
-// gesture, log, random source, folders, product settings, services, the settings store and the
-// audio device. The app makes one for its run and a test fixture one per test; a fresh context
+// gesture, log, random source, folders, product settings, services, the settings store, the
+// audio device and the painters the game registered for its icons. The app makes one for its run and a test fixture one per test; a fresh context
 // is a clean engine, and destroying it frees all of it. The static calls (Engine::time(),
 // Input::GetKeyDown, SceneManager::LoadScene, ...) work on the current context.
 class EngineContext {
@@ -23,6 +23,7 @@ public:
         Audio,
         Rasterizer,
         TextMeasure,
+        Icons,
         Camera,
         Input,
         Injector,

@@ -2,14 +2,15 @@
 
 #include <map>
 
+#include "platform/EngineContext.h"
+
 namespace lumora {
 
 namespace {
 
-std::map<std::string, IconRegistry::Painter>& Painters() {
-    static std::map<std::string, IconRegistry::Painter> painters;
-    return painters;
-}
+using PainterMap = std::map<std::string, IconRegistry::Painter>;
+
+PainterMap& Painters() { return EngineContext::Current().Get<PainterMap>(EngineContext::Part::Icons); }
 
 }  // namespace
 
