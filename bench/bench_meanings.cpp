@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "catalogue/WordMeanings.h"
+#include "platform/EngineContext.h"
 #include "platform/Resources.h"
 
 using namespace lumora;
@@ -11,6 +12,7 @@ using namespace lumora;
 // One tap on a word: the lookup the meaning card makes, for a base word, an irregular form, a
 // suffix-rule form and a word with no entry.
 static void BM_LookUpAMeaning(benchmark::State& state) {
+    EngineContext engine;
     WordMeanings meanings;
     std::string error;
     if (!meanings.Open(Resources::ContentDir(), error)) {
