@@ -12,9 +12,20 @@ namespace lumora {
 struct RoutineScheduler::State {
     std::vector<Entry> entries;
     int passDepth = 0;  // a pass is walking the list: no compaction until it ends
-    ~State() {
-        for (auto& e : entries)
-            if (e.handle && !e.running) e.handle.destroy();
+    ~State() { FreeAll(); }
+    // A freed frame's locals may stop or start routines meanwhile: walk by index, compact nothing.
+    void FreeAll() {
+        ++passDepth;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Entry& e = entries[i];
+            if (!e.handle || e.running) continue;
+            Routine::Handle h = e.handle;
+            e.handle = {};
+            e.dead = true;
+            h.destroy();
+        }
+        entries.clear();
+        passDepth = 0;
     }
 };
 
@@ -168,12 +179,6 @@ void RoutineScheduler::Compact() {
     list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.dead; }), list.end());
 }
 
-void RoutineScheduler::Reset() {
-    auto& list = entries();
-    for (auto& e : list)
-        if (e.handle && !e.running) e.handle.destroy();
-    list.clear();
-    state().passDepth = 0;
-}
+void RoutineScheduler::Reset() { state().FreeAll(); }
 
 }  // namespace lumora
