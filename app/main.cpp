@@ -111,6 +111,10 @@ int CheckContent(int argc, char** argv) {
         std::fputs(Usage().c_str(), stderr);
         return 2;
     }
+    if (argc < 3 && !Resources::ContentProblem().empty()) {
+        Say(Resources::ContentProblem());
+        return 1;
+    }
     std::string file = argc == 3 ? argv[2] : Resources::ContentPath(LevelsParser::kLevelFile);
     return ContentCheck::Run(file, std::cout);
 }
@@ -182,6 +186,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (const std::string problem = Resources::ContentProblem(); !problem.empty()) {
+        Say(problem);
+        return 1;
+    }
     // The font is needed whenever pixels are drawn: the window, or a headless screenshot.
     const bool draws = !options.headless || !options.screenshot.empty();
     if (draws) {

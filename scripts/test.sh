@@ -11,6 +11,8 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIOD
 echo "== normal build (build/)"
 bash scripts/setup.sh build
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 1200)
+echo "== install and package (build/)"
+bash scripts/test-install.sh build
 
 echo "== sanitizer build (build-asan/)"
 bash scripts/setup.sh build-asan -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -42,18 +42,25 @@ std::string ExeDir() {
     return ec ? std::string() : exe.parent_path().string();
 }
 
-std::string FindContentDir() {
-    if (const char* env = std::getenv("LUMORA_CONTENT"); env && *env) {
-        if (IsDir(env)) return env;
-        Log::Warning(std::string("LUMORA_CONTENT is not a directory: ") + env);
-    }
-    const std::string exeDir = ExeDir();
-    if (!exeDir.empty() && IsDir(exeDir + "/content")) return exeDir + "/content";
-#ifdef LUMORA_CONTENT_DIR
-    return LUMORA_CONTENT_DIR;
-#else
-    return "content";
+#ifndef LUMORA_INSTALL_CONTENT_DIR
+#define LUMORA_INSTALL_CONTENT_DIR ""
 #endif
+
+std::vector<std::string> SearchPath() {
+    const char* env = std::getenv("LUMORA_CONTENT");
+    return Resources::ContentSearchPath(env ? env : "", ExeDir(), LUMORA_INSTALL_CONTENT_DIR);
+}
+
+// The first folder of the search path that exists. With none, the last one, so that what then
+// fails to load names the place the files were expected.
+std::string FindContentDir() {
+    const char* env = std::getenv("LUMORA_CONTENT");
+    const std::vector<std::string> dirs = SearchPath();
+    for (const std::string& dir : dirs) {
+        if (IsDir(dir)) return dir;
+        if (env && dir == env) Log::Warning(std::string("LUMORA_CONTENT is not a directory: ") + env);
+    }
+    return dirs.empty() ? "content" : dirs.back();
 }
 
 std::string HomeDir() {
@@ -97,6 +104,36 @@ const std::string& Resources::ContentDir() {
         d.contentSet = true;
     }
     return d.content;
+}
+
+std::vector<std::string> Resources::ContentSearchPath(const std::string& environment, const std::string& exeDir,
+                                                      const std::string& installDir) {
+    std::vector<std::string> dirs;
+    auto normal = [](const std::string& dir) {
+        fs::path p = fs::path(dir).lexically_normal();
+        return p.has_filename() ? p : p.parent_path();
+    };
+    auto add = [&](const std::string& dir) {
+        if (dir.empty()) return;
+        for (const std::string& d : dirs)
+            if (normal(d) == normal(dir)) return;
+        dirs.push_back(dir);
+    };
+    add(environment);
+    if (!exeDir.empty()) {
+        add((fs::path(exeDir) / "content").string());
+        add((fs::path(exeDir).parent_path() / "share" / "lumora").lexically_normal().string());
+    }
+    add(installDir);
+    return dirs;
+}
+
+std::string Resources::ContentProblem() {
+    if (IsDir(ContentDir())) return {};
+    std::string tried;
+    for (const std::string& dir : SearchPath()) tried += (tried.empty() ? "" : ", ") + dir;
+    return "the game's content folder is missing; looked in " + (tried.empty() ? std::string("no folder") : tried) +
+           " (reinstall the game, or set LUMORA_CONTENT to its content folder)";
 }
 
 std::string Resources::ContentPath(const std::string& file) { return ContentDir() + "/" + file; }

@@ -1,16 +1,24 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumora {
 
 // Shipped files, the player's data directory and plain file helpers.
 class Resources {
 public:
-    // The folder holding shipped content (the game's data files and font). Found from
-    // LUMORA_CONTENT, then next to the executable ("content/"), then the build's configured path.
+    // The folder holding shipped content (the game's data files and font): the first folder of
+    // ContentSearchPath() that exists.
     static void SetContentDir(const std::string& dir);
     static const std::string& ContentDir();
+    // Where content is looked for, in order: LUMORA_CONTENT when set, "content/" next to the
+    // executable (the build folder), "../share/lumora" from the executable (an installed or
+    // moved tree), then the install prefix the build was configured with.
+    static std::vector<std::string> ContentSearchPath(const std::string& environment, const std::string& exeDir,
+                                                      const std::string& installDir);
+    // Empty when a content folder was found; else one line for the player naming every folder tried.
+    static std::string ContentProblem();
     static std::string ContentPath(const std::string& file);
     // Reads a shipped text resource; nullopt when missing.
     static std::optional<std::string> LoadText(const std::string& file);

@@ -179,6 +179,28 @@ TEST(ContentDir, ShippedLevelFileIsFound) {
     EXPECT_FALSE(Resources::LoadText("missing.txt").has_value());
 }
 
+TEST(ContentDir, SearchPathGoesFromTheEnvironmentToTheBinaryToThePrefix) {
+    struct Case {
+        const char* name;
+        std::string env, exeDir, installDir;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"build folder", "", "/src/build", "/usr/local/share/lumora",
+         {"/src/build/content", "/src/share/lumora", "/usr/local/share/lumora"}},
+        {"environment first", "/tmp/c", "/opt/x/bin", "/usr/share/lumora",
+         {"/tmp/c", "/opt/x/bin/content", "/opt/x/share/lumora", "/usr/share/lumora"}},
+        // Installed where it was configured: the prefix is already the second guess.
+        {"installed", "", "/usr/bin", "/usr/share/lumora", {"/usr/bin/content", "/usr/share/lumora"}},
+        {"same folder spelt twice", "/usr/share/lumora/", "/usr/bin", "/usr/share/lumora",
+         {"/usr/share/lumora/", "/usr/bin/content"}},
+        {"no executable path", "", "", "/usr/share/lumora", {"/usr/share/lumora"}},
+        {"nothing configured", "", "", "", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Resources::ContentSearchPath(c.env, c.exeDir, c.installDir), c.expected) << c.name;
+}
+
 class BackendTest : public testing::Harness {
 protected:
     SceneObject* canvas = nullptr;

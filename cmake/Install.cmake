@@ -1,0 +1,27 @@
+# What `cmake --install` puts where: the game, its content, the desktop entry, icons,
+# AppStream metainfo and the manual page. Works for any prefix and with DESTDIR.
+include(GNUInstallDirs)
+
+set(LUMORA_VERSION 0.1.0)
+set(LUMORA_RELEASE_DATE 2026-12-24)
+set(LUMORA_RELEASE_DATE_RFC2822 "Thu, 24 Dec 2026 12:00:00 +0000")
+set(LUMORA_HOMEPAGE "https://lumoragames.com" CACHE STRING "The game's web page, named in the metainfo")
+
+# The game looks for its content next to its binary first (the build folder, a moved tree),
+# then in the prefix it was configured for.
+set(LUMORA_INSTALL_CONTENT_DIR ${CMAKE_INSTALL_FULL_DATADIR}/lumora)
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/Resources.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS LUMORA_INSTALL_CONTENT_DIR="${LUMORA_INSTALL_CONTENT_DIR}")
+
+install(TARGETS lumora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora)
+install(FILES ${LUMORA_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora RENAME Font.ttf)
+
+set(LUMORA_PACKAGING ${CMAKE_BINARY_DIR}/packaging)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lumora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/com.lumoragames.lumora.metainfo.xml.in
+  ${LUMORA_PACKAGING}/com.lumoragames.lumora.metainfo.xml @ONLY)
+install(FILES ${LUMORA_PACKAGING}/com.lumoragames.lumora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumora)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
