@@ -13,6 +13,11 @@ set(LUMORA_INSTALL_CONTENT_DIR ${CMAKE_INSTALL_FULL_DATADIR}/lumora)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/Resources.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS LUMORA_INSTALL_CONTENT_DIR="${LUMORA_INSTALL_CONTENT_DIR}")
 
+# Installing and packaging are for the normal build; the sanitizer build only tests.
+if(LUMORA_SANITIZE)
+  return()
+endif()
+
 install(TARGETS lumora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora)
 install(FILES ${LUMORA_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora RENAME Font.ttf)
@@ -22,6 +27,17 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/lumora.desktop DESTINATION ${CMAKE_I
 configure_file(${CMAKE_SOURCE_DIR}/packaging/com.lumoragames.lumora.metainfo.xml.in
   ${LUMORA_PACKAGING}/com.lumoragames.lumora.metainfo.xml @ONLY)
 install(FILES ${LUMORA_PACKAGING}/com.lumoragames.lumora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual page, its options from the program's own table.
+add_executable(lumora_manpage ${CMAKE_SOURCE_DIR}/tools/manpage/main.cpp ${CMAKE_SOURCE_DIR}/app/desktop/CommandLine.cpp)
+target_include_directories(lumora_manpage PRIVATE ${CMAKE_SOURCE_DIR})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/lumora.6.in ${LUMORA_PACKAGING}/lumora.6.in @ONLY)
+add_custom_command(OUTPUT ${LUMORA_PACKAGING}/lumora.6
+  COMMAND lumora_manpage ${LUMORA_PACKAGING}/lumora.6.in ${LUMORA_PACKAGING}/lumora.6
+  DEPENDS lumora_manpage ${LUMORA_PACKAGING}/lumora.6.in
+  COMMENT "Writing the manual page")
+add_custom_target(lumora_manual ALL DEPENDS ${LUMORA_PACKAGING}/lumora.6)
+install(FILES ${LUMORA_PACKAGING}/lumora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumora)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
