@@ -19,7 +19,9 @@ if(LUMORA_SANITIZE)
 endif()
 
 install(TARGETS lumora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora)
+# Notes for the people who keep the content stay in the source tree.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora
+  PATTERN README.md EXCLUDE)
 install(FILES ${LUMORA_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora RENAME Font.ttf)
 
 set(LUMORA_PACKAGING ${CMAKE_BINARY_DIR}/packaging)

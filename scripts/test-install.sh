@@ -93,10 +93,11 @@ if [ -s "$page" ]; then
   MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$page" 2>"$work/man.err" >"$work/man.txt" ||
     fail "man -l failed"
   [ -s "$work/man.err" ] && fail "man -l warns: $(cat "$work/man.err")"
-  # Every option of --help is in the page.
+  # Every option of --help heads an entry of the page's OPTIONS section.
+  awk '/^OPTIONS/ {on = 1; next} /^[A-Z]/ {on = 0} on' "$work/man.txt" >"$work/man-options.txt"
   missing=""
   for option in $("$exe" --help | grep -o '^  --[a-z-]*'); do
-    grep -q -- "$option" "$work/man.txt" || missing+=" $option"
+    grep -q -- "^       $option\b" "$work/man-options.txt" || missing+=" $option"
   done
   [ -z "$missing" ] && pass "man -l renders every option of --help" || fail "the manual page lacks$missing"
 fi
