@@ -122,6 +122,7 @@ if [ -n "$deb" ]; then
         fail "apt-get purge lumora"
       left=""
       while read -r f; do [ -e "$f" ] && left+=" $f"; done <"$work/files"
+      for dir in /usr/share/lumora /usr/share/doc/lumora; do [ -e "$dir" ] && left+=" $dir"; done
       [ -z "$left" ] && pass "installed with apt-get and removed cleanly" || fail "left behind after removal:$left"
     else
       fail "apt-get install: $(tail -20 "$work/apt.log")"
