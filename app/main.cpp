@@ -98,26 +98,7 @@ void RememberWindow(Backend* backend) {
         Log::Warning("Window size not kept: " + error);
 }
 
-// The content check is a mode of its own with an optional value, so it is read before the options.
-const char* kCheckContentUsage =
-    "  --check-content [FILE]  check a level file (default: the shipped one), print its problems, exit\n";
-
-std::string Usage() { return CommandLine::Usage("lumora") + kCheckContentUsage; }
-
-// `lumora --check-content [FILE]`: 0 when the file is clean, 1 with problems, 2 on bad usage.
-int CheckContent(int argc, char** argv) {
-    if (argc > 3) {
-        Say("--check-content takes at most one file");
-        std::fputs(Usage().c_str(), stderr);
-        return 2;
-    }
-    if (argc < 3 && !Resources::ContentProblem().empty()) {
-        Say(Resources::ContentProblem());
-        return 1;
-    }
-    std::string file = argc == 3 ? argv[2] : Resources::ContentPath(LevelsParser::kLevelFile);
-    return ContentCheck::Run(file, std::cout);
-}
+std::string Usage() { return CommandLine::Usage("lumora"); }
 
 // Runs a start-up step and tells the player what went wrong with the files it read (a saved
 // progress set aside, missing product settings): those warnings matter beyond the debug log.
@@ -148,6 +129,21 @@ auto SayingWarnings(Fn step) {
     return std::make_pair(result, said);
 }
 
+// Looks for the content folder, saying what it passed over; false (and why) when none is there.
+bool FindContent() {
+    const std::string problem = SayingWarnings([] { return Resources::ContentProblem(); }).first;
+    if (problem.empty()) return true;
+    Say(problem);
+    return false;
+}
+
+// `lumora --check-content [FILE]`: 0 when the file is clean, 1 with problems.
+int CheckContent(const std::string& given) {
+    if (given.empty() && !FindContent()) return 1;
+    const std::string file = given.empty() ? Resources::ContentPath(LevelsParser::kLevelFile) : given;
+    return ContentCheck::Run(file, std::cout);
+}
+
 void OpenSettings() {
     const int said = SayingWarnings([] {
         SettingsStore::Open(Resources::DataPath("settings.db"));
@@ -162,7 +158,6 @@ void OpenSettings() {
 int main(int argc, char** argv) {
     // The whole engine lives in here; whatever return ends the run frees it.
     auto engine = std::make_unique<EngineContext>();
-    if (argc >= 2 && std::string(argv[1]) == "--check-content") return CheckContent(argc, argv);
     CommandLine::Result parsed = CommandLine::Parse(argc, argv);
     if (!parsed.ok) {
         Say(parsed.error);
@@ -174,6 +169,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
+    if (options.checkContent) return CheckContent(options.checkContentFile);
     const char* logEnv = std::getenv("LUMORA_LOG");
     if (options.log || (logEnv && std::string(logEnv) == "1")) Log::SetEchoToStderr(true);
     if (!options.dataDir.empty()) Resources::SetDataDir(options.dataDir);
@@ -186,10 +182,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (const std::string problem = Resources::ContentProblem(); !problem.empty()) {
-        Say(problem);
-        return 1;
-    }
+    if (!FindContent()) return 1;
     // The font is needed whenever pixels are drawn: the window, or a headless screenshot.
     const bool draws = !options.headless || !options.screenshot.empty();
     if (draws) {

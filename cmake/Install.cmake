@@ -40,6 +40,29 @@ add_custom_command(OUTPUT ${LUMORA_PACKAGING}/lumora.6
 add_custom_target(lumora_manual ALL DEPENDS ${LUMORA_PACKAGING}/lumora.6)
 install(FILES ${LUMORA_PACKAGING}/lumora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The icon: the intro's badge, painted at build time by the game's own painters.
+add_executable(lumora_icon ${CMAKE_SOURCE_DIR}/tools/icon/main.cpp)
+target_link_libraries(lumora_icon PRIVATE lumora_app lumora_sdl)
+set(LUMORA_ICONS)
+foreach(size 48 64 128 256 512)
+  set(png ${LUMORA_PACKAGING}/icons/${size}x${size}/lumora.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMORA_PACKAGING}/icons/${size}x${size}
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy $<TARGET_FILE:lumora_icon> ${size} ${png}
+    DEPENDS lumora_icon
+    COMMENT "Painting the ${size} px icon")
+  list(APPEND LUMORA_ICONS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+set(svg ${LUMORA_PACKAGING}/icons/scalable/lumora.svg)
+add_custom_command(OUTPUT ${svg}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMORA_PACKAGING}/icons/scalable
+  COMMAND $<TARGET_FILE:lumora_icon> svg ${svg}
+  DEPENDS lumora_icon
+  COMMENT "Writing the scalable icon")
+install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+add_custom_target(lumora_icons ALL DEPENDS ${LUMORA_ICONS} ${svg})
+
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumora)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

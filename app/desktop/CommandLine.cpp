@@ -121,6 +121,15 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
          }},
         Switch("--analytics", "print the analytics events kept in the outbox, then exit", &Options::printAnalytics),
         Switch("--reminders", "print the pending reminder notification, then exit", &Options::printReminders),
+        {"--check-content", "FILE",
+         "check a level file (the shipped one when FILE is left out), print each problem with its position, "
+         "then exit: 0 when clean, 1 with problems",
+         [](Options& o, const std::string& v, std::string&) {
+             o.checkContent = true;
+             o.checkContentFile = v;
+             return true;
+         },
+         true},
         Switch("--help", "show this help", &Options::help),
     };
     return table;
@@ -147,6 +156,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (o.name == arg) option = &o;
         if (!option) {
             if (arg.rfind("-", 0) == 0) return fail("unknown option " + arg);
+            if (r.options.checkContent && !r.options.checkContentFile.empty())
+                return fail("--check-content takes at most one file");
             return fail("unexpected argument " + arg);
         }
         if (option->valueName.empty()) {

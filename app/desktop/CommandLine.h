@@ -26,6 +26,8 @@ public:
         bool gameServiceOffline = false;
         bool printAnalytics = false;  // print the analytics outbox and exit
         bool printReminders = false;  // print the pending reminder and exit
+        bool checkContent = false;    // check a level file, print its problems and exit
+        std::string checkContentFile;  // empty: the shipped level file
     };
 
     struct Option {

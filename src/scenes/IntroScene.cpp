@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/ChefBadge.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 
@@ -35,11 +36,7 @@ void IntroScene::Build(Scene& scene) {
     Widgets::AddImage(canvas, "intro_backdrop", Theme::WoodDark)->raycastTarget = false;
 
     SceneObject* card = Widgets::Node(canvas, "Card", {0, 40}, {760, 760});
-    Widgets::ImageNode(card, "Halo", "ring", Theme::Butter.WithAlpha(0.5f), {0, 120}, {420, 420})->raycastTarget = false;
-    Image* mark = Widgets::ImageNode(card, "Mark", "button_round", Theme::Tomato, {0, 120}, {340, 340});
-    mark->raycastTarget = false;
-    Widgets::ImageNode(mark->gameObject, "Icon", "icon_chef_hat", Theme::Flour, {0, 10}, {210, 210})->raycastTarget =
-        false;
+    ChefBadge::Build(card, {0, 120});
     Widgets::TextNode(card, "Name", "Lumora", Theme::kTitleFont, Theme::Cream, {0, -170}, {740, 190});
     Widgets::ImageNode(card, "Rule", "pill", Theme::Butter.WithAlpha(0.6f), {0, -262}, {260, 8})->raycastTarget = false;
     Widgets::TextNode(card, "Studio", "a little word kitchen", Theme::kSmallFont, Theme::Butter, {0, -315}, {700, 60});

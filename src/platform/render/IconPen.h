@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Math2D.h"
+#include "platform/render/Sprite.h"
 
 namespace lumora {
 
@@ -26,6 +27,11 @@ public:
     virtual void Band(float u, float v, float r, float t, float fromDeg, float toDeg, Color c) = 0;
     virtual void Lines(const std::vector<UV>& pts, float width, Color c) = 0;
     virtual void Star(float cu, float cv, float outer, float inner, Color c) = 0;
+
+    // What every pen shares. The ten points of a five-pointed star, point up, around (cu, cv).
+    static std::vector<UV> StarOutline(float cu, float cv, float outer, float inner);
+    // The detail colour of an icon sprite drawn in `main`: its secondary colour, else a darker main.
+    static Color DetailColor(const Sprite* sprite, Color main);
 };
 
 }  // namespace lumora

@@ -14,6 +14,10 @@ public:
     static bool Render(const DrawList& list, int width, int height, PixelImage& out, std::string* error);
     // Renders and writes a PNG; failures are logged as warnings.
     static bool WritePng(const DrawList& list, int width, int height, const std::string& pngPath);
+    // Renders the part `area` of the canvas (canvas units, y up) alone, onto a transparent
+    // picture of `width` x `height` pixels: icons. Edges keep their own colour, not a darker one.
+    static bool RenderArea(const DrawList& list, const Rect& area, int width, int height, PixelImage& out,
+                           std::string* error);
 };
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/IconPen.h"
 #include "platform/sdl/internal/DirtyRegion.h"
 #include "platform/sdl/internal/IconPainter.h"
 #include "platform/sdl/internal/ShapePainter.h"
@@ -17,8 +18,6 @@ SDL_Rect ToPixelRect(const Rect& canvas, const CanvasView& view) {
     int x1 = static_cast<int>(std::ceil(bottomRight.x)), y1 = static_cast<int>(std::ceil(bottomRight.y));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
-
-Color Darker(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
 
 }  // namespace
 
@@ -71,9 +70,7 @@ void DrawListPainter::PaintShapes(TriangleBatch& batch, const CanvasView& view, 
     ShapePainter shapes(batch, view);
     const Sprite* s = cmd.sprite;
     if (s && s->shape == SpriteShape::Icon) {
-        Color detail = s->secondary.a > 0 ? s->secondary : Darker(cmd.color);
-        detail.a = (s->secondary.a > 0 ? s->secondary.a : 1.f) * cmd.color.a;
-        IconPainter icons(shapes, frame, cmd.color, detail);
+        IconPainter icons(shapes, frame, cmd.color, IconPen::DetailColor(s, cmd.color));
         icons.Draw(s->text);
         return;
     }
@@ -103,6 +100,16 @@ void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
     PaintCommands(list, view);
 }
 
+void DrawListPainter::PaintTransparent(const DrawList& list, const CanvasView& view) {
+    limited_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    PaintCommands(list, view, false);
+}
+
 void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region) {
     if (region.w <= 0 || region.h <= 0) return;
     limited_ = true;
@@ -117,12 +124,14 @@ void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, 
     limited_ = false;
 }
 
-void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view) {
-    Rect area = view.CanvasPixels();
-    SDL_FRect canvasRect{area.x, area.y, area.w, area.h};
-    SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRectF(renderer_, &canvasRect);
+void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view, bool background) {
+    if (background) {
+        Rect area = view.CanvasPixels();
+        SDL_FRect canvasRect{area.x, area.y, area.w, area.h};
+        SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRectF(renderer_, &canvasRect);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     ShapePainter shapes(batch_, view);

@@ -16,6 +16,8 @@ public:
     explicit DrawListPainter(SDL_Renderer* renderer)
         : renderer_(renderer), text_(renderer), batch_(renderer), sprites_(renderer, PaintShapes) {}
     void Paint(const DrawList& list, const CanvasView& view);
+    // Paints the commands alone on a transparent target (icons): no bars, no background.
+    void PaintTransparent(const DrawList& list, const CanvasView& view);
     // Repaints only `region` (pixels) of a target that already shows an earlier frame; the rest
     // of the target is left as it is.
     void PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region);
@@ -31,7 +33,7 @@ public:
 private:
     void PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view);
     void ApplyClip(const Rect& canvasClip, const CanvasView& view);
-    void PaintCommands(const DrawList& list, const CanvasView& view);
+    void PaintCommands(const DrawList& list, const CanvasView& view, bool background = true);
 
     SDL_Renderer* renderer_;
     TextCache text_;

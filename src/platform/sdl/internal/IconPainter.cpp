@@ -1,7 +1,5 @@
 #include "platform/sdl/internal/IconPainter.h"
 
-#include <cmath>
-
 #include "platform/render/IconRegistry.h"
 
 namespace lumora {
@@ -42,13 +40,7 @@ void IconPainter::Lines(const std::vector<UV>& pts, float width, Color c) {
 }
 
 void IconPainter::Star(float cu, float cv, float outer, float inner, Color c) {
-    std::vector<Vec2> outline;
-    for (int i = 0; i < 10; ++i) {
-        float a = (90.f + 36.f * i) * 3.14159265f / 180.f;
-        float r = (i % 2 == 0 ? outer : inner) * side_;
-        outline.push_back(P(cu, cv) + Vec2{r * std::cos(a), r * std::sin(a)});
-    }
-    shapes_.FillFan(frame_, P(cu, cv), outline, TriangleBatch::ToSdl(c));
+    shapes_.FillFan(frame_, P(cu, cv), Local(StarOutline(cu, cv, outer, inner)), TriangleBatch::ToSdl(c));
 }
 
 bool IconPainter::Draw(const std::string& name) {

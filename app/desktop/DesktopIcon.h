@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/Math2D.h"
+#include "platform/render/DrawList.h"
+
+namespace lumora {
+
+// The game's icon on the desktop: the intro's chef's-hat badge alone on a transparent square,
+// painted by the game's own painters (a PNG through the SDL rasterizer, or an SVG).
+class DesktopIcon {
+public:
+    // The badge drawn by a headless frame, centred on the canvas. Resets the engine afterwards.
+    static DrawList Badge();
+    // The square of the canvas the badge fills.
+    static Rect Area();
+    static bool WritePng(int size, const std::string& path, std::string* error);
+    static bool WriteSvg(const std::string& path, std::string* error);
+};
+
+}  // namespace lumora
