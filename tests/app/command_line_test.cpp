@@ -38,6 +38,32 @@ TEST(CommandLine, ReadsTheGameOptions) {
     EXPECT_TRUE(r.options.printReminders);
 }
 
+TEST(CommandLine, TheContentCheckTakesAtMostOneFile) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string file;  // or the error
+    };
+    const Case cases[] = {
+        {{"--check-content"}, true, ""},
+        {{"--check-content", "mine.xml"}, true, "mine.xml"},
+        {{"--check-content=mine.xml"}, true, "mine.xml"},
+        {{"--check-content", "--log"}, true, ""},
+        {{"--check-content", "a.xml", "b.xml"}, false, "--check-content takes at most one file"},
+    };
+    for (const Case& c : cases) {
+        auto r = CommandLine::Parse(c.args);
+        ASSERT_EQ(r.ok, c.ok) << c.args[0] << " " << r.error;
+        if (!c.ok) {
+            EXPECT_EQ(r.error, c.file);
+            continue;
+        }
+        EXPECT_TRUE(r.options.checkContent);
+        EXPECT_EQ(r.options.checkContentFile, c.file);
+    }
+    EXPECT_NE(CommandLine::Usage("lumora").find("  --check-content [FILE]"), std::string::npos);
+}
+
 TEST(CommandLine, NoArgumentsMeansTheDefaults) {
     auto r = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(r.ok);

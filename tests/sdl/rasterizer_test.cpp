@@ -245,3 +245,34 @@ TEST(PngFile, RoundTripsPixelsAndReportsUnwritablePaths) {
 }
 
 }  // namespace
+
+namespace {
+
+int Alpha(const PixelImage& img, int x, int y) { return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3]; }
+
+}  // namespace
+
+TEST_F(Rasterizer, AnAreaAloneLandsOnATransparentPictureInItsOwnColours) {
+    static const Sprite circle = Shape(SpriteShape::Circle);
+    DrawList list;
+    list.commands = {Quad({300, 100, 200, 200}, kRed, &circle), Quad({300, 100, 50, 50}, kGreen.WithAlpha(0.5f)),
+                     Quad({-540, -960, 100, 100}, kGreen)};
+    PixelImage img;
+    std::string error;
+    // The 200-unit square around the circle, 64 pixels a side; the last square lies outside it.
+    ASSERT_TRUE(SdlRasterizer::RenderArea(list, {300, 100, 200, 200}, 64, 64, img, &error)) << error;
+    ASSERT_EQ(img.width, 64);
+    EXPECT_EQ(Alpha(img, 0, 0), 0) << "outside the disc stays transparent";
+    EXPECT_EQ(Alpha(img, 63, 0), 0);
+    EXPECT_EQ(Alpha(img, 32, 32), 255);
+    EXPECT_TRUE(Near(At(img, 32, 32), kRed));
+    // Half-transparent green alone (the lower-left corner, outside the disc): its own colour at
+    // half opacity, not a darker green.
+    EXPECT_NEAR(Alpha(img, 1, 62), 128, 3);
+    EXPECT_TRUE(Near(At(img, 1, 62), kGreen)) << At(img, 1, 62).g;
+    for (int y = 0; y < 64; y += 3)
+        for (int x = 40; x < 64; x += 3)
+            EXPECT_LT(At(img, x, y).g, 16) << "nothing green reaches " << x << "," << y;
+    EXPECT_FALSE(SdlRasterizer::RenderArea(list, {0, 0, 0, 10}, 64, 64, img, &error));
+    EXPECT_NE(error.find("empty"), std::string::npos) << error;
+}

@@ -80,7 +80,7 @@ bool SvgPainter::Write(const DrawList& list, const Rect& area, std::string& svg,
         if (cmd.kind != DrawCommand::Kind::Sprite) return Refuse(error, "lines or particles");
         const std::string name = cmd.sprite ? "the sprite \"" + cmd.sprite->name + "\"" : "a plain rectangle";
         if (cmd.fillAmount < 1) return Refuse(error, "part of " + name);
-        if (cmd.clip.w > 0) return Refuse(error, "a clipped " + name);
+        if (cmd.clip.w > 0) return Refuse(error, name + " under a clip");
         if (cmd.sprite && cmd.sprite->gradient) return Refuse(error, "the gradient of " + name);
         if (cmd.color.a <= 0) continue;
         // The sprite's rectangle: origin at its lower-left corner, axes along its sides.
