@@ -7,28 +7,14 @@
 #include "platform/render/IconPen.h"
 #include "platform/render/IconRegistry.h"
 #include "platform/render/SvgPainter.h"
+#include "sdl/SdlTestSupport.h"
 
 namespace lumora {
 namespace {
 
-Sprite Shape(SpriteShape shape, float radius = 0) {
-    Sprite s;
-    s.name = "test";
-    s.shape = shape;
-    s.radius = radius;
-    return s;
-}
+using sdltest::Quad;
 
-DrawCommand Quad(Rect r, Color color, const Sprite* sprite) {
-    DrawCommand c;
-    c.corners[0] = {r.x, r.y};
-    c.corners[1] = {r.x, r.y + r.h};
-    c.corners[2] = {r.x + r.w, r.y + r.h};
-    c.corners[3] = {r.x + r.w, r.y};
-    c.color = color;
-    c.sprite = sprite;
-    return c;
-}
+Sprite Shape(SpriteShape shape, float radius = 0) { return sdltest::ShapeSprite(shape, radius); }
 
 std::string Svg(const std::vector<DrawCommand>& commands, Rect area = {-50, -50, 100, 100}) {
     DrawList list;

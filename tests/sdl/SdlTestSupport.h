@@ -8,6 +8,7 @@
 #include "platform/Math2D.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/Sprite.h"
 #include "support/TempDir.h"
 
 namespace sdltest {
@@ -16,6 +17,15 @@ using lumora::Color;
 using lumora::DrawCommand;
 using lumora::Rect;
 using lumora::Vec2;
+
+// A sprite of that shape, named "test".
+inline lumora::Sprite ShapeSprite(lumora::SpriteShape shape, float radius = 0) {
+    lumora::Sprite s;
+    s.name = "test";
+    s.shape = shape;
+    s.radius = radius;
+    return s;
+}
 
 // A sprite command over a canvas rectangle (min corner and size, canvas units).
 inline DrawCommand Quad(Rect r, Color color, const lumora::Sprite* sprite = nullptr) {

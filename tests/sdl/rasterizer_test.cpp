@@ -24,13 +24,7 @@ const Color kGreen{0, 1, 0, 1};
 const Rect kWhole{-540, -960, 1080, 1920};
 const Rect kSquare{-500, -500, 1000, 1000};
 
-Sprite Shape(SpriteShape shape, float radius = 0) {
-    Sprite s;
-    s.name = "test";
-    s.shape = shape;
-    s.radius = radius;
-    return s;
-}
+Sprite Shape(SpriteShape shape, float radius = 0) { return ShapeSprite(shape, radius); }
 
 PixelImage Render(const std::vector<DrawCommand>& commands, int w = 108, int h = 192) {
     DrawList list;

@@ -90,23 +90,22 @@ void DrawListPainter::PaintSprite(const DrawCommand& cmd, const Vec2 corners[4],
     PaintShapes(batch_, view, cmd, frame);
 }
 
-void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
+void DrawListPainter::ClearAll(Uint8 alpha) {
     limited_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
     SDL_RenderClear(renderer_);
+}
+
+void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
+    ClearAll(255);
     PaintCommands(list, view);
 }
 
 void DrawListPainter::PaintTransparent(const DrawList& list, const CanvasView& view) {
-    limited_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clip_ = {};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    ClearAll(0);
     PaintCommands(list, view, false);
 }
 
