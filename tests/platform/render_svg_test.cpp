@@ -7,14 +7,14 @@
 #include "platform/render/IconPen.h"
 #include "platform/render/IconRegistry.h"
 #include "platform/render/SvgPainter.h"
-#include "sdl/SdlTestSupport.h"
+#include "support/DrawTestKit.h"
 
 namespace lumora {
 namespace {
 
-using sdltest::Quad;
+using testing::Quad;
 
-Sprite Shape(SpriteShape shape, float radius = 0) { return sdltest::ShapeSprite(shape, radius); }
+Sprite Shape(SpriteShape shape, float radius = 0) { return testing::ShapeSprite(shape, radius); }
 
 std::string Svg(const std::vector<DrawCommand>& commands, Rect area = {-50, -50, 100, 100}) {
     DrawList list;

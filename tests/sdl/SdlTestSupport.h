@@ -8,7 +8,7 @@
 #include "platform/Math2D.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PngFile.h"
-#include "platform/render/Sprite.h"
+#include "support/DrawTestKit.h"
 #include "support/TempDir.h"
 
 namespace sdltest {
@@ -17,28 +17,8 @@ using lumora::Color;
 using lumora::DrawCommand;
 using lumora::Rect;
 using lumora::Vec2;
-
-// A sprite of that shape, named "test".
-inline lumora::Sprite ShapeSprite(lumora::SpriteShape shape, float radius = 0) {
-    lumora::Sprite s;
-    s.name = "test";
-    s.shape = shape;
-    s.radius = radius;
-    return s;
-}
-
-// A sprite command over a canvas rectangle (min corner and size, canvas units).
-inline DrawCommand Quad(Rect r, Color color, const lumora::Sprite* sprite = nullptr) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.corners[0] = {r.x, r.y};
-    c.corners[1] = {r.x, r.y + r.h};
-    c.corners[2] = {r.x + r.w, r.y + r.h};
-    c.corners[3] = {r.x + r.w, r.y};
-    c.color = color;
-    c.sprite = sprite;
-    return c;
-}
+using lumora::testing::Quad;
+using lumora::testing::ShapeSprite;
 
 struct Pixel {
     int r, g, b;
