@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopIcon.h"
 
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -16,7 +17,6 @@ namespace lumora {
 
 DrawList DesktopIcon::Badge() {
     HeadlessBackend backend;
-    Engine::Reset();
     Engine::SetBackend(&backend);
     GameIcons::Register();
     SceneManager::Register("DesktopIcon", [](Scene& scene) {
@@ -28,7 +28,7 @@ DrawList DesktopIcon::Badge() {
     SceneManager::ProcessPendingLoad();  // a scene switch waits for the end of a frame otherwise
     Engine::Frame();
     DrawList badge = Engine::lastDrawList();
-    Engine::Reset();
+    Engine::SetBackend(nullptr);
     return badge;
 }
 
@@ -38,11 +38,13 @@ Rect DesktopIcon::Area() {
 }
 
 bool DesktopIcon::WritePng(int size, const std::string& path, std::string* error) {
+    EngineContext engine;
     PixelImage image;
     return SdlRasterizer::RenderArea(Badge(), Area(), size, size, image, error) && PngFile::Write(path, image, error);
 }
 
 bool DesktopIcon::WriteSvg(const std::string& path, std::string* error) {
+    EngineContext engine;
     std::string svg;
     if (!SvgPainter::Write(Badge(), Area(), svg, error)) return false;
     if (Resources::WriteFile(path, svg)) return true;

@@ -10,10 +10,12 @@ namespace lumora {
 // painted by the game's own painters (a PNG through the SDL rasterizer, or an SVG).
 class DesktopIcon {
 public:
-    // The badge drawn by a headless frame, centred on the canvas. Resets the engine afterwards.
+    // The badge drawn by a headless frame, centred on the canvas, in the current engine context
+    // (it loads a scene of its own there).
     static DrawList Badge();
     // The square of the canvas the badge fills.
     static Rect Area();
+    // Each paints in an engine context of its own.
     static bool WritePng(int size, const std::string& path, std::string* error);
     static bool WriteSvg(const std::string& path, std::string* error);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/desktop/DesktopIcon.h"
+#include "platform/EngineContext.h"
 #include "platform/Resources.h"
 #include "platform/render/PngFile.h"
 #include "scenes/Theme.h"
@@ -16,6 +17,7 @@ using namespace sdltest;
 namespace {
 
 TEST(DesktopIcon, TheBadgeIsTheHaloTheDiscAndTheHat) {
+    EngineContext engine;
     const DrawList badge = DesktopIcon::Badge();
     ASSERT_EQ(badge.commands.size(), 3u);
     EXPECT_EQ(badge.commands[0].sprite->name, "ring");
