@@ -197,7 +197,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<Backend> backend;
     if (options.headless) {
         HeadlessBackend::SetRasterizer(&SdlRasterizer::WritePng);
-        backend = std::make_unique<HeadlessBackend>();
+        auto headless = std::make_unique<HeadlessBackend>();
+        headless->SetDrawsFrames(!options.screenshot.empty());
+        backend = std::move(headless);
         std::signal(SIGINT, OnStopSignal);
         std::signal(SIGTERM, OnStopSignal);
     } else {

@@ -17,6 +17,8 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual bool quitRequested() const = 0;
     virtual void SetFullscreen(bool /*on*/) {}
+    // False when nobody will look at the frames (a headless bot run): the draw pass is skipped.
+    virtual bool drawsFrames() const { return true; }
 };
 
 }  // namespace lumora

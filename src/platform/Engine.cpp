@@ -109,8 +109,10 @@ void RunFrame(float dt, const InputState& input) {
     // 7 layout
     UISystem::LayoutPass();
     // 8 draw
-    UISystem::BuildDrawList(e.drawList);
-    if (e.backend) e.backend->Draw(e.drawList);
+    if (!e.backend || e.backend->drawsFrames()) {
+        UISystem::BuildDrawList(e.drawList);
+        if (e.backend) e.backend->Draw(e.drawList);
+    }
     // 9 end-of-frame routines
     RoutineScheduler::ResumeEndOfFrame();
     // 10 deferred destruction and a requested scene switch

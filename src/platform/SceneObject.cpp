@@ -251,6 +251,7 @@ std::string SceneObject::Path() const {
 void SceneObject::Destroy() {
     destroyed_ = true;
     Engine::NoteDestroyPending();
+    ++structureVersion;  // lists collected from the scene must drop it now, not at clean-up
     for (auto& c : children_) c->Destroy();
 }
 

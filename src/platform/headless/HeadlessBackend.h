@@ -30,6 +30,9 @@ public:
     // The draw list as text, one command per line (text screenshots and test messages).
     static std::string Describe(const DrawList& list);
     bool quitRequested() const override { return false; }
+    // A run that never takes a screenshot need not build draw lists at all.
+    void SetDrawsFrames(bool on) { drawsFrames_ = on; }
+    bool drawsFrames() const override { return drawsFrames_; }
 
     // Scripted input: applied to the next frame (each call queues one frame's worth).
     void PointerDown(Vec2 canvas);
@@ -60,6 +63,7 @@ private:
     InputState held_;  // pointer state carried between frames
     DrawList last_;  // empty until the first Draw
     const DrawList* shown_ = nullptr;
+    bool drawsFrames_ = true;
 };
 
 }  // namespace lumora

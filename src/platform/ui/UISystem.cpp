@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/EngineContext.h"
@@ -18,9 +20,11 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 
 namespace lumora {
@@ -239,36 +243,148 @@ void DrawSubtree(const SceneObject* o, const CanvasFrame* parent, float alpha, R
 }
 
 // One walk finds the work of a layout pass: fitters in leaves-first order, groups and grids
-// in parents-first order.
+// in parents-first order. Objects are kept whether their parts are enabled or not: the pass
+// checks that when it runs, so the list lasts while the structure does.
 struct LayoutWork {
-    std::vector<ContentSizeFitter*> fitters;
-    std::vector<Component*> groups;
+    std::vector<SceneObject*> fitters;
+    std::vector<SceneObject*> groups;
 };
+
+constexpr unsigned kGroupKinds = Component::kUiLayoutGroup | Component::kUiGridLayout;
+
+unsigned UiKinds(const SceneObject& o) {
+    unsigned mask = 0;
+    for (auto& c : o.components()) mask |= c->uiKind;
+    return mask;
+}
 
 void CollectLayout(SceneObject* o, LayoutWork& work) {
     if (!o->activeSelf() || o->destroyed()) return;
-    const unsigned kinds = EnabledUiKinds(*o);
-    if (kinds & Component::kUiLayoutGroup) work.groups.push_back(EnabledUi<LayoutGroup>(*o));
-    else if (kinds & Component::kUiGridLayout) work.groups.push_back(EnabledUi<GridLayoutGroup>(*o));
+    const unsigned kinds = UiKinds(*o);
+    if (kinds & kGroupKinds) work.groups.push_back(o);
     for (auto& ch : o->children()) CollectLayout(ch.get(), work);
-    if (kinds & Component::kUiSizeFitter) work.fitters.push_back(EnabledUi<ContentSizeFitter>(*o));
+    if (kinds & Component::kUiSizeFitter) work.fitters.push_back(o);
 }
 
 void RunLayout(LayoutWork& work) {
     // Sizes first, from the leaves up, so a fitter sees its children's final sizes; then the
     // groups place their children from the top down.
-    for (auto* f : work.fitters) f->Apply();
-    for (auto* g : work.groups) {
-        if (g->uiKind & Component::kUiLayoutGroup) static_cast<LayoutGroup*>(g)->Apply();
-        else static_cast<GridLayoutGroup*>(g)->Apply();
+    for (auto* o : work.fitters)
+        if (auto* f = EnabledUi<ContentSizeFitter>(*o)) f->Apply();
+    for (auto* o : work.groups) {
+        if (auto* g = EnabledUi<LayoutGroup>(*o)) g->Apply();
+        else if (auto* grid = EnabledUi<GridLayoutGroup>(*o)) grid->Apply();
     }
-    work.fitters.clear();
-    work.groups.clear();
+}
+
+// Everything a layout pass reads or writes, folded into one number: the rectangles of every
+// laid-out object and its children, their layout settings and texts. Most frames nothing of it
+// moved (animations move objects that no group places), and the pass is skipped.
+class LayoutHash {
+public:
+    // Eight bytes at a time: this runs over every laid-out object each frame.
+    void Add(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (; n >= 8; b += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, b, 8);
+            Mix(w);
+        }
+        if (n) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, b, n);
+            Mix(w ^ (std::uint64_t(n) << 56));
+        }
+    }
+    template <class T>
+    void Add(const T& v) { Add(&v, sizeof v); }
+    void AddRect(const SceneObject& o) {
+        const Vec2 fields[5] = {o.anchorMin, o.anchorMax, o.pivot, o.anchoredPosition, o.sizeDelta};
+        Add(fields);
+        Add(o.activeSelf());
+        Add(o.destroyed());
+    }
+    // What an object offers a layout: its enabled layout parts and what they ask for.
+    void AddContent(const SceneObject& o) {
+        for (auto& c : o.components()) {
+            if (!c->enabled) continue;
+            Add(c->uiKind);
+            if (c->uiKind & Component::kUiText) {
+                auto* t = static_cast<const Text*>(c.get());
+                Add(t->text.data(), t->text.size());
+                Add(t->fontSize);
+                Add(t->bold);
+                Add(t->wrap);
+            } else if (c->uiKind & Component::kUiLayoutElement) {
+                auto* le = static_cast<const LayoutElement*>(c.get());
+                const float f[6] = {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight,
+                                    le->flexibleWidth, le->flexibleHeight};
+                Add(f);
+                Add(le->ignoreLayout);
+            } else if (c->uiKind & Component::kUiLayoutGroup) {
+                auto* g = static_cast<const LayoutGroup*>(c.get());
+                const float f[5] = {g->paddingLeft, g->paddingRight, g->paddingTop, g->paddingBottom, g->spacing};
+                Add(f);
+                const bool b[5] = {g->childControlWidth, g->childControlHeight, g->childForceExpandWidth,
+                                   g->childForceExpandHeight, g->reverseArrangement};
+                Add(b);
+                Add(g->childAlignment);
+            } else if (c->uiKind & Component::kUiGridLayout) {
+                auto* g = static_cast<const GridLayoutGroup*>(c.get());
+                const float f[8] = {g->cellSize.x, g->cellSize.y, g->spacing.x, g->spacing.y,
+                                    g->paddingLeft, g->paddingRight, g->paddingTop, g->paddingBottom};
+                Add(f);
+                Add(g->constraintCount);
+            } else if (c->uiKind & Component::kUiSizeFitter) {
+                auto* f = static_cast<const ContentSizeFitter*>(c.get());
+                Add(f->horizontalFit);
+                Add(f->verticalFit);
+            }
+        }
+    }
+    // A group or fitter: its own rectangle within its parent, and each child's.
+    void AddLaidOut(const SceneObject& o) {
+        Add(&o);
+        if (o.parent()) Add(o.parent()->RectSize());
+        AddRect(o);
+        AddContent(o);
+        for (auto& ch : o.children()) {
+            Add(ch.get());
+            AddRect(*ch);
+            AddContent(*ch);
+        }
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    void Mix(std::uint64_t w) {
+        h_ = (h_ ^ w) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
+    }
+    std::uint64_t h_ = 1469598103934665603ull;
+};
+
+// What the last layout pass ran over and left behind.
+struct LayoutState {
+    LayoutWork work;
+    std::uint64_t structure = 0;
+    const Scene* active = nullptr;
+    const Scene* persistent = nullptr;
+    bool collected = false;
+    bool laidOut = false;
+    std::uint64_t after = 0;  // the hash right after the pass
+};
+std::uint64_t HashLayout(const LayoutWork& work) {
+    LayoutHash h;
+    for (auto* o : work.fitters) h.AddLaidOut(*o);
+    for (auto* o : work.groups) h.AddLaidOut(*o);
+    return h.value();
 }
 
 struct UiState {
     PointerState gesture;
-    LayoutWork layoutWork;  // kept between frames for its storage
+    LayoutState layout;
+    LayoutWork scratch;  // a subtree laid out at once, kept for its storage
 };
 
 UiState& Ui() { return EngineContext::Current().Get<UiState>(EngineContext::Part::Ui); }
@@ -330,14 +446,38 @@ void UISystem::ProcessPointer() {
     }
 }
 
-void UISystem::LayoutPass() { ForceRebuildLayout(nullptr); }
+void UISystem::LayoutPass() {
+    LayoutState& st = Ui().layout;
+    const Scene* active = SceneManager::GetActiveScene();
+    const Scene* persistent = SceneManager::PersistentScene();
+    if (!st.collected || st.structure != SceneObject::structureVersion || st.active != active ||
+        st.persistent != persistent) {
+        st.work.fitters.clear();
+        st.work.groups.clear();
+        ForEachRoot([&](SceneObject* r) { CollectLayout(r, st.work); });
+        st.structure = SceneObject::structureVersion;
+        st.active = active;
+        st.persistent = persistent;
+        st.collected = true;
+        st.laidOut = false;
+    }
+    // Nothing the pass reads moved since it last ran: it would change nothing.
+    if (st.laidOut && HashLayout(st.work) == st.after) return;
+    RunLayout(st.work);
+    st.after = HashLayout(st.work);
+    st.laidOut = true;
+}
 
 void UISystem::ForceRebuildLayout(SceneObject* root) {
-    LayoutWork& work = Ui().layoutWork;
-    if (root)
-        CollectLayout(root, work);
-    else
-        ForEachRoot([&](SceneObject* r) { CollectLayout(r, work); });
+    if (!root) {
+        Ui().layout.laidOut = false;
+        LayoutPass();
+        return;
+    }
+    LayoutWork& work = Ui().scratch;
+    work.fitters.clear();
+    work.groups.clear();
+    CollectLayout(root, work);
     RunLayout(work);
 }
 
@@ -347,6 +487,9 @@ void UISystem::BuildDrawList(DrawList& out) {
     out.EndFrame();
 }
 
-void UISystem::Reset() { Gesture() = PointerState{}; }
+void UISystem::Reset() {
+    Gesture() = PointerState{};
+    Ui().layout = LayoutState{};
+}
 
 }  // namespace lumora
