@@ -74,9 +74,10 @@ bool StartScenes(const CommandLine::Options& options) {
 }
 
 // The window opens at the size it had when the game last closed.
-SdlBackend::Options WindowOptions() {
+SdlBackend::Options WindowOptions(const CommandLine::Options& options) {
     SdlBackend::Options window;
     window.title = "Lumora";
+    if (!options.renderer.empty()) SdlBackend::ParseRenderer(options.renderer, window.renderer);
     WindowSizeFile::Size size;
     std::string error;
     if (WindowSizeFile::Load(Resources::DataPath(WindowSizeFile::kFileName), size, &error)) {
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, OnStopSignal);
     } else {
         std::string error;
-        auto window = SdlBackend::Create(WindowOptions(), &error);
+        auto window = SdlBackend::Create(WindowOptions(options), &error);
         if (!window) {
             Say(error + "; run with --headless to play without a window");
             return 1;

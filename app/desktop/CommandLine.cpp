@@ -44,6 +44,16 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
              return true;
          }},
         Switch("--log", "print the diagnostic log to stderr (also LUMORA_LOG=1)", &Options::log),
+        {"--renderer", "KIND", "auto, software or accelerated (also LUMORA_RENDERER; auto takes software "
+                               "when OpenGL would run on a software rasteriser)",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v != "auto" && v != "software" && v != "accelerated") {
+                 error = "needs auto, software or accelerated";
+                 return false;
+             }
+             o.renderer = v;
+             return true;
+         }},
         {"--screenshot", "FILE", "write a PNG of the screen to FILE and quit (see --after)",
          [](Options& o, const std::string& v, std::string& error) {
              if (v.empty()) {

@@ -12,6 +12,7 @@ public:
         bool headless = false;
         bool demo = false;
         bool log = false;
+        std::string renderer;    // "", "auto", "software" or "accelerated"
         bool help = false;
         std::string dataDir;     // empty: the default data directory
         std::string screenshot;  // empty: none

@@ -11,6 +11,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/sdl/internal/DirtyRegion.h"
 #include "platform/sdl/internal/DrawListPainter.h"
+#include "platform/sdl/internal/RendererChoice.h"
 
 namespace lumora {
 
@@ -58,6 +59,8 @@ struct SdlBackend::Impl {
     int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
 };
 
+bool SdlBackend::ParseRenderer(const std::string& text, Renderer& out) { return RendererChoice::Parse(text, out); }
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string* error) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // Nothing to connect to: say so plainly instead of letting the display probes talk.
@@ -93,8 +96,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     b->fullscreen_ = options.fullscreen;
     b->windowedWidth_ = options.width;
     b->windowedHeight_ = options.height;
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    b->renderer_ = RendererChoice::Create(b->window_, RendererChoice::Asked(options.renderer));
+    if (!b->window_) {
+        if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
     if (!b->renderer_) {
         if (error) *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return nullptr;

@@ -14,11 +14,17 @@ namespace lumora {
 // means the same look.
 class SdlBackend : public Backend {
 public:
+    // Which of SDL's renderers draws: Auto takes the software one when OpenGL would run on a
+    // software rasteriser (see internal/RendererChoice.h).
+    enum class Renderer { Auto, Software, Accelerated };
+    // "auto", "software" or "accelerated"; false for anything else.
+    static bool ParseRenderer(const std::string& text, Renderer& out);
     struct Options {
         int width = 540;
         int height = 960;
         std::string title;
         bool fullscreen = false;
+        Renderer renderer = Renderer::Auto;  // LUMORA_RENDERER when Auto
     };
     // nullptr with a one-line reason when no window can be opened (no display, no driver).
     static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* error);
