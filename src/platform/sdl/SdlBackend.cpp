@@ -18,6 +18,8 @@ namespace lumora {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxStep = 0.1f;  // a long stall does not jump the game ahead
+constexpr Uint64 kAmbientAfterMs = 1000;  // this long without input, the screen is at rest
+constexpr Uint64 kAmbientFrameMs = 30;    // then painted at most about 30 times a second
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -56,6 +58,8 @@ struct SdlBackend::Impl {
     SDL_FingerID finger_ = 0;
     bool fingerActive_ = false;
     Uint64 lastFrame_ = 0;
+    Uint64 lastInput_ = 0;  // SDL ticks of the last event
+    Uint64 lastPaint_ = 0;  // SDL ticks of the last painted frame
     int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
 };
 
@@ -231,8 +235,7 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
 
 void SdlBackend::Impl::Present() {
     if (frame_ && showPending_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        // The picture covers the whole output and is copied without blending: no clear needed.
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     } else if (!frame_ && presentPending_) {
@@ -285,7 +288,10 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
         held_ = false;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e, input);
+    while (SDL_PollEvent(&e)) {
+        HandleEvent(e, input);
+        lastInput_ = SDL_GetTicks64();
+    }
     input.paused = paused_;
     input.pauseChanged = paused_ != wasPaused;
     input.quitRequested = quit_;
@@ -308,7 +314,12 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         return;
     }
     const CanvasView view = CanvasView::Fit(dw, dh);
+    // Nobody touching the window: what still moves is ambient (drifting tiles, sparkles), and
+    // half the frame rate is plenty for it. The skipped changes are painted with the next frame.
+    const Uint64 now = SDL_GetTicks64();
+    if (drawn_ && now - lastInput_ > kAmbientAfterMs && now - lastPaint_ < kAmbientFrameMs) return;
     if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) return;
+    lastPaint_ = now;
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
     if (drawn_)
