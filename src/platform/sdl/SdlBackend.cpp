@@ -19,7 +19,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxStep = 0.1f;  // a long stall does not jump the game ahead
 constexpr Uint64 kAmbientAfterMs = 1000;  // this long without input, the screen is at rest
-constexpr Uint64 kAmbientFrameMs = 30;    // then painted at most about 30 times a second
+constexpr Uint64 kAmbientFrameMs = 40;    // then painted at most 25 times a second, as film is
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -60,6 +60,7 @@ struct SdlBackend::Impl {
     Uint64 lastFrame_ = 0;
     Uint64 lastInput_ = 0;  // SDL ticks of the last event
     Uint64 lastPaint_ = 0;  // SDL ticks of the last painted frame
+    const DrawList* skipped_ = nullptr;  // the engine's list of a frame left unpainted
     int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
 };
 
@@ -315,9 +316,13 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     }
     const CanvasView view = CanvasView::Fit(dw, dh);
     // Nobody touching the window: what still moves is ambient (drifting tiles, sparkles), and
-    // half the frame rate is plenty for it. The skipped changes are painted with the next frame.
+    // film's frame rate is plenty for it. The skipped changes are painted with the next frame.
     const Uint64 now = SDL_GetTicks64();
-    if (drawn_ && now - lastInput_ > kAmbientAfterMs && now - lastPaint_ < kAmbientFrameMs) return;
+    if (drawn_ && now - lastInput_ > kAmbientAfterMs && now - lastPaint_ < kAmbientFrameMs) {
+        skipped_ = &list;
+        return;
+    }
+    skipped_ = nullptr;
     if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) return;
     lastPaint_ = now;
     SDL_SetRenderTarget(renderer_, frame_);
@@ -333,6 +338,10 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
 }
 
 bool SdlBackend::Impl::SaveScreenshot(const std::string& path) {
+    if (skipped_) {  // the picture is taken of the frame that was last drawn, not an older one
+        lastPaint_ = 0;
+        Draw(*skipped_);
+    }
     if (!drawn_ || (!frame_ && !presentPending_)) {
         Log::Warning("Screenshot failed: no frame drawn yet");
         return false;

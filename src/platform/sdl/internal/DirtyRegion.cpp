@@ -88,8 +88,31 @@ bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const C
         SDL_Rect b = Bounds(cmd, view), visible;
         if (SDL_IntersectRect(&b, &target, &visible)) out.push_back(visible);
     };
-    for (size_t i = head; i < nb - tail; ++i) add(before.commands[i]);
-    for (size_t i = head; i < na - tail; ++i) add(after.commands[i]);
+    // Between them the same objects usually draw in the same order: walk them object by object
+    // so a still picture between two moving parts is not repainted. Once the objects differ
+    // (one appeared or went), the rest of the stretch counts as changed.
+    size_t i = head, j = head;
+    const size_t endB = nb - tail, endA = na - tail;
+    auto runEnd = [](const DrawList& list, size_t from, size_t end) {
+        size_t k = from + 1;
+        while (k < end && list.commands[k].source == list.commands[from].source) ++k;
+        return k;
+    };
+    while (i < endB && j < endA && before.commands[i].source == after.commands[j].source) {
+        const size_t ib = runEnd(before, i, endB), ja = runEnd(after, j, endA);
+        if (ib - i == ja - j) {
+            for (; i < ib; ++i, ++j)
+                if (!DrawListPainter::SameCommand(before.commands[i], after.commands[j])) {
+                    add(before.commands[i]);
+                    add(after.commands[j]);
+                }
+        } else {
+            for (; i < ib; ++i) add(before.commands[i]);
+            for (; j < ja; ++j) add(after.commands[j]);
+        }
+    }
+    for (; i < endB; ++i) add(before.commands[i]);
+    for (; j < endA; ++j) add(after.commands[j]);
     if (out.empty()) return false;  // the differences lie wholly off screen
     if (out.size() > kMaxSorted) {
         // A scroll or a new screen: one rectangle, and no time spent sorting out many.

@@ -149,21 +149,7 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     PutColor(key, TriangleBatch::ToSdl(s.secondary));
     if (!tinted) PutColor(key, {color.r, color.g, color.b, 255});
     key += s.text;
-    // A colour that stayed as it was since the last painted frame is baked into a picture of its
-    // own: a plain blended copy costs a fifth of a tinted one. A colour tween keeps the white one.
-    const bool modulated = tinted ? (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) : color.a != 255;
-    bool baked = false;
-    if (modulated) {
-        Steady& seen = steady_[key];
-        baked = seen.seen && frame_ - seen.frame <= kSteadyFrames && std::memcmp(&seen.color, &color, sizeof color) == 0;
-        seen.color = color;
-        seen.frame = frame_;
-        seen.seen = true;
-        if (baked) {
-            key.push_back('b');
-            PutColor(key, color);
-        }
-    }
+
     const Entry* e = Find(key, [&](int& w, int& h) {
         w = wPx + 2 * kPad;
         h = hPx + 2 * kPad;
@@ -182,7 +168,6 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
         DrawCommand plain;
         plain.sprite = cmd.sprite;
         plain.color = tinted ? Color{1, 1, 1, 1} : Color{cmd.color.r, cmd.color.g, cmd.color.b, 1};
-        if (baked) plain.color = Color{color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f};
         return Render(w, h, [&](TriangleBatch& b) { paint_(b, local, plain, upright); });
     });
     if (!e) return false;
@@ -192,7 +177,7 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     const double angle = -std::atan2(frame.axisX.y, frame.axisX.x) * kDegrees;
     const bool mirrored = frame.axisX.x * frame.axisY.y - frame.axisX.y * frame.axisY.x < 0;
     const Vec2 center = view.ToPixels(frame.ToCanvas({frame.w / 2, frame.h / 2}));
-    const SDL_Color tint = baked ? SDL_Color{255, 255, 255, 255} : tinted ? color : SDL_Color{255, 255, 255, color.a};
+    const SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
     Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint);
     return true;
 }
@@ -223,10 +208,6 @@ bool SpriteCache::DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, co
 
 void SpriteCache::EndFrame() {
     ++frame_;
-    // Colours not seen for a while need no memory of them.
-    if (steady_.size() > kMaxEntries)
-        for (auto it = steady_.begin(); it != steady_.end();)
-            it = frame_ - it->second.frame > kSteadyFrames ? steady_.erase(it) : std::next(it);
     while (!cache_.empty() && (bytes_ > kMaxBytes || cache_.size() > kMaxEntries)) {
         auto oldest = cache_.begin();
         for (auto it = cache_.begin(); it != cache_.end(); ++it)

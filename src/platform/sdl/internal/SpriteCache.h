@@ -62,14 +62,6 @@ private:
     SDL_Renderer* renderer_;
     Paint paint_;
     std::unordered_map<std::string, Entry> cache_;
-    // The colour each picture was last copied in, and when (EndFrame counts painted regions).
-    struct Steady {
-        SDL_Color color{};
-        std::uint64_t frame = 0;
-        bool seen = false;
-    };
-    static constexpr std::uint64_t kSteadyFrames = 8;
-    std::unordered_map<std::string, Steady> steady_;
     size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
