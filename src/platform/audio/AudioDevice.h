@@ -12,6 +12,10 @@ public:
     virtual ~AudioDevice() = default;
     // Starts the clip on a voice; returns a voice id (>= 0) or -1 when it cannot play.
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // The same for a shared clip: a device may then keep the clip instead of copying its samples.
+    virtual int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+        return Play(*clip, volume, loop);
+    }
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;

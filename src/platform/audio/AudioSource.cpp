@@ -15,7 +15,7 @@ void AudioSource::Play() {
     AudioDevice& device = AudioDevice::Get();
     if (voice_ >= 0) device.Stop(voice_);
     appliedVolume_ = Effective(*this);
-    voice_ = device.Play(*clip, appliedVolume_, loop);
+    voice_ = device.Play(clip, appliedVolume_, loop);
 }
 
 void AudioSource::Stop() {

@@ -19,6 +19,7 @@ public:
         bool stopped = false;
     };
 
+    using AudioDevice::Play;
     int Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;

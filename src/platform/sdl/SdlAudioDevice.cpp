@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -23,7 +24,8 @@ int MixVolume(float volume) {
 
 struct SdlAudioDevice::Chunks {
     struct Chunk {
-        std::vector<std::int16_t> samples;  // our own copy: the mixer reads it while playing
+        std::vector<std::int16_t> samples;  // our own copy of a clip we do not keep
+        std::shared_ptr<const AudioClip> kept;  // or the clip itself, kept while the chunk lives
         const std::int16_t* source = nullptr;
         size_t sourceSize = 0;
         Mix_Chunk* chunk = nullptr;
@@ -31,7 +33,7 @@ struct SdlAudioDevice::Chunks {
     ~Chunks() {
         for (auto& [clip, c] : byClip) Mix_FreeChunk(c.chunk);
     }
-    Mix_Chunk* For(const AudioClip& clip);
+    Mix_Chunk* For(const AudioClip& clip, const std::shared_ptr<const AudioClip>& shared);
 
     std::map<const AudioClip*, Chunk> byClip;
 };
@@ -60,11 +62,22 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioDevice::Chunks::For(const AudioClip& clip) {
+Mix_Chunk* SdlAudioDevice::Chunks::For(const AudioClip& clip, const std::shared_ptr<const AudioClip>& shared) {
     auto it = byClip.find(&clip);
     if (it != byClip.end()) {
-        if (it->second.source == clip.samples.data() && it->second.sourceSize == clip.samples.size())
+        if (it->second.source == clip.samples.data() && it->second.sourceSize == clip.samples.size()) {
+            if (shared && !it->second.kept) {
+                // Kept from now on: the copy made for a plain reference can go once nothing plays it.
+                bool playing = false;
+                for (int ch = 0; ch < kChannels; ++ch) playing = playing || Mix_GetChunk(ch) == it->second.chunk;
+                if (!playing) {
+                    Mix_FreeChunk(it->second.chunk);
+                    byClip.erase(it);
+                    return For(clip, shared);
+                }
+            }
             return it->second.chunk;
+        }
         // Same address, different samples (the clip changed or another took its place).
         for (int ch = 0; ch < kChannels; ++ch)
             if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
@@ -72,11 +85,18 @@ Mix_Chunk* SdlAudioDevice::Chunks::For(const AudioClip& clip) {
         byClip.erase(it);
     }
     Chunk c;
-    c.samples = clip.samples;
     c.source = clip.samples.data();
     c.sourceSize = clip.samples.size();
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
-                                static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t)));
+    const std::int16_t* data = c.source;
+    if (shared) {
+        c.kept = shared;
+    } else {
+        c.samples = clip.samples;
+        data = c.samples.data();
+    }
+    // The mixer only reads the samples; its API just is not const.
+    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(data)),
+                                static_cast<Uint32>(c.sourceSize * sizeof(std::int16_t)));
     if (!c.chunk) return nullptr;
     return byClip.emplace(&clip, std::move(c)).first->second.chunk;
 }
@@ -84,7 +104,17 @@ Mix_Chunk* SdlAudioDevice::Chunks::For(const AudioClip& clip) {
 int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     clip.Wait();
     if (clip.samples.empty()) return -1;
-    Mix_Chunk* chunk = chunks_->For(clip);
+    return PlayChunk(chunks_->For(clip, nullptr), volume, loop);
+}
+
+int SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+    if (!clip) return -1;
+    clip->Wait();
+    if (clip->samples.empty()) return -1;
+    return PlayChunk(chunks_->For(*clip, clip), volume, loop);
+}
+
+int SdlAudioDevice::PlayChunk(Mix_Chunk* chunk, float volume, bool loop) {
     if (!chunk) return -1;
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return -1;

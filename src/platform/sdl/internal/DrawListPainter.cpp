@@ -169,7 +169,7 @@ void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view
     batch_.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
-    sprites_.EndFrame();
+    sprites_.EndFrame(view.width, view.height);
 }
 
 }  // namespace lumora

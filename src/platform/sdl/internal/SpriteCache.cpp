@@ -1,5 +1,6 @@
 #include "platform/sdl/internal/SpriteCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -206,9 +207,10 @@ bool SpriteCache::DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, co
     return true;
 }
 
-void SpriteCache::EndFrame() {
+void SpriteCache::EndFrame(int width, int height) {
     ++frame_;
-    while (!cache_.empty() && (bytes_ > kMaxBytes || cache_.size() > kMaxEntries)) {
+    budget_ = std::max(kMinBytes, kScreensKept * size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
+    while (!cache_.empty() && (bytes_ > budget_ || cache_.size() > kMaxEntries)) {
         auto oldest = cache_.begin();
         for (auto it = cache_.begin(); it != cache_.end(); ++it)
             if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;

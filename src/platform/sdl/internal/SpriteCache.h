@@ -19,7 +19,8 @@ namespace lumora {
 // Shapes of a single colour are kept in white and tinted by the copy, so a colour tween reuses
 // one picture. A cacheable command is always drawn from its picture, never sometimes from
 // triangles: a repainted part of the window then matches the part left as it was.
-// The least recently used pictures go first once the cache holds kMaxBytes or kMaxEntries.
+// The least recently used pictures go first once the cache holds more than its budget (sized to
+// the window: kScreensKept screens' worth of pixels) or kMaxEntries.
 class SpriteCache {
 public:
     // Paints a sprite's shapes into `batch`: the command's frame is upright at the origin in the
@@ -28,7 +29,8 @@ public:
                                      const QuadFrame& frame)>;
 
     static constexpr size_t kMaxEntries = 600;
-    static constexpr size_t kMaxBytes = 24u << 20;
+    static constexpr size_t kScreensKept = 2;     // one screen's pictures, and room to change screens
+    static constexpr size_t kMinBytes = 4u << 20;  // a tiny window still keeps its pictures
     static constexpr int kMaxSide = 1200;  // larger pictures are not kept
 
     SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {}
@@ -41,8 +43,9 @@ public:
     bool Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch);
     // A round particle of `diameter` canvas units; false when too small to be worth a picture.
     bool DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, const CanvasView& view, TriangleBatch& batch);
-    // Call once per drawn frame: trims the cache.
-    void EndFrame();
+    // Call once per drawn frame: trims the cache to the budget of a window of that size (pixels).
+    void EndFrame(int width, int height);
+    size_t budget() const { return budget_; }
 
     size_t entries() const { return cache_.size(); }
     size_t bytes() const { return bytes_; }
@@ -63,6 +66,7 @@ private:
     Paint paint_;
     std::unordered_map<std::string, Entry> cache_;
     size_t bytes_ = 0;
+    size_t budget_ = kMinBytes;
     std::uint64_t frame_ = 0;
 };
 
