@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "autoplay/AutoPlayer.h"
 #include "catalogue/ContentCheck.h"
@@ -157,6 +160,11 @@ void OpenSettings() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and scenes come and go in blocks of tens of kilobytes: give freed heap back to the
+    // system sooner than glibc's default, which otherwise keeps megabytes a game never reuses.
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     // The whole engine lives in here; whatever return ends the run frees it.
     auto engine = std::make_unique<EngineContext>();
     CommandLine::Result parsed = CommandLine::Parse(argc, argv);
