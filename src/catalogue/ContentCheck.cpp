@@ -1,12 +1,12 @@
 #include "catalogue/ContentCheck.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
 
 #include <pugixml.hpp>
 
+#include "catalogue/LevelFileScreen.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/WordScreen.h"
 #include "platform/Resources.h"
@@ -214,6 +214,7 @@ private:
 }  // namespace
 
 std::vector<ContentCheck::Problem> ContentCheck::Check(const std::string& xmlText, const WordScreen& screen) {
+    if (std::string bad = LevelFileScreen::CheckText(xmlText); !bad.empty()) return {{-1, -1, -1, "refused: " + bad}};
     pugi::xml_document document;
     pugi::xml_parse_result result = document.load_buffer(
         xmlText.data(), xmlText.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);
@@ -221,6 +222,7 @@ std::vector<ContentCheck::Problem> ContentCheck::Check(const std::string& xmlTex
         return {{-1, -1, -1,
                  std::string("not well-formed XML: ") + result.description() + " at offset " +
                      std::to_string(result.offset)}};
+    if (std::string bad = LevelFileScreen::CheckDocument(document); !bad.empty()) return {{-1, -1, -1, "refused: " + bad}};
     pugi::xml_node root = document.document_element();
     if (std::string(root.name()) != "xml") return {{-1, -1, -1, "the root element is not <xml>"}};
     Checker checker(screen);
@@ -244,13 +246,13 @@ int ContentCheck::Run(const std::string& path, const std::string& screenDir, std
         out << path << ": not checked: " << error << "\n";
         return 1;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out << path << ": cannot be read\n";
+    std::string why;
+    std::optional<std::string> text = Resources::ReadFile(path, LevelFileScreen::kMaxFileBytes, &why);
+    if (!text) {
+        out << path << ": cannot be read: " << why << "\n";
         return 1;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::vector<Problem> problems = Check(text, screen);
+    std::vector<Problem> problems = Check(*text, screen);
     for (const Problem& problem : problems) out << path << ": " << Format(problem) << "\n";
     if (problems.empty()) {
         out << path << ": no problems\n";

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "catalogue/GlobalVariables.h"
+#include "catalogue/LevelFileScreen.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -49,12 +50,17 @@ std::string Position(const std::string& text, std::ptrdiff_t offset) {
            std::to_string(column) + ")";
 }
 
+// Without recursion: a deep document must not exhaust the stack.
 void AppendText(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendText(child, out);
+    for (pugi::xml_node child = node.first_child(); child;) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
+        if (child.type() == pugi::node_element && child.first_child()) {
+            child = child.first_child();
+            continue;
+        }
+        while (child != node && !child.next_sibling()) child = child.parent();
+        if (child == node) break;
+        child = child.next_sibling();
     }
 }
 
@@ -78,15 +84,18 @@ bool LevelsParser::Fail(const std::string& message) {
 }
 
 bool LevelsParser::Load(const std::string& file) {
-    std::optional<std::string> text = Resources::LoadText(file);
     std::string name = Resources::ContentPath(file);
-    if (!text) return Fail("Level file " + name + " is missing or cannot be read");
+    std::string why;
+    std::optional<std::string> text = Resources::ReadFile(name, LevelFileScreen::kMaxFileBytes, &why);
+    if (!text) return Fail("Level file " + name + " is missing or cannot be read: " + why);
     return LoadFromText(*text, name);
 }
 
 bool LevelsParser::LoadFromText(const std::string& text, const std::string& fileName) {
     xmlDocument.reset();
     packs.clear();
+    if (std::string bad = LevelFileScreen::CheckText(text); !bad.empty())
+        return Fail("Level file " + fileName + " is refused: " + bad);
     // Comments and processing instructions are kept as nodes: inside a pack or a world every
     // node takes a position, and the content check reports them.
     pugi::xml_parse_result result = xmlDocument.load_buffer(
@@ -94,6 +103,8 @@ bool LevelsParser::LoadFromText(const std::string& text, const std::string& file
     if (!result)
         return Fail("Level file " + fileName + " is malformed: " + result.description() + " at " +
                     Position(text, result.offset));
+    if (std::string bad = LevelFileScreen::CheckDocument(xmlDocument); !bad.empty())
+        return Fail("Level file " + fileName + " is refused: " + bad);
     pugi::xml_node root = xmlDocument.document_element();
     if (std::string(root.name()) != "xml")
         return Fail("Level file " + fileName + " has root element <" + root.name() + ">, expected <xml>");

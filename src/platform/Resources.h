@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,11 @@ public:
     static std::string DataPath(const std::string& file);
 
     static bool FileExists(const std::string& path);
-    static std::optional<std::string> ReadFile(const std::string& path);
+    // Reads a regular file of at most maxBytes; nullopt (and the reason in `error`) for a
+    // missing or unreadable file, a folder, a device or a file over the limit.
+    static constexpr std::size_t kDefaultMaxRead = 64u << 20;
+    static std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes = kDefaultMaxRead,
+                                               std::string* error = nullptr);
     // Writes through a temporary file and rename, so a crash never leaves half a file.
     static bool WriteFile(const std::string& path, const std::string& data);
     // True when the file is gone afterwards (deleted, or it was not there).

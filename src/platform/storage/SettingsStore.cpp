@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "platform/EngineContext.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kTypeInt = 0;
 constexpr int kTypeText = 1;
+// Only the start waits for another program's lock, and briefly: no frame has been drawn yet.
+constexpr int kStartBusyMs = 500;
+constexpr auto kRetryEvery = std::chrono::seconds(1);
 
 // The open store of the current context; freeing the context saves and closes it.
 std::unique_ptr<SettingsStore>& Opened() {
@@ -29,6 +34,12 @@ const char* kCreateTable =
     " type INTEGER NOT NULL,"
     " int_value INTEGER,"
     " text_value TEXT)";
+const char* kSelectRows = "SELECT key, type, int_value, text_value FROM settings";
+// The same rows reached through the key index, which lives in other pages of the file.
+const char* kSelectByIndex =
+    "SELECT key, type, int_value, text_value FROM settings INDEXED BY sqlite_autoindex_settings_1 ORDER BY key";
+
+using Values = std::map<std::string, SettingsStore::Value>;
 
 std::string FileStamp() {
     std::time_t now = std::time(nullptr);
@@ -42,6 +53,96 @@ std::string FileStamp() {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+std::string ColumnText(sqlite3_stmt* st, int i) {
+    const unsigned char* t = sqlite3_column_text(st, i);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, i))) : "";
+}
+
+// One row as a value; a row of the wrong shape is kept as Bad so the game can say what it found.
+SettingsStore::Value RowValue(sqlite3_stmt* st) {
+    SettingsStore::Value v;
+    const bool typeIsInt = sqlite3_column_type(st, 1) == SQLITE_INTEGER;
+    const sqlite3_int64 type = sqlite3_column_int64(st, 1);
+    if (typeIsInt && type == kTypeInt && sqlite3_column_type(st, 2) == SQLITE_INTEGER) {
+        v.i = sqlite3_column_int64(st, 2);
+    } else if (typeIsInt && type == kTypeText && sqlite3_column_type(st, 3) != SQLITE_BLOB) {
+        v.kind = SettingsStore::Kind::Text;
+        v.s = ColumnText(st, 3);
+    } else {
+        v.kind = SettingsStore::Kind::Bad;
+        v.s = ColumnText(st, typeIsInt && type == kTypeText ? 3 : 2);
+    }
+    return v;
+}
+
+// Reads every row it can reach; SQLITE_OK when the whole table was read.
+int ReadRows(sqlite3* db, const char* sql, Values& out) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (sqlite3_column_type(st, 0) != SQLITE_TEXT) continue;
+        out.emplace(ColumnText(st, 0), RowValue(st));
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A path as an SQLite URI: the characters a URI gives meaning to are escaped.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            uri += buf;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
+}
+
+// Reads a file that cannot be written: first as a normal reader, then (when even the shared
+// memory index cannot be made, as on a full or read-only disk) as an unchanging file.
+bool ReadOnlyLoad(const std::string& path, Values& out, bool& partial) {
+    partial = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* db = nullptr;
+        const std::string name = attempt == 0 ? path : FileUri(path) + "?immutable=1";
+        const int flags = SQLITE_OPEN_READONLY | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kStartBusyMs);
+            Values rows;
+            rc = ReadRows(db, kSelectRows, rows);
+            if (rc == SQLITE_OK || !rows.empty()) {
+                out = std::move(rows);
+                partial = rc != SQLITE_OK;
+                sqlite3_close(db);
+                return true;
+            }
+        }
+        sqlite3_close(db);
+    }
+    return false;
+}
+
+// The readable rows of a damaged file, gathered by a plain scan and through the key index.
+Values Salvage(const std::string& path) {
+    Values rows;
+    for (const std::string& name : {path, FileUri(path) + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            ReadRows(db, kSelectRows, rows);
+            ReadRows(db, kSelectByIndex, rows);
+        }
+        sqlite3_close(db);
+        if (!rows.empty()) break;
+    }
+    return rows;
 }
 
 // Moves a bad database (and its journal files) aside so the player's old data is kept for a
@@ -60,93 +161,151 @@ std::string SetAside(const std::string& path) {
     return aside;
 }
 
-// Result codes that mean the file itself is bad, as opposed to a locked or unwritable place.
+// Result codes that mean the file itself is bad. A full disk, a lock, missing rights or an
+// I/O error say nothing about the file, which is kept and read.
 bool IsBadFile(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
         case SQLITE_ERROR:  // a table of ours with the wrong shape
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_IOERR:
             return true;
         default:
             return false;
     }
 }
 
+SaveProblem Classify(int rc, int systemErrno) {
+    if (systemErrno == ENOSPC || systemErrno == EDQUOT) return SaveProblem::DiskFull;
+    if (systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM) return SaveProblem::ReadOnly;
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return SaveProblem::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return SaveProblem::Locked;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return SaveProblem::ReadOnly;
+        default:
+            return SaveProblem::Failed;
+    }
+}
+
+const char* ProblemWords(SaveProblem p) {
+    switch (p) {
+        case SaveProblem::DiskFull:
+            return "the disk is full";
+        case SaveProblem::Locked:
+            return "another program holds a lock on it";
+        case SaveProblem::ReadOnly:
+            return "it cannot be written";
+        case SaveProblem::Failed:
+            return "the disk refused the write";
+        case SaveProblem::None:
+            break;
+    }
+    return "";
+}
+
+bool Step(sqlite3_stmt* st, int& rc) {
+    rc = sqlite3_step(st);
+    rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    sqlite3_reset(st);
+    return rc == SQLITE_OK;
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> MakeStore() { return std::unique_ptr<SettingsStore>(new SettingsStore()); }
+
+std::int64_t SettingsStore::SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
 
 void SettingsStore::Open(const std::string& path) {
     Close();
     Opened() = MakeStore();
     SettingsStore& s = *Opened();
     s.path_ = path;
-    if (path == ":memory:") {
-        s.OpenMemory();
-        return;
-    }
+    s.OpenMemory();  // the handle for other tables until the file is open
+    if (path == ":memory:") return;
+    s.fileBacked_ = true;
 
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
         std::filesystem::create_directories(parent, ec);
         if (ec) {
+            s.problem_ = SaveProblem::ReadOnly;
+            s.problemDetail_ = "the folder " + parent.string() + " cannot be created (" + ec.message() + ")";
             Log::Warning("Settings directory " + parent.string() + " cannot be created (" + ec.message() +
-                         "); settings are kept in memory only");
-            s.OpenMemory();
+                         "); progress will not be saved");
             return;
         }
     }
 
-    bool existed = Exists(path);
-    int rc = s.OpenFile(path);
-    if (rc == SQLITE_OK) return;
+    const bool existed = Exists(path);
+    if (existed && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec)
+        Log::Warning("Settings file " + path + " is empty (0 bytes); starting with fresh settings");
+    int rc = s.OpenFile(path, true);
+    if (rc == SQLITE_OK) {
+        sqlite3_close(s.db_);
+        s.db_ = s.writeDb_;
+        return;
+    }
     std::string reason = sqlite3_errstr(rc);
+    const int sysErrno = s.writeDb_ ? sqlite3_system_errno(s.writeDb_) : 0;
+    s.CloseDb();
+    s.values_.clear();
 
-    if ((rc & 0xff) == SQLITE_READONLY && existed) {
-        // Keep what the file holds for this run; nothing can be written back to it.
-        s.CloseDb();
-        s.values_.clear();
-        sqlite3* ro = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &ro, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            s.db_ = ro;
-            s.LoadValues();
+    if (existed && IsBadFile(rc)) {
+        Values rescued = Salvage(path);
+        std::string aside = SetAside(path);
+        if (!aside.empty() && s.OpenFile(path, false) == SQLITE_OK) {
             sqlite3_close(s.db_);
-            s.db_ = nullptr;
+            s.db_ = s.writeDb_;
+            s.values_ = std::move(rescued);
+            for (const auto& [key, value] : s.values_)
+                if (value.kind != Kind::Bad) s.dirty_.insert(key);
+            s.Save();
+            Log::Warning("Settings file " + path + " is damaged (" + reason + "); kept as " + aside + ", " +
+                         std::to_string(s.values_.size()) + " readable settings carried over to a fresh file");
+            return;
         }
-        std::map<std::string, Value> kept = std::move(s.values_);
-        s.OpenMemory();
-        s.values_ = std::move(kept);
-        Log::Warning("Settings file " + path + " is read-only; changes are kept in memory only");
+        s.CloseDb();
+        s.values_ = std::move(rescued);
+        s.problem_ = SaveProblem::ReadOnly;
+        s.problemDetail_ = "the damaged file " + path + " cannot be replaced";
+        Log::Warning("Settings file " + path + " is damaged (" + reason + ") and cannot be replaced; " +
+                     std::to_string(s.values_.size()) + " readable settings loaded, progress will not be saved");
         return;
     }
 
-    if (existed && IsBadFile(rc)) {
-        s.CloseDb();
-        s.values_.clear();
-        std::string aside = SetAside(path);
-        if (!aside.empty()) {
-            Log::Warning("Settings file " + path + " could not be read (" + reason + "); kept as " + aside +
-                         ", starting with fresh settings");
-            rc = s.OpenFile(path);
-            if (rc == SQLITE_OK) return;
-            reason = sqlite3_errstr(rc);
-        }
+    // Locked, read-only, full disk or an I/O error: the file is fine, so play from it and write
+    // to it once it lets us.
+    s.problem_ = Classify(rc, sysErrno);
+    s.problemDetail_ = path + ": " + reason;
+    bool partial = false;
+    if (existed && ReadOnlyLoad(path, s.values_, partial)) {
+        Log::Warning("Settings file " + path + " cannot be written (" + reason + "); progress is loaded" +
+                     (partial ? " as far as it could be read" : "") + " but will not be saved until it can be");
+    } else {
+        Log::Warning("Settings file " + path + " cannot be used (" + reason + "); progress will not be saved");
     }
-
-    s.CloseDb();
-    s.values_.clear();
-    Log::Warning("Settings file " + path + " cannot be used (" + reason + "); settings are kept in memory only");
-    s.OpenMemory();
+    s.lastAttempt_ = std::chrono::steady_clock::now();
 }
 
 void SettingsStore::Close() {
     if (!Opened()) return;
     Opened()->Save();
+    if (Opened()->unsaved())
+        Log::Warning("Settings could not be saved to " + Opened()->path_ + ": " + ProblemWords(Opened()->problem_) +
+                     "; " + std::to_string(Opened()->dirty_.size() + Opened()->deleted_.size()) + " changes are lost");
     Opened().reset();
 }
 
@@ -155,74 +314,72 @@ SettingsStore& SettingsStore::Get() {
     return *Opened();
 }
 
-int SettingsStore::OpenFile(const std::string& path) {
-    CloseDb();
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+int SettingsStore::OpenFile(const std::string& path, bool load) {
+    if (writeDb_) {
+        sqlite3_finalize(upsert_);
+        sqlite3_finalize(remove_);
+        upsert_ = remove_ = nullptr;
+        if (writeDb_ != db_) sqlite3_close(writeDb_);
+        writeDb_ = nullptr;
+    }
+    int rc = sqlite3_open_v2(path.c_str(), &writeDb_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return rc;
-    sqlite3_busy_timeout(db_, 2000);
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(check);
-    const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-    bool ok = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
-    sqlite3_finalize(check);
-    if (!ok) return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+    sqlite3_extended_result_codes(writeDb_, 1);
+    // A write-protected file opens for reading only; it is read through the read-only path.
+    if (sqlite3_db_readonly(writeDb_, "main") == 1) return SQLITE_READONLY;
+    // Saving never waits for a lock: a refused save stays pending and is tried again later.
+    sqlite3_busy_timeout(writeDb_, load ? kStartBusyMs : 0);
+    if (load) {
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(writeDb_, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_step(check);
+        const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+        bool ok = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+        sqlite3_finalize(check);
+        if (!ok) return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+    }
 
     // Checked before anything is written, so a bad file is set aside exactly as it was found.
     // WAL with a full sync on every commit: a committed save survives a kill or power cut, and a
     // save cut short is rolled back on the next open instead of leaving half a file.
-    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    char* mode = nullptr;
+    rc = sqlite3_exec(
+        writeDb_, "PRAGMA journal_mode=WAL",
+        [](void* out, int, char** row, char**) {
+            *static_cast<char**>(out) = sqlite3_mprintf("%s", row[0] ? row[0] : "");
+            return 0;
+        },
+        &mode, nullptr);
+    // A disk that cannot hold the write-ahead index answers with the old mode instead of an error.
+    const bool wal = mode && std::string(mode) == "wal";
+    sqlite3_free(mode);
+    if (rc == SQLITE_OK && !wal) rc = SQLITE_CANTOPEN;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(writeDb_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
 
-    rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(writeDb_, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
-    rc = LoadValues();
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings(key, type, int_value, text_value) VALUES(?1, ?2, ?3, ?4)",
+    if (load) {
+        values_.clear();
+        rc = ReadRows(writeDb_, kSelectRows, values_);
+        if (rc != SQLITE_OK) return rc;
+    }
+    rc = sqlite3_prepare_v2(writeDb_,
+                            "INSERT OR REPLACE INTO settings(key, type, int_value, text_value) VALUES(?1, ?2, ?3, ?4)",
                             -1, &upsert_, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?1", -1, &remove_, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(writeDb_, "DELETE FROM settings WHERE key = ?1", -1, &remove_, nullptr);
     if (rc != SQLITE_OK) return rc;
-    persistent_ = true;
+    sqlite3_busy_timeout(writeDb_, 0);
     return SQLITE_OK;
 }
 
-int SettingsStore::LoadValues() {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, int_value, text_value FROM settings", -1, &st, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(st, 0);
-        if (!key) continue;
-        Value v;
-        int type = sqlite3_column_int(st, 1);
-        if (type == kTypeInt) {
-            v.i = sqlite3_column_int(st, 2);
-        } else if (type == kTypeText) {
-            v.isInt = false;
-            const unsigned char* text = sqlite3_column_text(st, 3);
-            v.s = text ? reinterpret_cast<const char*>(text) : "";
-        } else {
-            continue;
-        }
-        values_[reinterpret_cast<const char*>(key)] = std::move(v);
-    }
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
 void SettingsStore::OpenMemory() {
-    CloseDb();
-    persistent_ = false;
     // An in-memory database still gives the game's other tables a working handle.
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
-        sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings(key, type, int_value, text_value) VALUES(?1, ?2, ?3, ?4)",
-                           -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK) {
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK) {
         Log::Warning("In-memory settings database could not be created; values last for this run only");
-        CloseDb();
+        sqlite3_close(db_);
+        db_ = nullptr;
     }
 }
 
@@ -230,31 +387,70 @@ void SettingsStore::CloseDb() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     upsert_ = remove_ = nullptr;
+    if (writeDb_ && writeDb_ != db_) sqlite3_close(writeDb_);
+    writeDb_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    persistent_ = false;
+    OpenMemory();
+}
+
+bool SettingsStore::Reconnect() {
+    if (!fileBacked_ || writeDb_) return writeDb_ != nullptr;
+    const int rc = OpenFile(path_, false);
+    if (rc == SQLITE_OK) return true;
+    Refused(rc, writeDb_, "opened");
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    upsert_ = remove_ = nullptr;
+    if (writeDb_ != db_) sqlite3_close(writeDb_);
+    writeDb_ = nullptr;
+    return false;
+}
+
+void SettingsStore::Refused(int rc, sqlite3* db, const std::string& doing) {
+    const SaveProblem p = Classify(rc, db ? sqlite3_system_errno(db) : 0);
+    const std::string detail = path_ + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    // Said once per kind of trouble, not on every retry.
+    if (p != problem_)
+        Log::Warning("Settings could not be " + doing + " (" + detail + "): " + ProblemWords(p) +
+                     "; the changes are kept and saving is tried again");
+    problem_ = p;
+    problemDetail_ = detail;
 }
 
 SettingsStore::~SettingsStore() {
     Save();
     CloseDb();
+    sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
-int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+SettingsStore::Kind SettingsStore::KindOf(const std::string& key) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->second.isInt ? it->second.i : defaultValue;
+    return it == values_.end() ? Kind::Missing : it->second.kind;
+}
+
+std::string SettingsStore::RawText(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return "";
+    return it->second.kind == Kind::Int ? std::to_string(it->second.i) : it->second.s;
+}
+
+std::int64_t SettingsStore::GetInt(const std::string& key, std::int64_t defaultValue) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.kind == Kind::Int ? it->second.i : defaultValue;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
-    return it != values_.end() && !it->second.isInt ? it->second.s : defaultValue;
+    return it != values_.end() && it->second.kind == Kind::Text ? it->second.s : defaultValue;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) {
+void SettingsStore::SetInt(const std::string& key, std::int64_t value) {
     Value& v = values_[key];
-    v.isInt = true;
+    v.kind = Kind::Int;
     v.i = value;
     v.s.clear();
     dirty_.insert(key);
@@ -263,11 +459,17 @@ void SettingsStore::SetInt(const std::string& key, int value) {
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     Value& v = values_[key];
-    v.isInt = false;
+    v.kind = Kind::Text;
     v.i = 0;
     v.s = value;
     dirty_.insert(key);
     deleted_.erase(key);
+}
+
+std::int64_t SettingsStore::Increment(const std::string& key) {
+    const std::int64_t next = SaturatingAdd(GetInt(key), 1);
+    SetInt(key, next);
+    return next;
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
@@ -283,51 +485,78 @@ void SettingsStore::DeleteAll() {
     dirty_.clear();
 }
 
+SettingsStore::Batch::Batch() { ++Get().batchDepth_; }
+
+SettingsStore::Batch::~Batch() {
+    if (!Opened()) return;
+    SettingsStore& s = *Opened();
+    if (--s.batchDepth_ > 0 || !s.batchWanted_) return;
+    s.batchWanted_ = false;
+    s.Save();
+}
+
 bool SettingsStore::Save() {
+    if (batchDepth_ > 0) {
+        batchWanted_ = true;
+        return true;
+    }
     if (dirty_.empty() && deleted_.empty()) return true;
-    if (!db_) {
+    if (!fileBacked_) {
         dirty_.clear();
         deleted_.clear();
         return true;
     }
-    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const auto now = std::chrono::steady_clock::now();
+    if (!writeDb_) {
+        // Reopening a file costs more than a save: at most once a second.
+        if (now - lastAttempt_ < kRetryEvery) return false;
+        lastAttempt_ = now;
+        if (!Reconnect()) return false;
+    }
+    lastAttempt_ = now;
+    int rc = sqlite3_exec(writeDb_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = deleted_.begin(); rc == SQLITE_OK && it != deleted_.end(); ++it) {
         sqlite3_bind_text(remove_, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_STATIC);
-        rc = sqlite3_step(remove_);
-        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        sqlite3_reset(remove_);
+        Step(remove_, rc);
     }
     for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) {
         const Value& v = values_.at(*it);
+        const bool isInt = v.kind == Kind::Int;
         sqlite3_bind_text(upsert_, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 2, v.isInt ? kTypeInt : kTypeText);
-        if (v.isInt) {
-            sqlite3_bind_int(upsert_, 3, v.i);
+        sqlite3_bind_int(upsert_, 2, isInt ? kTypeInt : kTypeText);
+        if (isInt) {
+            sqlite3_bind_int64(upsert_, 3, v.i);
             sqlite3_bind_null(upsert_, 4);
         } else {
             sqlite3_bind_null(upsert_, 3);
             sqlite3_bind_text(upsert_, 4, v.s.c_str(), static_cast<int>(v.s.size()), SQLITE_STATIC);
         }
-        rc = sqlite3_step(upsert_);
-        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        sqlite3_reset(upsert_);
+        Step(upsert_, rc);
     }
     sqlite3_clear_bindings(upsert_);
     sqlite3_clear_bindings(remove_);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(writeDb_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        std::string reason = sqlite3_errmsg(db_);
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        // The changes stay pending, so a later save can still write them.
-        Log::Warning("Settings could not be saved to " + path_ + ": " + reason);
-        return false;
+        Refused(rc, writeDb_, "saved");
+        if (!sqlite3_get_autocommit(writeDb_)) sqlite3_exec(writeDb_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;  // the changes stay pending
     }
+    if (problem_ != SaveProblem::None) Log::Message("Settings are saved again to " + path_);
+    problem_ = SaveProblem::None;
+    problemDetail_.clear();
     dirty_.clear();
     deleted_.clear();
     return true;
 }
 
-bool SettingsStore::persistent() const { return persistent_; }
+void SettingsStore::Tick() {
+    if (!unsaved() || std::chrono::steady_clock::now() - lastAttempt_ < kRetryEvery) return;
+    Save();
+}
+
+bool SettingsStore::persistent() const { return writeDb_ != nullptr; }
+
+bool SettingsStore::unsaved() const { return fileBacked_ && (!dirty_.empty() || !deleted_.empty()); }
 
 const std::string& SettingsStore::path() const { return path_; }
 

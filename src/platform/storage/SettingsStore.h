@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,28 +12,59 @@ struct sqlite3_stmt;
 
 namespace lumora {
 
+// Why changes are not reaching the disk (None while every save succeeds).
+enum class SaveProblem { None, DiskFull, Locked, ReadOnly, Failed };
+
 // The persistent key-value store. Reads come from memory; Save() writes every changed key in
-// one SQLite transaction. A corrupt or unreadable database is set aside (renamed with a
-// ".corrupt-<time>" suffix), a warning is logged and a fresh store starts; when the directory
-// cannot be written the store lives in memory only.
+// one SQLite transaction and never waits for a lock: a save the disk refused stays pending and
+// is tried again by later saves and by Tick(). Only a file that is not a database or is corrupt
+// is set aside (renamed with a ".corrupt-<time>" suffix, its readable rows carried over); a file
+// that is locked, read-only or on a full disk is loaded and played from, and written once it
+// can be. When no file can be used at all the store lives in memory only.
 class SettingsStore {
 public:
+    // What a stored value is: a well-formed integer or text, or a row of the wrong shape
+    // (an integer row holding text, an unknown type) that reads as the default.
+    enum class Kind { Missing, Int, Text, Bad };
+
     // Opens (or creates) the store at a file path; ":memory:" keeps it in memory.
     static void Open(const std::string& path);
-    static void Close();  // saves pending changes
+    static void Close();  // saves pending changes; a warning when some could not be written
     static SettingsStore& Get();  // opens an in-memory store when none is open
 
     bool HasKey(const std::string& key) const;
-    int GetInt(const std::string& key, int defaultValue = 0) const;
+    Kind KindOf(const std::string& key) const;
+    // The stored value as text whatever its kind (for messages about bad values).
+    std::string RawText(const std::string& key) const;
+    std::int64_t GetInt(const std::string& key, std::int64_t defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetInt(const std::string& key, int value);
+    void SetInt(const std::string& key, std::int64_t value);
     void SetString(const std::string& key, const std::string& value);
+    // Adds one to an integer key (missing or bad reads as 0), stopping at the largest value.
+    std::int64_t Increment(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Flushes changed keys in one transaction; false (and a warning) when the disk refused.
+    // Flushes changed keys in one transaction; false (and a warning) when the disk refused,
+    // and the changes stay pending. Inside a Batch it only asks for the batch's save.
     bool Save();
+    // Retries a pending save about once a second; the main loop calls it every frame.
+    void Tick();
 
-    bool persistent() const;  // false when running in memory
+    // Groups every Save() of its lifetime into one transaction at its end, so a set of changes
+    // that belong together (a finished level) reaches the disk whole or not at all.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    bool persistent() const;  // false when nothing reaches a file
+    // Changes made this run that are not on the disk (always false for ":memory:").
+    bool unsaved() const;
+    SaveProblem problem() const { return problem_; }
+    const std::string& problemDetail() const { return problemDetail_; }
     const std::string& path() const;
     // The open database handle for other tables of the game's database (outbox, profile).
     struct sqlite3* db() const;
@@ -39,29 +72,40 @@ public:
     // bind it through a prepared statement on db() instead. False (and a warning) on failure.
     bool Exec(const std::string& sql);
 
+    static std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
+
     ~SettingsStore();
+
+    struct Value {
+        Kind kind = Kind::Int;
+        std::int64_t i = 0;
+        std::string s;
+    };
 
 private:
     SettingsStore() = default;
-    struct Value {
-        bool isInt = true;
-        int i = 0;
-        std::string s;
-    };
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
     std::set<std::string> deleted_;
-    struct sqlite3* db_ = nullptr;
+    struct sqlite3* db_ = nullptr;       // handed to the game's other tables
+    struct sqlite3* writeDb_ = nullptr;  // the file settings are written to (db_, or none)
     std::string path_;
-    bool persistent_ = false;
+    bool fileBacked_ = false;  // a real path: changes are meant to reach it
     struct sqlite3_stmt* upsert_ = nullptr;
     struct sqlite3_stmt* remove_ = nullptr;
+    SaveProblem problem_ = SaveProblem::None;
+    std::string problemDetail_;
+    int batchDepth_ = 0;
+    bool batchWanted_ = false;
+    std::chrono::steady_clock::time_point lastAttempt_{};
 
-    // Opens the file, sets durability, creates the table and loads it; an SQLite result code.
-    int OpenFile(const std::string& path);
-    int LoadValues();
+    // Opens the file for writing, sets durability, creates the table and (when asked) loads it;
+    // an SQLite result code.
+    int OpenFile(const std::string& path, bool load);
     void OpenMemory();
     void CloseDb();
+    bool Reconnect();
+    void Refused(int rc, sqlite3* db, const std::string& doing);
     friend std::unique_ptr<SettingsStore> MakeStore();
 };
 
