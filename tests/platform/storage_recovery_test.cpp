@@ -112,7 +112,10 @@ TEST_F(StorageRecovery, UnwritablePlaceFallsBackToMemory) {
     EXPECT_FALSE(s.persistent());
     EXPECT_TRUE(WarningLogged());
     s.SetInt("Coins", 90);
-    EXPECT_TRUE(s.Save());
+    // Nothing reaches a disk, and the store says so instead of calling it saved.
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(s.unsaved());
+    EXPECT_NE(s.problem(), lumora::SaveProblem::None);
     EXPECT_EQ(s.GetInt("Coins"), 90);
     // Other tables still get a working (in-memory) database.
     EXPECT_TRUE(s.Exec("CREATE TABLE outbox (name TEXT)"));

@@ -507,13 +507,8 @@ bool SettingsStore::Save() {
         return true;
     }
     const auto now = std::chrono::steady_clock::now();
-    if (!writeDb_) {
-        // Reopening a file costs more than a save: at most once a second.
-        if (now - lastAttempt_ < kRetryEvery) return false;
-        lastAttempt_ = now;
-        if (!Reconnect()) return false;
-    }
     lastAttempt_ = now;
+    if (!writeDb_ && !Reconnect()) return false;
     int rc = sqlite3_exec(writeDb_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = deleted_.begin(); rc == SQLITE_OK && it != deleted_.end(); ++it) {
         sqlite3_bind_text(remove_, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_STATIC);
