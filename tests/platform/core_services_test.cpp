@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -170,6 +171,34 @@ TEST_F(FilesTest, FailedWriteLeavesNoTemporaryBehind) {
     EXPECT_TRUE(std::filesystem::is_directory(dir + "/inside"));
     for (auto& e : std::filesystem::directory_iterator(dataDir()))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST_F(FilesTest, LinksPlantedAtTheTemporaryNameAreNeverFollowed) {
+    const std::string path = Resources::DataPath("window.cfg");
+    const std::string outside = dataDir() + "/outside";
+    std::filesystem::create_directories(outside);
+    const std::string stem = path + ".tmp-" + std::to_string(getpid()) + "-";
+    for (int n = 0; n < 200; ++n)
+        std::filesystem::create_symlink(outside + "/victim-" + std::to_string(n), stem + std::to_string(n));
+    bool written = false;
+    for (int call = 0; call < 20 && !written; ++call) written = Resources::WriteFile(path, "size 800 600");
+    EXPECT_TRUE(written);
+    EXPECT_EQ(Resources::ReadFile(path), "size 800 600");
+    EXPECT_TRUE(std::filesystem::is_empty(outside)) << "a write went through a planted link";
+    for (int n = 0; n < 200; ++n) EXPECT_TRUE(std::filesystem::is_symlink(stem + std::to_string(n)));
+}
+
+TEST_F(FilesTest, ReadingRefusesFoldersDevicesAndFilesOverTheLimit) {
+    std::string why;
+    EXPECT_FALSE(Resources::ReadFile(dataDir(), 1024, &why).has_value());
+    EXPECT_NE(why.find("folder"), std::string::npos) << why;
+    EXPECT_FALSE(Resources::ReadFile("/dev/zero", 1024, &why).has_value());
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
+    const std::string big = Resources::DataPath("big");
+    ASSERT_TRUE(Resources::WriteFile(big, std::string(2048, 'x')));
+    EXPECT_FALSE(Resources::ReadFile(big, 1024, &why).has_value());
+    EXPECT_NE(why.find("larger than 1024"), std::string::npos) << why;
+    EXPECT_EQ(Resources::ReadFile(big, 2048)->size(), 2048u);
 }
 
 TEST(ContentDir, ShippedLevelFileIsFound) {
