@@ -1,5 +1,6 @@
 #include "catalogue/GlobalVariables.h"
 
+#include "catalogue/SavedProgressCheck.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -7,8 +8,8 @@
 
 namespace lumora {
 
-int32_t GlobalVariables::stars = 0;
-int32_t GlobalVariables::coins = 0;
+int64_t GlobalVariables::stars = 0;
+int64_t GlobalVariables::coins = 0;
 int32_t GlobalVariables::hintCost = 25;
 bool GlobalVariables::playLoadingDepartAtTheBegining = false;
 bool GlobalVariables::backFromGameplay = false;
@@ -36,6 +37,7 @@ void GlobalVariables::LoadCounters() {
     backFromGameplay = false;
     playLastLevel = true;
     hintCost = 25;
+    SavedProgressCheck::CheckCounters(store);
 
     if (store.HasKey(K::Stars)) {
         stars = store.GetInt(K::Stars);
@@ -65,8 +67,8 @@ void GlobalVariables::LoadCounters() {
     }
 }
 
-void GlobalVariables::AddCoins(int value) {
-    coins += value;
+void GlobalVariables::AddCoins(int64_t value) {
+    coins = SettingsStore::SaturatingAdd(coins, value);
     SettingsStore& store = SettingsStore::Get();
     store.SetInt(SettingsKeys::Coins, coins);
     store.Save();

@@ -9,8 +9,8 @@ namespace lumora {
 // lives for the whole run; it is created before LevelsParser, whose load reads `stars`.
 class GlobalVariables : public Behaviour {
 public:
-    static int32_t stars;
-    static int32_t coins;
+    static int64_t stars;  // 64-bit and saturating: a long run never wraps to a negative count
+    static int64_t coins;
     static int32_t hintCost;
     static bool playLoadingDepartAtTheBegining;
     static bool backFromGameplay;
@@ -30,7 +30,7 @@ public:
     static void LoadCounters();
 
     // coins += value (negative for payments); stored and flushed at once.
-    static void AddCoins(int value);
+    static void AddCoins(int64_t value);
 };
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelFileScreen.h"
+#include "catalogue/SavedProgressCheck.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -216,6 +217,9 @@ void LevelsParser::SetLevelParameters(LevelParameters& parameters) const {
 void LevelsParser::ReadLastUnlockedLevel() {
     namespace K = SettingsKeys;
     SettingsStore& store = SettingsStore::Get();
+    // A damaged or hand-edited value must not read as a new player and be written over.
+    if (SavedProgressCheck::CheckProgress(store, *this) > 0 && store.KindOf(K::Stars) == SettingsStore::Kind::Int)
+        GlobalVariables::stars = store.GetInt(K::Stars);
     if (GlobalVariables::stars == 0) {
         // Every finish earns at least one star, so no stars means nothing was finished yet.
         // Stale keys are reset too, not only missing ones created: otherwise the first finish
@@ -262,7 +266,7 @@ void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
     }
     // On the final level the mark stays put, so every later finish of it earns its stars again.
 
-    GlobalVariables::stars += targetWordCount;
+    GlobalVariables::stars = SettingsStore::SaturatingAdd(GlobalVariables::stars, targetWordCount);
     store.SetInt(K::Stars, GlobalVariables::stars);
     store.Save();
 
