@@ -39,7 +39,7 @@ void DesktopShareBridge::StartActivity(const ShareIntent& intent) {
             Log::Warning("Nothing to open for the shared stream " + stream);
             continue;
         }
-        SystemOpener::Open(target);
+        if (!SystemOpener::Open(target)) Log::Warning("The shared file " + target + " could not be opened");
     }
 }
 

@@ -15,8 +15,7 @@ public:
     static std::vector<std::string> Command(const std::string& target);
     // Tests record the commands instead of starting them; nullptr restores the real launcher.
     static void SetLauncher(Launcher launcher);
-
-private:
+    // The real launcher: false (and a warning) when the program does not exist or cannot start.
     static bool Spawn(const std::vector<std::string>& argv);
 };
 

@@ -140,11 +140,16 @@ std::string Resources::ContentPath(const std::string& file) { return ContentDir(
 std::optional<std::string> Resources::LoadText(const std::string& file) { return ReadFile(ContentPath(file)); }
 
 void Resources::SetDataDir(const std::string& dir) {
-    D().data = dir;
+    // Kept absolute: paths handed to other programs (a shared file) must not depend on our
+    // working folder.
+    std::error_code abs;
+    const fs::path full = dir.empty() ? fs::path(dir) : fs::absolute(dir, abs);
+    D().data = abs ? dir : full.lexically_normal().string();
+    if (D().data.size() > 1 && D().data.back() == '/') D().data.pop_back();
     D().dataSet = true;
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) Log::Warning("Cannot create the data directory " + dir + ": " + ec.message());
+    fs::create_directories(D().data, ec);
+    if (ec) Log::Warning("Cannot create the data directory " + D().data + ": " + ec.message());
 }
 
 const std::string& Resources::DataDir() {

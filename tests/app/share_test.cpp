@@ -274,6 +274,33 @@ protected:
     std::vector<std::vector<std::string>> launched;
 };
 
+TEST_F(DesktopShareTest, AMissingOpenerProgramIsAFailureNotASuccess) {
+    Log::StartCapture();
+    Log::ClearCaptured();
+    EXPECT_FALSE(SystemOpener::Spawn({"lumora-no-such-opener-program", "https://example.org"}));
+    bool said = false;
+    for (const Log::Entry& e : Log::Captured()) said |= e.text.find("could not be started") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(SystemOpener::Spawn({"true"}));
+    Log::StopCapture();
+}
+
+TEST_F(DesktopShareTest, ARelativeDataFolderStillSharesItsFiles) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dataDir());
+    Resources::SetDataDir("relative/data");
+    EXPECT_EQ(Resources::DataDir(), dataDir() + "/relative/data");
+    const std::string shot = Resources::DataPath("shot.png");
+    ASSERT_TRUE(Resources::WriteFile(shot, "png"));
+    DesktopShareBridge bridge;
+    ShareIntent files;
+    files.streams = {"file://" + shot};
+    bridge.StartActivity(files);
+    std::filesystem::current_path(before);
+    ASSERT_EQ(launched.size(), 1u) << "the shot of a relative data folder was not opened";
+    EXPECT_EQ(launched[0][1], dataDir() + "/relative/data/shot.png");
+}
+
 TEST_F(DesktopShareTest, OpensTheSharedFileOrLinkWithoutAShell) {
     ProductSettings::Set("store.host", "store.example");
     const std::string odd = dataDir() + "/a picture; rm -rf ~ $(reboot).png";
