@@ -16,10 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include "FaultyDisk.h"
 #include "platform/Log.h"
 #include "platform/storage/DataDirLock.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/FaultyDisk.h"
 #include "support/TempDir.h"
 
 using lumora::Log;

@@ -1,14 +1,17 @@
-#include "FaultyDisk.h"
+#include "support/FaultyDisk.h"
 
 #include <sqlite3.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 
 namespace {
 
 std::atomic<bool> g_full{false};
 std::atomic<int> g_refused{0};
+std::atomic<int> g_writes{0};
+std::atomic<int> g_killAt{0};
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 sqlite3_io_methods g_methods;
@@ -29,6 +32,7 @@ int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); }
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     if (g_full) return Refuse(SQLITE_FULL);
+    if (++g_writes == g_killAt) raise(SIGKILL);
     return Real(f)->pMethods->xWrite(Real(f), b, n, o);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
@@ -93,6 +97,7 @@ FaultyDisk::FaultyDisk() {
     g_methods.xShmUnmap = ShmUnmap;
     g_full = false;
     g_refused = 0;
+    g_killAt = 0;
     sqlite3_vfs_register(&g_vfs, 1);
 }
 
@@ -103,5 +108,12 @@ FaultyDisk::~FaultyDisk() {
 }
 
 void FaultyDisk::SetFull(bool full) { g_full = full; }
+
+void FaultyDisk::KillAtWrite(int n) {
+    g_writes = 0;
+    g_killAt = n;
+}
+
+int FaultyDisk::writes() const { return g_writes; }
 
 int FaultyDisk::refusedWrites() const { return g_refused; }
