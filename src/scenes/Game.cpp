@@ -1,4 +1,5 @@
 #include "scenes/Game.h"
+#include "scenes/SaveNotice.h"
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
@@ -93,6 +94,7 @@ bool Game::CreatePersistentObjects() {
     // --- further single-instance controllers (achievements, notifications) are created here ---
     PersistentRoot<Achievements_LeaderBoard>("Achievements_LeaderBoard");
     PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
+    SaveNotice::Create();
     return true;
 }
 
