@@ -15,6 +15,7 @@
 #include "CatalogueFixture.h"
 #include "catalogue/ContentCheck.h"
 #include "catalogue/LevelsParser.h"
+#include "catalogue/WordScreen.h"
 #include "platform/Log.h"
 #include "support/TempDir.h"
 
@@ -75,7 +76,7 @@ Cost Measure(const std::string& text) {
         const auto start = std::chrono::steady_clock::now();
         lumora::LevelsParser parser;
         const bool loaded = parser.LoadFromText(text, "hostile.xml");
-        const auto problems = lumora::ContentCheck::Check(text);
+        const auto problems = lumora::ContentCheck::Check(text, lumora::WordScreen{});
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const long peak = StatusKb("VmHWM:");
         const bool refused = !loaded && !problems.empty();
