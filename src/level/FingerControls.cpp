@@ -256,8 +256,7 @@ void FingerControls::PlayStrip(const std::string& state) {
 
 void FingerControls::ExtraWordFound() {
     SettingsStore& store = SettingsStore::Get();
-    const int found = store.GetInt(SettingsKeys::ExtraWordsFoundCount) + 1;
-    store.SetInt(SettingsKeys::ExtraWordsFoundCount, found);
+    const int64_t found = store.Increment(SettingsKeys::ExtraWordsFoundCount);  // saturates, never wraps
     if (GameAnalytics::instance) GameAnalytics::instance->ExtraWordsCollected(found);
 
     GlobalVariables::bonusWordsCollected += 1;

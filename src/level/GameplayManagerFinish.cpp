@@ -68,7 +68,7 @@ void GameplayManager::LevelFinished() {
 Routine GameplayManager::LevelFinishedRoutine() {
     gameFinished = true;
     co_await WaitForSeconds(kFinishDelay);
-    const int oldStars = GlobalVariables::stars;
+    const int oldStars = static_cast<int>(GlobalVariables::stars);
     // Another pop-up (open, or still closing) makes the menu refuse this one: it is asked for
     // again every frame rather than lost, while the finish below is paid and stored now, so
     // leaving the level or quitting meanwhile keeps it.
@@ -78,6 +78,9 @@ Routine GameplayManager::LevelFinishedRoutine() {
         levelFinishedPopup->SetActive(true);
     }
     const int reward = static_cast<int>(targetWords.size());
+    // The unlock, stars, coins and jar of a finish reach the disk in one transaction: a kill
+    // or a full disk keeps all of them or none.
+    SettingsStore::Batch finish;
     GlobalVariables::AddCoins(reward);
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->levelFinished);
     if (CoinsCountText) CoinsCountText->text = std::to_string(SettingsStore::Get().GetInt(SettingsKeys::Coins));

@@ -20,8 +20,7 @@ void GameplayManager::ShowHint() {
     }
     // Counted before a letter is chosen, so a tap that finds nothing to uncover counts too.
     SettingsStore& store = SettingsStore::Get();
-    const int used = store.GetInt(SettingsKeys::HintUsed) + 1;
-    store.SetInt(SettingsKeys::HintUsed, used);
+    const int64_t used = store.Increment(SettingsKeys::HintUsed);  // saturates, never wraps
     if (GameAnalytics::instance) GameAnalytics::instance->HintsUsed(used);
 
     std::vector<SceneObject*> candidates;

@@ -92,8 +92,7 @@ void GameplayManager::ShuffleLetters() {
 Routine GameplayManager::ShuffleLettersRoutine() {
     gameFinished = true;
     SettingsStore& store = SettingsStore::Get();
-    const int used = store.GetInt(SettingsKeys::ShuffleUsed) + 1;
-    store.SetInt(SettingsKeys::ShuffleUsed, used);
+    const int64_t used = store.Increment(SettingsKeys::ShuffleUsed);  // saturates, never wraps
     if (GameAnalytics::instance) GameAnalytics::instance->ShufflesUsed(used);
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->shuffle);
     if (offeredLettersHolder)

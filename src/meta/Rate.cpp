@@ -1,5 +1,8 @@
 #include "meta/Rate.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "services/MenuManager.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -31,8 +34,7 @@ std::string Rate::StorePageAddress() { return StoreLinks::PageAddress(); }
 
 int Rate::CountAppStart() {
     SettingsStore& store = SettingsStore::Get();
-    appStartedNumber = store.HasKey(kStartsKey) ? store.GetInt(kStartsKey) + 1 : 1;
-    store.SetInt(kStartsKey, appStartedNumber);
+    appStartedNumber = static_cast<int>(std::min<std::int64_t>(store.Increment(kStartsKey), INT32_MAX));
     return appStartedNumber;
 }
 
