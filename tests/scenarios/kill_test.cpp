@@ -104,7 +104,9 @@ struct Tally {
 // with `anyMoment`): anywhere from the first frames (the store being created) on. Even rounds:
 // just after a finish, the moment that matters most; waiting for it keeps those rounds
 // meaningful however slow the machine or the build is.
-Tally KillRounds(const std::string& dir, int rounds, unsigned seed, bool anyMoment, int maxDelayMs) {
+// With `restartAtTheEnd` a finished catalogue starts over in an empty folder.
+Tally KillRounds(const std::string& dir, int rounds, unsigned seed, bool anyMoment, int maxDelayMs,
+                 bool restartAtTheEnd = false) {
     const std::string store = dir + "/settings.db";
     std::mt19937 rng(seed);
     Saved best;
@@ -154,6 +156,12 @@ Tally KillRounds(const std::string& dir, int rounds, unsigned seed, bool anyMome
             }
         }
         best = now;
+        if (now.solved == 1 && restartAtTheEnd) {
+            // The whole catalogue is done and the bot has nothing left to play: a new player.
+            for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+            best = {};
+            deficit = 0;
+        }
     }
     return t;
 }
@@ -184,7 +192,7 @@ TEST(KillDuringPlay, LongTwoHundredRandomKillsLoseNothing) {
     char pattern[] = "/tmp/lumora-kill-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
-    const Tally t = KillRounds(dir, 220, 20261224, true, 250);
+    const Tally t = KillRounds(dir, 220, 20261224, true, 400, true);
     EXPECT_GE(t.kills, 200);
     EXPECT_GT(t.finishesSeen, 100);
     EXPECT_EQ(t.lost, 0);
