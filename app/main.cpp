@@ -32,6 +32,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlRasterizer.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/storage/DataDirLock.h"
 #include "platform/storage/SettingsStore.h"
 #include "scenes/DemoScene.h"
 #include "scenes/Game.h"
@@ -190,6 +191,14 @@ int main(int argc, char** argv) {
         SettingsStore::Close();
         return 0;
     }
+    // One game per data folder, for the whole run: a second window would write its stale
+    // progress over the first's.
+    if (std::string why; !DataDirLock::Acquire(Resources::DataDir(), &why)) {
+        Say(why);
+        return 1;
+    } else if (!why.empty()) {
+        Say("warning: " + why);
+    }
 
     if (!FindContent()) return 1;
     // The font is needed whenever pixels are drawn: the window, or a headless screenshot.
@@ -237,9 +246,13 @@ int main(int argc, char** argv) {
         options.headless && options.frames == 0 && options.screenshot.empty() && !options.autoplay;
     auto nextFrame = std::chrono::steady_clock::now();
     int status = started ? 0 : 1;
+    bool shot = false;
+    int frames = 0;
     for (int frame = 1; started; ++frame) {
         Engine::Frame();
+        frames = frame;
         if (!options.screenshot.empty() && Engine::time() + 1e-4f >= options.after) {
+            shot = true;
             if (!backend->SaveScreenshot(options.screenshot)) {
                 Say("could not write the screenshot " + options.screenshot);
                 status = 1;
@@ -258,9 +271,21 @@ int main(int argc, char** argv) {
         std::printf("%s\n", bot->Summary().c_str());
         if (bot->stalled()) status = 1;
     }
+    if (started && !options.screenshot.empty() && !shot) {
+        Say("the run ended after " + std::to_string(frames) + " frames, before the screenshot time (--after " +
+            std::to_string(options.after) + " s); no picture was written");
+        status = 1;
+    }
     RememberWindow(backend.get());
     Engine::SendQuit();
+    // Quitting with progress that never reached the disk is a failure, said as one.
+    SettingsStore& store = SettingsStore::Get();
+    if (!store.Save() && store.unsaved()) {
+        Say("progress of this run could not be saved (" + store.problemDetail() + "); it is lost");
+        if (status == 0) status = 1;
+    }
     SettingsStore::Close();
+    DataDirLock::Release();
     Engine::Reset();  // the scenes die while the game's services are still wired
     DesktopServices::Uninstall();
     // The rest of the engine (the sound device among it) goes before the window.

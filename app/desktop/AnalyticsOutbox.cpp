@@ -4,6 +4,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Log.h"
+#include "platform/PrintableText.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/SqlStatement.h"
 
@@ -85,13 +86,15 @@ void AnalyticsOutbox::Print(std::ostream& out) {
         return;
     }
     for (const Event& e : events) {
-        out << '#' << e.id << ' ' << e.time << ' ' << e.service << ' ' << e.name;
+        // Everything stored is shown escaped: a name must not be able to drive the terminal.
+        const auto p = [](const std::string& s) { return PrintableText::Of(s); };
+        out << '#' << e.id << ' ' << p(e.time) << ' ' << p(e.service) << ' ' << p(e.name);
         for (const Value& v : e.values) {
-            out << ' ' << v.name << ':' << v.type << '=';
+            out << ' ' << p(v.name) << ':' << p(v.type) << '=';
             if (v.type == "string")
-                out << '"' << v.value << '"';
+                out << '"' << p(v.value) << '"';
             else
-                out << v.value;
+                out << p(v.value);
         }
         out << '\n';
     }

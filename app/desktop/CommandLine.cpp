@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/PrintableText.h"
+
 namespace lumora {
 
 namespace {
@@ -65,8 +67,8 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
          }},
         {"--after", "SECONDS", "game time before the screenshot is taken (default 0)",
          [](Options& o, const std::string& v, std::string& error) {
-             if (!ParseSeconds(v, o.after) || o.after < 0) {
-                 error = "needs a number of seconds, 0 or more";
+             if (!ParseSeconds(v, o.after) || o.after < 0 || o.after > kMaxAfterSeconds) {
+                 error = "needs a number of seconds from 0 to " + std::to_string(int(kMaxAfterSeconds));
                  return false;
              }
              o.afterSet = true;
@@ -165,22 +167,27 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         for (const Option& o : Table())
             if (o.name == arg) option = &o;
         if (!option) {
-            if (arg.rfind("-", 0) == 0) return fail("unknown option " + arg);
+            if (arg.rfind("-", 0) == 0) return fail("unknown option " + PrintableText::Of(arg));
             if (r.options.checkContent && !r.options.checkContentFile.empty())
                 return fail("--check-content takes at most one file");
-            return fail("unexpected argument " + arg);
+            return fail("unexpected argument " + PrintableText::Of(arg));
         }
         if (option->valueName.empty()) {
             if (inlineValue) return fail(arg + " takes no value");
+        } else if (inlineValue && value.empty() && option->optionalValue) {
+            // "--autoplay=" is not "--autoplay": an "=" promises a value, as for "--frames=".
+            return fail(arg + " needs a value after \"=\" (" + option->valueName + ")");
         } else if (!inlineValue && option->optionalValue) {
-            // The next argument is its value unless it is another option.
-            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) value = args[++i];
+            // The next argument is its value unless it is another option ("-1" is a bad value,
+            // not an option).
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
         } else if (!inlineValue) {
             if (i + 1 >= args.size()) return fail(arg + " needs a value (" + option->valueName + ")");
             value = args[++i];
         }
         std::string why;
-        if (!option->apply(r.options, value, why)) return fail(arg + " " + why + ", got \"" + value + "\"");
+        if (!option->apply(r.options, value, why))
+            return fail(arg + " " + why + ", got \"" + PrintableText::Of(value) + "\"");
     }
     if (r.options.help) return r;
     if (r.options.afterSet && r.options.screenshot.empty()) return fail("--after needs --screenshot FILE");

@@ -30,6 +30,8 @@ public:
         bool checkContent = false;    // check a level file, print its problems and exit
         std::string checkContentFile;  // empty: the shipped level file
     };
+    // Longest wait --after accepts: a screenshot an hour in is already more than any use needs.
+    static constexpr float kMaxAfterSeconds = 3600;
 
     struct Option {
         std::string name;       // "--data-dir"

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "platform/Log.h"
+#include "platform/PrintableText.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/SqlStatement.h"
 
@@ -114,7 +115,8 @@ void DesktopHostActivity::Print(std::ostream& out) {
         return;
     }
     for (const Reminder& r : pending)
-        out << "Reminder " << r.id << " due " << r.due << ": \"" << r.title << "\" \"" << r.message << "\"\n";
+        out << "Reminder " << r.id << " due " << PrintableText::Of(r.due) << ": \"" << PrintableText::Of(r.title)
+            << "\" \"" << PrintableText::Of(r.message) << "\"\n";
 }
 
 }  // namespace lumora

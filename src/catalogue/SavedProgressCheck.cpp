@@ -1,13 +1,13 @@
 #include "catalogue/SavedProgressCheck.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <tuple>
 
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Log.h"
+#include "platform/PrintableText.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace lumora {
@@ -44,17 +44,7 @@ const Rule kRules[] = {
 
 // Stored text may hold anything: shown escaped, and shortened.
 std::string Shown(const std::string& raw) {
-    std::string out = "\"";
-    for (unsigned char c : raw.substr(0, 40)) {
-        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + (raw.size() > 40 ? "...\"" : "\"");
+    return "\"" + PrintableText::Of(raw.substr(0, 40)) + (raw.size() > 40 ? "...\"" : "\"");
 }
 
 void Repaired(SettingsStore& store, const char* key, std::int64_t value, const std::string& why) {

@@ -1,5 +1,6 @@
 #include "scenes/Game.h"
-#include "scenes/SaveNotice.h"
+
+#include <tuple>
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
@@ -21,6 +22,7 @@
 #include "services/SoundManager.h"
 #if __has_include("scenes/LevelScene.h")
 #include "scenes/LevelScene.h"
+#include "scenes/SaveNotice.h"
 #define LUMORA_HAS_LEVEL_SCENE 1
 #endif
 
@@ -113,6 +115,15 @@ bool Game::Boot(const GameOptions& options) {
             options.level >= parser->LevelCount(options.pack, options.world))
             return Fail("There is no level " + std::to_string(options.pack) + ", " + std::to_string(options.world) +
                         ", " + std::to_string(options.level) + " in the catalogue");
+        // As on the map: only levels up to the last unlocked one can be played, so a start
+        // from the command line cannot finish levels the player never reached.
+        const auto chosen = std::make_tuple(options.pack, options.world, options.level);
+        const auto reached = std::make_tuple(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel);
+        if (chosen > reached)
+            return Fail("Level " + std::to_string(options.pack) + ", " + std::to_string(options.world) + ", " +
+                        std::to_string(options.level) + " is locked: the last unlocked level is " +
+                        std::to_string(std::get<0>(reached)) + ", " + std::to_string(std::get<1>(reached)) + ", " +
+                        std::to_string(std::get<2>(reached)));
         LevelsParser::selectedPack = options.pack;
         LevelsParser::selectedWorld = options.world;
         LevelsParser::selectedLevel = options.level;

@@ -47,6 +47,20 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         {"part of a level", {"--autoplay=2.5"}, {}, {}, 2, "got \"2.5\""},
         {"bot in the demo", {"--demo", "--autoplay"}, {}, {}, 2, "--autoplay plays the game; it cannot run with --demo"},
         {"two level files", {"--check-content", "a.xml", "b.xml"}, {}, {}, 2, "--check-content takes at most one file"},
+        {"negative levels", {"--autoplay", "-1"}, {}, {}, 2, "--autoplay needs a whole number of levels, 1 or more, got \"-1\""},
+        {"empty levels after =", {"--autoplay="}, {}, {}, 2, "--autoplay needs a value after \"=\""},
+        {"empty frames after =", {"--frames="}, {}, {}, 2, "--frames needs a whole number of frames"},
+        {"a screenshot never taken", {"--screenshot", "x.png", "--after", "1e30"}, {}, {}, 2,
+         "--after needs a number of seconds from 0 to 3600"},
+        {"frames end before the screenshot", {"--headless", "--screenshot", "{data}/s.png", "--after", "2", "--frames", "10",
+         "--data-dir", "{data}"}, {}, {}, 1, "the run ended after 10 frames, before the screenshot time"},
+        {"escape sequences are not echoed", {"--bogus\x1b]0;owned\x07"}, {}, {}, 2, "unknown option --bogus\\x1b]0;owned\\x07"},
+        {"content check after other options", {"--data-dir", "{data}", "--check-content", "{data}/bad.xml"},
+         {{"{data}/bad.xml", kGarbage}}, {}, 1, "problem"},
+        {"level file is a folder", {"--check-content", "{data}"}, {}, {}, 1, "cannot be read: it is a folder"},
+        {"level file is a device", {"--check-content", "/dev/zero"}, {}, {}, 1, "cannot be read: it is not a regular file"},
+        {"locked level", {"--headless", "--frames", "3", "--level", "2,1,0", "--data-dir", "{data}"}, {}, {}, 1,
+         "Level 2, 1, 0 is locked: the last unlocked level is 0, 0, 0"},
         {"missing level file", {"--check-content", "{data}/none.xml"}, {}, {}, 1, "none.xml: cannot be read"},
         {"broken level file", {"--check-content", "{data}/bad.xml"}, {{"{data}/bad.xml", kGarbage}}, {}, 1, "problem"},
         {"no word screen to check with", {"--check-content", "{content}/Lexitome.xml"}, {}, {"LUMORA_CONTENT={data}"},
@@ -54,7 +68,7 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         {"corrupt saved progress", {"--headless", "--frames", "3", "--data-dir", "{data}"},
          {{"{data}/settings.db", kGarbage}}, {}, 0, "could not be read (file is not a database); kept as"},
         {"data dir is a file", {"--headless", "--frames", "3", "--data-dir", "{data}/file"}, {{"{data}/file", "x"}}, {},
-         0, "settings are kept in memory only"},
+         1, "progress of this run could not be saved"},
         {"unwritable screenshot", {"--headless", "--screenshot", "/proc/none/shot.png", "--data-dir", "{data}"}, {}, {},
          1, "could not write the screenshot /proc/none/shot.png"},
         {"broken shipped level file", {"--headless", "--frames", "3", "--data-dir", "{data}"},
@@ -89,6 +103,7 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         EXPECT_EQ(code, c.code) << err;
         const std::string says = Expand(c.says, data, content);
         EXPECT_NE((err + out).find(says), std::string::npos) << "expected: " << says << "\nstderr: " << err;
+        EXPECT_EQ(err.find('\x1b'), std::string::npos) << "a raw escape reached the terminal";
         if (c.code == 2) {
             EXPECT_NE(err.find("Usage: lumora"), std::string::npos) << "bad usage shows the usage";
         }

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/services/Services.h"
+#include "platform/storage/SettingsStore.h"
 #include "services/GameAnalytics.h"
 #include "services/SoundManager.h"
 #include "scenes/Game.h"
@@ -141,10 +142,21 @@ TEST_F(BootTest, ChosenLevelOpensTheGameplaySceneOrIsRefused) {
 
     Engine::Reset();
     SceneManager::ClearRegistry();
-    GameOptions good;
-    good.pack = 0;
-    good.world = 1;
-    good.level = 2;
+    GameOptions locked;
+    locked.pack = 0;
+    locked.world = 1;
+    locked.level = 2;
+    EXPECT_FALSE(Game::Boot(locked));
+    EXPECT_NE(Game::error().find("Level 0, 1, 2 is locked: the last unlocked level is 0, 0, 0"), std::string::npos)
+        << Game::error();
+
+    // Once the player got there, it plays.
+    Engine::Reset();
+    SceneManager::ClearRegistry();
+    SettingsStore::Get().SetInt("Stars", 60);
+    SettingsStore::Get().SetInt("LastUnlockedWorld", 1);
+    SettingsStore::Get().SetInt("LastUnlockedLevel", 2);
+    const GameOptions& good = locked;
     ASSERT_TRUE(Game::Boot(good)) << Game::error();
     Frame();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Level");

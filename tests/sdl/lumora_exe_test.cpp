@@ -121,7 +121,9 @@ TEST(LumoraProgram, UnwritableDataDirectoryWarnsAndPlaysOn) {
     TempDir dir;
     { std::ofstream(dir.File("blocker")) << "a file where a directory should be"; }
     Outcome r = Lumora(dir, "--headless --frames 2 --data-dir " + Quote(dir.File("blocker/data")));
-    EXPECT_EQ(r.status, 0) << r.err;
+    // It plays, and the end says that nothing of the run could be kept.
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("progress of this run could not be saved"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("warning"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("blocker/data"), std::string::npos) << r.err;
 }

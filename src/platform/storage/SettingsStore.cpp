@@ -273,8 +273,10 @@ void SettingsStore::Open(const std::string& path) {
             for (const auto& [key, value] : s.values_)
                 if (value.kind != Kind::Bad) s.dirty_.insert(key);
             s.Save();
-            Log::Warning("Settings file " + path + " is damaged (" + reason + "); kept as " + aside + ", " +
-                         std::to_string(s.values_.size()) + " readable settings carried over to a fresh file");
+            Log::Warning("Settings file " + path + " could not be read (" + reason + "); kept as " + aside +
+                         (s.values_.empty() ? std::string(", starting with fresh settings")
+                                            : ", " + std::to_string(s.values_.size()) +
+                                                  " readable settings carried over to a fresh file"));
             return;
         }
         s.CloseDb();
