@@ -1,7 +1,6 @@
 // A level's finish killed at each of its writes: the store afterwards holds the finish whole or
 // not at all, never an unlock without its stars or coins paid for a finish it forgot.
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/CatalogueFixture.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/SettingsKeys.h"
 #include "level/GameplayManager.h"
@@ -29,22 +29,11 @@ struct Kept {
 };
 
 Kept Read(const std::string& path) {
-    Kept k;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    auto get = [db](const char* key) {
-        std::int64_t v = -1;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT int_value FROM settings WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-            if (sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
-        }
-        sqlite3_finalize(st);
-        return v;
+    auto get = [&path](const char* key) {
+        int v = -1;
+        return catalogue_fixture::StoredInt(path, key, v) ? std::int64_t{v} : std::int64_t{-1};
     };
-    k = {get(K::Stars), get(K::Coins), get(K::LastUnlockedLevel), get(K::BonusWordsCollected)};
-    sqlite3_close(db);
-    return k;
+    return {get(K::Stars), get(K::Coins), get(K::LastUnlockedLevel), get(K::BonusWordsCollected)};
 }
 
 class FinishKill : public WheelPlayer {};
