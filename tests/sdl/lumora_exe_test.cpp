@@ -31,7 +31,8 @@ std::string Slurp(const std::string& path) {
 
 // Runs the real game binary with extra environment settings, no input, output captured.
 Outcome Lumora(const TempDir& dir, const std::string& args, const std::string& env = "") {
-    std::string cmd = "env " + env + " " + Quote(LUMORA_EXE) + " " + args + " </dev/null >" + Quote(dir.File("out")) +
+    // Never the user's own data folder: it may be in use, and one game runs per data folder.
+    std::string cmd = "env " + env + " XDG_DATA_HOME=" + Quote(dir.File("xdg")) + " " + Quote(LUMORA_EXE) + " " + args + " </dev/null >" + Quote(dir.File("out")) +
                       " 2>" + Quote(dir.File("err"));
     int raw = std::system(cmd.c_str());
     Outcome r;
