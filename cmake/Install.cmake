@@ -30,8 +30,10 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/com.lumoragames.lumora.metainfo.xml
   ${LUMORA_PACKAGING}/com.lumoragames.lumora.metainfo.xml @ONLY)
 install(FILES ${LUMORA_PACKAGING}/com.lumoragames.lumora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The manual page, its options from the program's own table.
-add_executable(lumora_manpage ${CMAKE_SOURCE_DIR}/tools/manpage/main.cpp ${CMAKE_SOURCE_DIR}/app/desktop/CommandLine.cpp)
-target_include_directories(lumora_manpage PRIVATE ${CMAKE_SOURCE_DIR})
+# The option table escapes what it echoes with the engine's PrintableText.
+add_executable(lumora_manpage ${CMAKE_SOURCE_DIR}/tools/manpage/main.cpp ${CMAKE_SOURCE_DIR}/app/desktop/CommandLine.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/PrintableText.cpp)
+target_include_directories(lumora_manpage PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/lumora.6.in ${LUMORA_PACKAGING}/lumora.6.in @ONLY)
 add_custom_command(OUTPUT ${LUMORA_PACKAGING}/lumora.6
   COMMAND lumora_manpage ${LUMORA_PACKAGING}/lumora.6.in ${LUMORA_PACKAGING}/lumora.6
