@@ -346,7 +346,7 @@ void AutoPlayer::DecideLevel() {
     }
 
     std::vector<std::string> solvedRows;
-    for (TargetWord* row : gm->Rows())
+    for (TargetWord* row : gm->grid.Rows())
         if (row->wordSolved) solvedRows.push_back(row->word);
     for (const std::string& word : gm->targetWords) {
         if (Contains(finger->finishedWords, word) || Contains(solvedRows, word)) continue;

@@ -209,14 +209,14 @@ void FingerControls::FoundCorrect_Word(const std::string& _word, int32_t index) 
 
     GameplayManager* gm = GameplayManager::gameplayManager;
     if (gm) {
-        if (!gm->twoColumnLayout) {
+        if (!gm->grid.twoColumnLayout) {
             SceneObject* column = gm->targetWordsHolder;
             const int rows = column ? std::min(column->childCount(), static_cast<int>(gm->targetWords.size())) : 0;
             for (int i = 0; i < rows; ++i)
                 if (auto* row = column->GetChild(i)->GetComponent<TargetWord>(); row && row->word == _word)
                     row->ShowWord();
         } else {
-            for (TargetWord* row : gm->Rows())
+            for (TargetWord* row : gm->grid.Rows())
                 if (row->word == _word) {
                     row->ShowWord();
                     break;
@@ -267,17 +267,12 @@ void FingerControls::ExtraWordFound() {
     SetLineRendererColor(kBlue);
     if (!gm) return;
     if (gm->wordIntoCookieJarAnimator) gm->wordIntoCookieJarAnimator->Play("ExtraWordFound");
-    if (gm->extraWordButton)
-        if (SceneObject* jar = gm->extraWordButton->GetChild(0))
-            if (auto* animator = jar->GetComponent<Animator>()) animator->Play("JarExtraWord");
+    gm->jar.PlayOnJarButton("JarExtraWord");
 }
 
 Routine FingerControls::PlayFullJarAnimation() {
-    co_await WaitForSeconds(GameplayManager::kFullJarDelay);
-    GameplayManager* gm = GameplayManager::gameplayManager;
-    if (gm && gm->extraWordButton)
-        if (SceneObject* jar = gm->extraWordButton->GetChild(0))
-            if (auto* animator = jar->GetComponent<Animator>()) animator->Play("ExtraWordsJarOpenAnimation");
+    co_await WaitForSeconds(BonusJar::kFullJarDelay);
+    if (GameplayManager* gm = GameplayManager::gameplayManager) gm->jar.PlayOnJarButton("ExtraWordsJarOpenAnimation");
 }
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelParameters.h"
@@ -23,16 +24,6 @@ GameplayManager* GameplayManager::gameplayManager = nullptr;
 bool GameplayManager::gameFinished = false;
 bool GameplayManager::isBonus = false;
 
-namespace {
-
-void PlayOnFirstChild(SceneObject* holder, const std::string& state) {
-    if (!holder) return;
-    if (SceneObject* child = holder->GetChild(0))
-        if (auto* animator = child->GetComponent<Animator>()) animator->Play(state);
-}
-
-}  // namespace
-
 GameplayManager::~GameplayManager() {
     if (gameplayManager == this) gameplayManager = nullptr;
 }
@@ -47,7 +38,7 @@ void GameplayManager::Awake() {
     if (GlobalVariables::playLoadingDepartAtTheBegining) {
         gameFinished = true;
         if (loadingHolder) loadingHolder->SetActive(true);
-        PlayOnFirstChild(loadingHolder, "LoadingDepart");
+        PlayOnCurtain("LoadingDepart");
         StartRoutine(DisableLoadingHolder());
     }
     if (!GlobalVariables::backFromGameplay) {
@@ -97,7 +88,7 @@ void GameplayManager::Start() {
     isBonus = parameters.isBonus;
 
     if (GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired)
-        PlayOnFirstChild(extraWordButton, "ExtraWordsJarOpenAnimation");
+        jar.PlayOnJarButton("ExtraWordsJarOpenAnimation");
     CreateTargetWords();
     CreateOfferedLetters();
     if (isBonus) StartRoutine("SetBonusLetter");
@@ -158,11 +149,11 @@ Routine GameplayManager::GoHome() {
     // The level is left unfinished: its extra words come out of the jar again. A claim made in
     // this level may already have emptied the jar, so the count stops at 0. A level finished
     // meanwhile (its pop-up waiting behind the pause pop-up) has stored its jar: it keeps it.
-    if (!levelComplete)
+    if (!finish.levelComplete)
         GlobalVariables::bonusWordsCollected =
             std::max(0, GlobalVariables::bonusWordsCollected - bonusWordsCollecedOnThisLevel);
     GlobalVariables::playLoadingDepartAtTheBegining = true;
-    PlayOnFirstChild(loadingHolder, "LoadingArrive");
+    PlayOnCurtain("LoadingArrive");
     co_await WaitForSeconds(kCurtainSeconds);
     SceneManager::LoadScene("MainScene");
 }
@@ -200,7 +191,25 @@ bool GameplayManager::InternetStatus() const {
 }
 
 void GameplayManager::FreeBoard() {
-    if (!levelComplete) gameFinished = false;
+    if (!finish.levelComplete) gameFinished = false;
+}
+
+void GameplayManager::PlayOnCurtain(const std::string& state) {
+    if (!loadingHolder) return;
+    if (SceneObject* curtain = loadingHolder->GetChild(0))
+        if (auto* animator = curtain->GetComponent<Animator>()) animator->Play(state);
+}
+
+bool GameplayManager::OnFinalLevel() {
+    return LevelsParser::selectedPack == LevelsParser::kFinalPack &&
+           LevelsParser::selectedWorld == LevelsParser::kFinalWorld &&
+           LevelsParser::selectedLevel == LevelsParser::kFinalLevel;
+}
+
+bool GameplayManager::OnLastUnlockedLevel() {
+    const LevelsParser* parser = LevelsParser::levelParser;
+    return parser && std::tie(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel) ==
+                         std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel);
 }
 
 void GameplayManager::ShowCoins() {

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "level/BonusJar.h"
+#include "level/HintGiver.h"
+#include "level/LetterGrid.h"
+#include "level/LetterWheel.h"
+#include "level/LevelFinish.h"
 #include "platform/Behaviour.h"
 #include "platform/SceneObject.h"
 
@@ -15,20 +20,12 @@ class Text;
 struct Sprite;
 
 // The controller of the "Level" scene: starts the level, owns the board flag, runs the curtain,
-// the pause, shop, home and sound buttons and the back key; builds and runs the grid, the wheel,
-// the hints, the jar and the level's end. One instance lives exactly as long as one level.
+// the pause, shop, home and sound buttons and the back key. The grid, the wheel, the hints, the
+// jar and the level's end are parts of their own that read the scene references below; the
+// board's operations forward to them. One instance lives exactly as long as one level.
 class GameplayManager : public Behaviour {
 public:
     static constexpr float kCurtainSeconds = 0.9f;
-    static constexpr float kBonusLetterWait = 1.f;
-    static constexpr float kShuffleBefore = 0.4f;
-    static constexpr float kShuffleAfter = 0.6f;
-    static constexpr float kWordCheckDelay = 0.1f;
-    static constexpr float kFullJarDelay = 1.6f;
-    static constexpr float kFinishDelay = 0.7f;
-    static constexpr float kStarsFirstWait = 0.2f;
-    static constexpr float kStarsDuration = 1.4f;
-    static constexpr int kShuffleAttempts = 4;
 
     static GameplayManager* gameplayManager;
     static bool gameFinished;
@@ -74,17 +71,16 @@ public:
     // hides before anything else. The level builder hands it in.
     SceneObject* videoNotAvailablePopup = nullptr;
 
-    // Which grid layout CreateTargetWords chose: two columns, or the single one.
-    bool twoColumnLayout = false;
-    // Set once the last target word was found; nothing but the next level frees the board then.
-    bool levelComplete = false;
-    // Largest cell width; cells of a long word share their column's width instead. 0 leaves
-    // the cell template's width alone.
-    float cellMaxWidth = 0;
+    // The board's parts.
+    LetterGrid grid{*this};
+    LetterWheel wheel{*this};
+    HintGiver hints{*this};
+    BonusJar jar{*this};
+    LevelFinish finish{*this};
 
     ~GameplayManager() override;
 
-    // --- controller (GameplayManager.cpp) ---
+    // --- the controller itself ---
     void Awake() override;  // creation step
     void Start() override;  // level start
     void Update() override; // back key
@@ -103,48 +99,39 @@ public:
     // Frees the board when a pop-up closes or a shuffle ends, unless the level is complete:
     // a finished level stays blocked until the next level is loaded.
     void FreeBoard();
-
-    // --- grid (GameplayManagerGrid.cpp) ---
-    void CreateTargetWords();
-    void ChangeRect(SceneObject* cell);
-    Routine SetTargetWordLettersToSameSize();
-    // The grid's rows in the layout in force (column 1 then column 2, or the single column).
-    std::vector<TargetWord*> Rows() const;
-
-    // --- wheel (GameplayManagerWheel.cpp) ---
-    void CreateOfferedLetters();
-    const Sprite* GetLetterSprite(const std::string& letter) const;
-    Routine SetBonusLetter();
-    void ShuffleLetters();
-    Routine ShuffleLettersRoutine();
-
-    // --- hints (GameplayManagerHints.cpp) ---
-    void ShowHint();
-
-    // --- jar (GameplayManagerJar.cpp) ---
-    void ExtraButtonClicked();
-    void ClaimBonus();
-    void CloseBonusCoinsPopup();
-
-    // --- level's end (GameplayManagerFinish.cpp) ---
-    void CheckWordIsSolved(SceneObject* go, int index);
-    Routine WordCheck(SceneObject* go);
-    void LevelFinished();
-    Routine LevelFinishedRoutine();
-    // Asks for the level-finished pop-up every frame until the menu takes it.
-    Routine AskForLevelFinishedPopup();
-    Routine AddStars(int oldStarsNumber);
-    void NextLevelPressed();
-    Routine LoadNextLevel();
+    // Plays a state of the loading curtain ("LoadingArrive", "LoadingDepart").
+    void PlayOnCurtain(const std::string& state);
     // Whether the selection is the final level of the catalogue.
     static bool OnFinalLevel();
     // Whether the selection is the last unlocked level.
     static bool OnLastUnlockedLevel();
 
+    // --- grid ---
+    void CreateTargetWords() { grid.CreateTargetWords(); }
+    void ChangeRect(SceneObject* cell) { grid.ChangeRect(cell); }
+    Routine SetTargetWordLettersToSameSize() { return grid.SetTargetWordLettersToSameSize(); }
+
+    // --- wheel ---
+    void CreateOfferedLetters() { wheel.CreateOfferedLetters(); }
+    const Sprite* GetLetterSprite(const std::string& letter) const { return wheel.GetLetterSprite(letter); }
+    Routine SetBonusLetter() { return wheel.SetBonusLetter(); }
+    void ShuffleLetters() { wheel.ShuffleLetters(); }
+
+    // --- hints ---
+    void ShowHint() { hints.ShowHint(); }
+
+    // --- jar ---
+    void ExtraButtonClicked() { jar.ExtraButtonClicked(); }
+    void ClaimBonus() { jar.ClaimBonus(); }
+    void CloseBonusCoinsPopup() { jar.CloseBonusCoinsPopup(); }
+
+    // --- level's end ---
+    void CheckWordIsSolved(SceneObject* go, int /*index*/) { finish.CheckWordIsSolved(go); }
+    void LevelFinished() { finish.LevelFinished(); }
+    void NextLevelPressed() { finish.NextLevelPressed(); }
+    Routine LoadNextLevel() { return finish.LoadNextLevel(); }
+
 private:
-    SceneObject* BuildRow(SceneObject* column, const std::string& word, bool hidden,
-                          std::vector<SceneObject*>& hiddenCells);
-    void SetJarProgress(int collected, int required);
     static bool Shown(const SceneObject* o);
 };
 

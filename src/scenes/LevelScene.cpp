@@ -319,7 +319,7 @@ void BuildLevelScene(Scene& scene) {
     gm->selectedLetter = StripTile;
     gm->offeredLetter = WheelLetter;
     gm->lettersSprites = L::LetterSprites();
-    gm->cellMaxWidth = L::kCellSize;
+    gm->grid.cellMaxWidth = L::kCellSize;
 
     BuildBackground(canvas);
 

@@ -39,7 +39,7 @@ TEST_F(Grid, ThreeWordsStandInOneColumnInReverseOrder) {
     BootLevel({.letters = "e,a,t,s", .words = "eat,tea,sat"});
     GameplayManager* gm = StartLevel();
     ASSERT_NE(gm, nullptr);
-    EXPECT_FALSE(gm->twoColumnLayout);
+    EXPECT_FALSE(gm->grid.twoColumnLayout);
     EXPECT_EQ(Words(gm->targetWordsHolder), (std::vector<std::string>{"sat", "tea", "eat"}));
     EXPECT_EQ(gm->targetWordsHolder2->childCount(), 0);
     EXPECT_TRUE(gm->bonusLetters.empty());
@@ -65,7 +65,7 @@ TEST_F(Grid, FourAndFiveWordsSplitIntoTwoColumnsWithAFillerForOdd) {
         BootLevel({.letters = "e,a,t,s", .words = c.words});
         GameplayManager* gm = StartLevel();
         ASSERT_NE(gm, nullptr);
-        EXPECT_TRUE(gm->twoColumnLayout);
+        EXPECT_TRUE(gm->grid.twoColumnLayout);
         EXPECT_FALSE(gm->targetWordsHolder->activeSelf());
         EXPECT_TRUE(gm->targetWordsHolder1->activeSelf() && gm->targetWordsHolder2->activeSelf());
         EXPECT_EQ(Words(gm->targetWordsHolder1), c.column1);
@@ -78,7 +78,7 @@ TEST_F(Grid, BonusLevelSortsTargetAndSolvedWordsAndShowsSolvedOnesOpen) {
                .additionalLetters = "e"});
     GameplayManager* gm = StartLevel();
     ASSERT_NE(gm, nullptr);
-    EXPECT_TRUE(gm->twoColumnLayout);
+    EXPECT_TRUE(gm->grid.twoColumnLayout);
     // Sorted by length: to, top, stop|pots|spot; column 1 takes the three longest.
     std::vector<std::string> one = Words(gm->targetWordsHolder1), two = Words(gm->targetWordsHolder2);
     ASSERT_EQ(one.size(), 3u);

@@ -201,7 +201,7 @@ void WheelPlayer::Release() {
 
 std::vector<TargetWord*> WheelPlayer::Rows() const {
     GameplayManager* gm = GameplayManager::gameplayManager;
-    return gm ? gm->Rows() : std::vector<TargetWord*>{};
+    return gm ? gm->grid.Rows() : std::vector<TargetWord*>{};
 }
 
 TargetWord* WheelPlayer::Row(const std::string& word) const {

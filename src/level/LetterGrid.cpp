@@ -1,0 +1,192 @@
+#include "level/LetterGrid.h"
+
+#include <algorithm>
+
+#include "catalogue/LevelsParser.h"
+#include "level/GameplayManager.h"
+#include "level/TargetWord.h"
+#include "platform/Random.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+
+namespace lumora {
+
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+void PlayState(SceneObject* holder, const std::string& state) {
+    if (!holder) return;
+    if (auto* animator = holder->GetComponent<Animator>()) animator->Play(state);
+}
+
+}  // namespace
+
+SceneObject* LetterGrid::BuildRow(SceneObject* column, const std::string& word, bool hidden,
+                                  std::vector<SceneObject*>& hiddenCells) {
+    SceneObject* row = Instantiate(board.wordHolder, column, "WordHolder");
+    row->SetLocalPosition({0, 0});
+    auto* target = row->GetComponent<TargetWord>();
+    if (target) target->word = word;
+
+    for (char ch : word) {
+        SceneObject* cell = Instantiate(board.letterHolder, row, "LetterHolder");
+        ChangeRect(cell);
+        Image* image = nullptr;
+        if (SceneObject* letterImage = cell->Find("AnimationHolder/LetterImage")) {
+            image = letterImage->GetComponent<Image>();
+            if (image) image->sprite = board.GetLetterSprite(std::string(1, ch));
+        }
+        if (hidden) {
+            if (image) image->enabled = false;
+            hiddenCells.push_back(cell);
+        } else {
+            PlayState(cell->Find("AnimationHolder"), "Solved");
+        }
+    }
+    if (!hidden && target) target->wordSolved = true;
+    ShareColumnWidth(column, row, word.size());
+    row->localScale = {1, 1};
+    return row;
+}
+
+// Cells share the column's width, up to the template's own size.
+void LetterGrid::ShareColumnWidth(SceneObject* column, SceneObject* row, size_t letters) const {
+    if (cellMaxWidth <= 0 || letters == 0) return;
+    float spacing = 0;
+    if (auto* layout = row->GetComponent<HorizontalLayoutGroup>()) spacing = layout->spacing;
+    const float n = static_cast<float>(letters);
+    const float width = std::min(cellMaxWidth, (column->RectSize().x - spacing * (n - 1)) / n);
+    for (int i = 0; i < row->childCount(); ++i)
+        if (auto* element = row->GetChild(i)->GetComponent<LayoutElement>()) element->preferredWidth = width;
+}
+
+void LetterGrid::UseTwoColumns() {
+    twoColumnLayout = true;
+    if (board.targetWordsHolder) board.targetWordsHolder->SetActive(false);
+    board.targetWordsHolder1->SetActive(true);
+    board.targetWordsHolder2->SetActive(true);
+}
+
+void LetterGrid::CreateTargetWords() {
+    int count = 0;
+    if (Random::Range(0, 2) == 0) count = Random::Range(1, LevelsParser::selectedPack + 1);
+
+    const std::vector<std::string>& targetWords = board.targetWords;
+    std::vector<SceneObject*> hiddenCells;
+    int rowsBuilt = 0;
+    if (!GameplayManager::isBonus) {
+        const int n = static_cast<int>(targetWords.size());
+        if (n < 4) {
+            twoColumnLayout = false;
+            for (int i = n - 1; i >= 0; --i) BuildRow(board.targetWordsHolder, targetWords[i], true, hiddenCells);
+            return;
+        }
+        UseTwoColumns();
+        for (int i = n - 1; i >= n / 2; --i) BuildRow(board.targetWordsHolder1, targetWords[i], true, hiddenCells);
+        for (int i = n / 2 - 1; i >= 0; --i) BuildRow(board.targetWordsHolder2, targetWords[i], true, hiddenCells);
+        rowsBuilt = n;
+    } else {
+        std::vector<std::string> all = targetWords;
+        all.insert(all.end(), board.solvedWords.begin(), board.solvedWords.end());
+        std::stable_sort(all.begin(), all.end(),
+                         [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+        UseTwoColumns();
+        const int m = static_cast<int>(all.size());
+        for (int i = m - 1; i >= m / 2; --i)
+            BuildRow(board.targetWordsHolder1, all[i], Contains(targetWords, all[i]), hiddenCells);
+        for (int i = m / 2 - 1; i >= 0; --i)
+            BuildRow(board.targetWordsHolder2, all[i], Contains(targetWords, all[i]), hiddenCells);
+        rowsBuilt = m;
+    }
+
+    DrawBonusCells(count, hiddenCells);
+    board.StartRoutine("SetTargetWordLettersToSameSize");
+    if (rowsBuilt % 2 == 1) AddFillerRow();
+}
+
+void LetterGrid::DrawBonusCells(int count, const std::vector<SceneObject*>& hiddenCells) {
+    std::vector<SceneObject*>& bonusLetters = board.bonusLetters;
+    // A grid with fewer hidden cells than the drawn count would never finish the draw.
+    count = std::min(count, static_cast<int>(hiddenCells.size()));
+    for (int k = 0; k < count; ++k) {
+        SceneObject* cell = nullptr;
+        do {
+            cell = hiddenCells[Random::Range(0, static_cast<int>(hiddenCells.size()))];
+        } while (std::find(bonusLetters.begin(), bonusLetters.end(), cell) != bonusLetters.end());
+        bonusLetters.push_back(cell);
+        PlayState(cell->Find("AnimationHolder"), "BonusLetterIdle");
+    }
+}
+
+// Evens out the columns: the second one gets an empty row when the word count is odd.
+void LetterGrid::AddFillerRow() {
+    SceneObject* filler = Instantiate(board.wordHolder, board.targetWordsHolder2, "WordHolder");
+    filler->SetLocalPosition({0, 0});
+    SceneObject* cell = Instantiate(board.emptyLetter, filler, "EmptyLetter");
+    cell->localScale = {1, 1};
+}
+
+void LetterGrid::ChangeRect(SceneObject* cell) const {
+    SceneObject* rect = cell ? cell->GetChild(0) : nullptr;
+    if (!rect) return;
+    const size_t c = board.offeredLetters.size();
+    if (c == 3)
+        rect->anchoredPosition = {0, -25};
+    else if (c == 4)
+        rect->anchoredPosition = {0, -12};
+    else if (c >= 5)
+        rect->anchoredPosition = {0, 0};
+    rect->sizeDelta = {0, 87};
+}
+
+Routine LetterGrid::SetTargetWordLettersToSameSize() {
+    co_await EndOfFrame();
+    std::vector<SceneObject*> rows;
+    for (SceneObject* column : {board.targetWordsHolder1, board.targetWordsHolder2})
+        if (column)
+            for (int i = 0; i < column->childCount(); ++i) rows.push_back(column->GetChild(i));
+    float w = 10000;
+    for (SceneObject* row : rows)
+        if (SceneObject* first = row->GetChild(0)) w = std::min(w, first->RectSize().x);
+    for (SceneObject* row : rows)
+        for (int i = 0; i < row->childCount(); ++i)
+            if (auto* element = row->GetChild(i)->GetComponent<LayoutElement>()) element->preferredWidth = w;
+}
+
+std::vector<TargetWord*> LetterGrid::Rows() const {
+    std::vector<TargetWord*> rows;
+    auto add = [&rows](SceneObject* column) {
+        if (!column) return;
+        for (int i = 0; i < column->childCount(); ++i)
+            if (auto* row = column->GetChild(i)->GetComponent<TargetWord>()) rows.push_back(row);
+    };
+    if (twoColumnLayout) {
+        add(board.targetWordsHolder1);
+        add(board.targetWordsHolder2);
+    } else {
+        add(board.targetWordsHolder);
+    }
+    return rows;
+}
+
+std::vector<SceneObject*> LetterGrid::HintCandidates() const {
+    std::vector<SceneObject*> candidates;
+    for (TargetWord* row : Rows()) {
+        if (row->wordSolved || row->word.empty()) continue;
+        SceneObject* rowObject = row->gameObject;
+        for (int i = 0; i < rowObject->childCount(); ++i) {
+            SceneObject* holder = rowObject->GetChild(i)->GetChild(1);
+            auto* animator = holder ? holder->GetComponent<Animator>() : nullptr;
+            if (animator && (animator->IsInState("Empty") || animator->IsInState("BonusLetterIdle")))
+                candidates.push_back(holder);
+        }
+    }
+    return candidates;
+}
+
+}  // namespace lumora

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Routine.h"
+
+namespace lumora {
+
+class GameplayManager;
+class SceneObject;
+class TargetWord;
+
+// The target word grid: builds the rows of letter cells in one column or two, draws the bonus
+// cells, evens out the cell widths and walks the rows in the layout in force. It reads the
+// templates, columns and word lists off the board it belongs to.
+class LetterGrid {
+public:
+    explicit LetterGrid(GameplayManager& board) : board(board) {}
+
+    // Which layout CreateTargetWords chose: two columns, or the single one.
+    bool twoColumnLayout = false;
+    // Largest cell width; cells of a long word share their column's width instead. 0 leaves
+    // the cell template's width alone.
+    float cellMaxWidth = 0;
+
+    void CreateTargetWords();
+    void ChangeRect(SceneObject* cell) const;
+    Routine SetTargetWordLettersToSameSize();
+    // The grid's rows in the layout in force (column 1 then column 2, or the single column).
+    std::vector<TargetWord*> Rows() const;
+    // The animation holders of the cells a hint may uncover: still hidden, in unsolved rows.
+    std::vector<SceneObject*> HintCandidates() const;
+
+private:
+    SceneObject* BuildRow(SceneObject* column, const std::string& word, bool hidden,
+                          std::vector<SceneObject*>& hiddenCells);
+    void ShareColumnWidth(SceneObject* column, SceneObject* row, size_t letters) const;
+    void UseTwoColumns();
+    void DrawBonusCells(int count, const std::vector<SceneObject*>& hiddenCells);
+    void AddFillerRow();
+
+    GameplayManager& board;
+};
+
+}  // namespace lumora

@@ -1,0 +1,180 @@
+#include "level/LevelFinish.h"
+
+#include <string>
+#include <vector>
+
+#include "catalogue/GlobalVariables.h"
+#include "catalogue/LevelsParser.h"
+#include "catalogue/SettingsKeys.h"
+#include "level/FingerControls.h"
+#include "level/GameplayManager.h"
+#include "level/LetterHint.h"
+#include "level/Main.h"
+#include "level/TargetWord.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/GameAnalytics.h"
+#include "services/MenuManager.h"
+#include "services/SoundManager.h"
+
+namespace lumora {
+
+namespace {
+constexpr const char* kAlreadyCompleted = "AnimationHolder/AlreadyCompletedText";
+constexpr const char* kStarHolder = "AnimationHolder/StarNumberHolder";
+constexpr const char* kStarAnimation = "AnimationHolder/StarNumberHolder/AnimationHolder";
+constexpr const char* kStarText = "AnimationHolder/StarNumberHolder/AnimationHolder/Text";
+
+template <class T>
+T* FindIn(SceneObject* popup, const char* path) {
+    SceneObject* o = popup ? popup->Find(path) : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void LevelFinish::CheckWordIsSolved(SceneObject* go) { board.StartRoutine(WordCheck(go)); }
+
+Routine LevelFinish::WordCheck(SceneObject* go) {
+    co_await WaitForSeconds(kWordCheckDelay);
+    SceneObject* cell = go ? go->parent() : nullptr;
+    SceneObject* row = cell ? cell->parent() : nullptr;
+    if (!row) co_return;
+    std::vector<LetterHint*> markers;
+    row->GetComponentsInChildren<LetterHint>(markers);
+    if (markers.empty()) co_return;
+    for (LetterHint* marker : markers)
+        if (!marker->hintGiven) co_return;
+    auto* target = row->GetComponent<TargetWord>();
+    // A word is handed over once, even when two hints finished it within the wait.
+    if (!target || target->wordSolved) co_return;
+    if (Main::instance && Main::instance->finger) Main::instance->finger->FoundCorrect_Word(target->word, 0);
+}
+
+void LevelFinish::LevelFinished() {
+    levelComplete = true;
+    board.StartRoutine(LevelFinishedRoutine());
+}
+
+Routine LevelFinish::LevelFinishedRoutine() {
+    GameplayManager::gameFinished = true;
+    co_await WaitForSeconds(kFinishDelay);
+    const int oldStars = static_cast<int>(GlobalVariables::stars);
+    ShowLevelFinishedPopup();
+    const int reward = static_cast<int>(board.targetWords.size());
+    // The unlock, stars, coins and jar of a finish reach the disk in one transaction: a kill
+    // or a full disk keeps all of them or none.
+    SettingsStore::Batch finish;
+    GlobalVariables::AddCoins(reward);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->levelFinished);
+    if (board.CoinsCountText)
+        board.CoinsCountText->text = std::to_string(SettingsStore::Get().GetInt(SettingsKeys::Coins));
+
+    SceneObject* popup = board.levelFinishedPopup;
+    if (GameplayManager::OnLastUnlockedLevel()) {
+        if (SceneObject* text = popup ? popup->Find(kAlreadyCompleted) : nullptr) text->SetActive(false);
+        board.addStarsCor = board.StartRoutine(AddStars(oldStars));
+    } else if (SceneObject* stars = popup ? popup->Find(kStarHolder) : nullptr) {
+        stars->SetActive(false);
+    }
+
+    SettingsStore& store = SettingsStore::Get();
+    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
+    store.Save();
+
+    if (LevelsParser::levelParser) LevelsParser::levelParser->CheckIfLastLevelWasFinished(reward);
+    if (GameplayManager::OnFinalLevel() && store.GetInt(SettingsKeys::LastLevelSolved) != 1) ShowFinalCongratulation();
+}
+
+// Another pop-up (open, or still closing) makes the menu refuse this one: it is asked for again
+// every frame rather than lost, while the finish is paid and stored at once, so leaving the
+// level or quitting meanwhile keeps it.
+void LevelFinish::ShowLevelFinishedPopup() {
+    SceneObject* popup = board.levelFinishedPopup;
+    if (board.menuManager && popup) {
+        if (!board.menuManager->ShowPopUpMenu(popup)) board.StartRoutine(AskForLevelFinishedPopup());
+    } else if (popup) {
+        popup->SetActive(true);
+    }
+}
+
+Routine LevelFinish::AskForLevelFinishedPopup() {
+    do {
+        co_await NextFrame();
+    } while (!board.menuManager->ShowPopUpMenu(board.levelFinishedPopup));
+}
+
+// Once per device, on the first finish of the catalogue's final level.
+void LevelFinish::ShowFinalCongratulation() {
+    for (SceneObject* o : board.hideGos)
+        if (o) o->SetActive(false);
+    if (board.congoText) board.congoText->SetActive(true);
+    SettingsStore::Get().SetInt(SettingsKeys::LastLevelSolved, 1);
+    if (GameAnalytics::instance) GameAnalytics::instance->GameComplete();
+}
+
+Routine LevelFinish::AddStars(int oldStarsNumber) {
+    board.addingStars = true;
+    Text* text = FindIn<Text>(board.levelFinishedPopup, kStarText);
+    Animator* star = FindIn<Animator>(board.levelFinishedPopup, kStarAnimation);
+    if (text) text->text = std::to_string(oldStarsNumber);
+    co_await WaitForSeconds(kStarsFirstWait);
+    const int n = static_cast<int>(board.targetWords.size());
+    const float step = n > 0 ? kStarsDuration / static_cast<float>(n) : 0.f;
+    for (int i = 0; i < n; ++i) {
+        co_await WaitForSeconds(step);
+        if (text) text->text = std::to_string(oldStarsNumber + i + 1);
+        SoundManager* sound = SoundManager::Instance();
+        if (i + 1 == n) {
+            if (star) star->Play("AddStar");
+            if (sound) sound->Play_Sound(sound->shopItemBought);
+        } else if (sound) {
+            sound->Play_ButtonClick();
+        }
+    }
+    board.addingStars = false;
+}
+
+// The count-up cut short: the total and its star at once.
+void LevelFinish::ShowFinalStars() {
+    if (auto* text = FindIn<Text>(board.levelFinishedPopup, kStarText))
+        text->text = std::to_string(GlobalVariables::stars);
+    if (auto* star = FindIn<Animator>(board.levelFinishedPopup, kStarAnimation)) star->Play("AddStar");
+}
+
+void LevelFinish::NextLevelPressed() { board.StartRoutine(LoadNextLevel()); }
+
+Routine LevelFinish::LoadNextLevel() {
+    if (Scene* scene = board.gameObject->scene())
+        if (SceneObject* next = scene->FindByName("BtnNext"))
+            if (auto* button = next->GetComponent<Button>()) button->interactable = false;
+    if (board.clicksBlocker) board.clicksBlocker->SetActive(true);
+    GameplayManager::gameFinished = false;
+    if (board.loadingHolder) board.loadingHolder->SetActive(true);
+
+    if (board.addingStars) {
+        board.StopRoutine(board.addStarsCor);
+        ShowFinalStars();
+        board.addingStars = false;
+        co_await WaitForSeconds(kFinishDelay);
+    }
+
+    if (GameplayManager::OnFinalLevel()) {
+        SceneManager::LoadScene("MainScene");
+        co_return;
+    }
+    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    board.PlayOnCurtain("LoadingArrive");
+    if (LevelsParser::levelParser) LevelsParser::levelParser->IncrementLastSelectedLevel();
+    co_await WaitForSeconds(GameplayManager::kCurtainSeconds);
+    if (GameAnalytics::instance)
+        GameAnalytics::instance->EventLog(LevelsParser::selectedPack, LevelsParser::selectedWorld,
+                                          LevelsParser::selectedLevel);
+    SceneManager::LoadScene("Level");
+}
+
+}  // namespace lumora

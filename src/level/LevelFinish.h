@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Routine.h"
+
+namespace lumora {
+
+class GameplayManager;
+class SceneObject;
+
+// The level's end: the word check after a hint, the level-finished pop-up with its pay and
+// unlocking, the star count-up, and the way on to the next level or back to the map.
+class LevelFinish {
+public:
+    static constexpr float kWordCheckDelay = 0.1f;
+    static constexpr float kFinishDelay = 0.7f;
+    static constexpr float kStarsFirstWait = 0.2f;
+    static constexpr float kStarsDuration = 1.4f;
+
+    explicit LevelFinish(GameplayManager& board) : board(board) {}
+
+    // Set once the last target word was found; nothing but the next level frees the board then.
+    bool levelComplete = false;
+
+    void CheckWordIsSolved(SceneObject* go);
+    void LevelFinished();
+    void NextLevelPressed();
+    Routine LoadNextLevel();
+
+private:
+    Routine WordCheck(SceneObject* go);
+    Routine LevelFinishedRoutine();
+    // Asks for the level-finished pop-up every frame until the menu takes it.
+    Routine AskForLevelFinishedPopup();
+    void ShowLevelFinishedPopup();
+    void ShowFinalCongratulation();
+    Routine AddStars(int oldStarsNumber);
+    void ShowFinalStars();
+
+    GameplayManager& board;
+};
+
+}  // namespace lumora
