@@ -302,14 +302,10 @@ SceneObject* BuildCurtain(SceneObject* canvas) {
     return holder;
 }
 
-}  // namespace
+// --- the scene's parts, in the order they are stacked ---
 
-void BuildLevelScene(Scene& scene) {
-    L::DefineSprites();
-    SceneObject* canvas = scene.CreateRoot("Canvas");
-    canvas->sizeDelta = {Camera::kCanvasWidth, Camera::kCanvasHeight};
-    auto* menu = canvas->AddComponent<MenuManager>();
-
+// The controller and the templates it builds the grid and the wheel from.
+GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     SceneObject* controller = canvas->AddChild("GameplayManager");
     auto* gm = controller->AddComponent<GameplayManager>();
     gm->menuManager = menu;
@@ -320,17 +316,20 @@ void BuildLevelScene(Scene& scene) {
     gm->offeredLetter = WheelLetter;
     gm->lettersSprites = L::LetterSprites();
     gm->grid.cellMaxWidth = L::kCellSize;
+    return gm;
+}
 
-    BuildBackground(canvas);
-
-    // The board: a wooden cutting board with the word rows.
+// The board: a wooden cutting board with the word rows.
+void BuildBoard(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* board = W::Node(canvas, "Board", {0, L::kGridY}, {1050, L::kGridHeight});
     Quiet(W::AddImage(board, "level_board", Color::Hex(0xe0a96e)));
     gm->targetWordsHolder = Column(canvas, "TargetWordsHolder", 0, 1000, true);
     gm->targetWordsHolder1 = Column(canvas, "TargetWordsHolder1", -L::kColumnX, L::kColumnWidth, false);
     gm->targetWordsHolder2 = Column(canvas, "TargetWordsHolder2", L::kColumnX, L::kColumnWidth, false);
+}
 
-    // Header: pause, sound, the level's name, coins.
+// Header: pause, sound, the level's name, coins.
+void BuildHeader(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* sign = W::Node(canvas, "HeaderSign", {0, L::kHeaderY}, {520, 110});
     Quiet(W::AddImage(sign, "level_sign", Theme::Wood));
     QuietText(W::TextNode(sign, "LevelNameAndNumber", "", 54, Theme::White, {0, 0}, {480, 90}));
@@ -347,8 +346,10 @@ void BuildLevelScene(Scene& scene) {
     }
     SceneObject* coins = CoinCounter(canvas, "BtnCoins", {400, L::kHeaderY}, &gm->coinsText);
     coins->AddComponent<Button>()->AddListener([gm] { gm->OpenShop(); });
+}
 
-    // The strip of selected letters, above the wheel.
+// The strip of selected letters, above the wheel.
+void BuildStrip(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* strip = W::Node(canvas, "SelectedLetters", {0, L::kStripY}, {900, 120});
     strip->AddComponent<CanvasGroup>()->alpha = 0;
     LevelClips::Strip(*strip->AddComponent<Animator>());
@@ -361,8 +362,10 @@ void BuildLevelScene(Scene& scene) {
     stripLayout->childControlWidth = true;
     stripHolder->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     gm->selectedLettersHolder = stripHolder;
+}
 
-    // The wheel: a plate on the counter; the trail lies on the plate, under the letters.
+// The wheel: a plate on the counter; the trail lies on the plate, under the letters.
+LineRenderer* BuildWheel(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* pan = W::Node(canvas, "Pan", {0, L::kWheelY}, {L::kPlateSize, L::kPlateSize});
     W::AddImage(pan, "level_plate_rim", Color::Hex(0xc4683a));
     Quiet(W::ImageNode(pan, "Plate", "level_plate", Color::Hex(0xd97a45), {0, 0}, {L::kPlateSize - 70, L::kPlateSize - 70}));
@@ -371,8 +374,11 @@ void BuildLevelScene(Scene& scene) {
     line->startWidth = line->endWidth = 0.13f;
     trail->AddComponent<Main>();
     gm->offeredLettersHolder = W::Node(pan, "OfferedLettersHolder", {0, 0}, {0, 0});
+    return line;
+}
 
-    // Side buttons: shuffle and hint beside the plate, the jar below the shuffle.
+// Side buttons: shuffle and hint beside the plate.
+void BuildSideButtons(SceneObject* canvas, GameplayManager* gm) {
     W::IconButton(canvas, "BtnShuffle", "shuffle", W::ButtonStyle::Basil, {-L::kSideButtonX, -470}, 150,
                   [gm] { gm->ShuffleLetters(); });
     Button* hint = W::IconButton(canvas, "BtnHint", "bulb", W::ButtonStyle::Tomato, {L::kSideButtonX, -470}, 150,
@@ -381,7 +387,10 @@ void BuildLevelScene(Scene& scene) {
     Quiet(W::AddImage(price, "pill", Theme::WoodDark));
     Quiet(W::ImageNode(price, "Coin", "icon_coin", Theme::Butter, {-40, 0}, {44, 44}));
     QuietText(W::TextNode(price, "Text", std::to_string(GlobalVariables::hintCost), 40, Theme::White, {18, 0}, {80, 50}));
+}
 
+// The jar button below the shuffle, with its gauge, and the word that flies into it.
+void BuildJarButton(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* jarButton = W::Node(canvas, "BtnExtraWords", {L::kJarX, L::kJarY}, {170, 170});
     W::AddImage(jarButton, "circle", Theme::Shadow);
     jarButton->AddComponent<Button>()->AddListener([gm] { gm->ExtraButtonClicked(); });
@@ -401,27 +410,37 @@ void BuildLevelScene(Scene& scene) {
     gaugeView->fill = gaugeFill;
     gaugeView->label = QuietText(W::TextNode(gauge, "Text", "", 28, Theme::White, {0, 0}, {150, 32}));
 
-    // A word on its way into the jar.
     SceneObject* flying = W::Node(canvas, "WordIntoCookieJar", {0, L::kStripY}, {110, 110});
     Quiet(W::AddImage(flying, "icon_star", Theme::Butter));
     auto* flyingAnimator = flying->AddComponent<Animator>();
     LevelClips::WordIntoJar(*flyingAnimator, 0, L::kStripY, L::kJarX, L::kJarY);
     gm->wordIntoCookieJarAnimator = flyingAnimator;
+}
 
-    // Streak texts, one shown on every third word in a row.
+// The streak texts and the animator that shows them, for the finger marker.
+struct Streak {
+    Animator* animator = nullptr;
+    std::vector<SceneObject*> texts;
+};
+
+// Streak texts, one shown on every third word in a row.
+Streak BuildStreak(SceneObject* canvas) {
+    Streak built;
     SceneObject* streak = W::Node(canvas, "ConsecutiveWords", {0, 60}, {700, 170});
-    auto* streakAnimator = streak->AddComponent<Animator>();
-    LevelClips::Streak(*streakAnimator);
-    std::vector<SceneObject*> streakTexts;
+    built.animator = streak->AddComponent<Animator>();
+    LevelClips::Streak(*built.animator);
     for (const char* word : {"Great!", "Tasty!", "Delicious!", "Chef's kiss!"}) {
         SceneObject* t = W::Fill(streak, word);
         Quiet(W::AddImage(t, "pill", Theme::Plum));
         QuietText(W::TextNode(t, "Text", word, 92, Theme::Butter, {0, 0}, {640, 140}));
         t->SetActive(false);
-        streakTexts.push_back(t);
+        built.texts.push_back(t);
     }
+    return built;
+}
 
-    // The finger marker: a box that touches one letter at a time, with sparkles.
+// The finger marker: a box that touches one letter at a time, with sparkles.
+void BuildFingerMarker(SceneObject* canvas, LineRenderer* line, const Streak& streak) {
     SceneObject* marker = W::Node(canvas, "FingerControls", {0, 0}, {L::kMarkerSize, L::kMarkerSize});
     auto* box = marker->AddComponent<BoxCollider2D>();
     box->size = {L::kMarkerSize, L::kMarkerSize};
@@ -438,11 +457,12 @@ void BuildLevelScene(Scene& scene) {
     sparkles->endColor = Theme::Apricot.WithAlpha(0);
     auto* finger = marker->AddComponent<FingerControls>();
     finger->line = line;
-    finger->consecutiveWordsAnimator = streakAnimator;
-    finger->consecutiveWordsSprites = streakTexts;
+    finger->consecutiveWordsAnimator = streak.animator;
+    finger->consecutiveWordsSprites = streak.texts;
     marker->AddComponent<KeyboardControls>()->finger = finger;
+}
 
-    // Pop-ups.
+void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* popUps = W::Fill(canvas, "PopUps");
     PopUpPanel::PanelSpec pause;
     pause.name = "PausePopup";
@@ -465,20 +485,41 @@ void BuildLevelScene(Scene& scene) {
 
     gm->extraWordsPopup = BuildJarPopUp(popUps, gm);
     gm->levelFinishedPopup = BuildFinishedPopUp(popUps, gm);
-    SceneObject* noInternet = ShopBuilder::MessagePopUp(
+    gm->noInternetPopup = ShopBuilder::MessagePopUp(
         *popUps, "NoInternetPopup", "No connection",
         "The shop needs an internet connection. Please check your network and try again.", "close", "OK",
         [gm] {
             if (gm->menuManager && gm->noInternetPopup) gm->menuManager->ClosePopUpMenu(gm->noInternetPopup);
         });
-    gm->noInternetPopup = noInternet;
+}
 
-    // Over everything: the tap blocker and the curtain.
+// Over everything: the tap blocker and the curtain.
+void BuildCover(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* blocker = W::Fill(canvas, "ClicksBlocker");
     W::AddImage(blocker, "rect", Color{0, 0, 0, 0});
     blocker->SetActive(false);
     gm->clicksBlocker = blocker;
     gm->loadingHolder = BuildCurtain(canvas);
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene) {
+    L::DefineSprites();
+    SceneObject* canvas = scene.CreateRoot("Canvas");
+    canvas->sizeDelta = {Camera::kCanvasWidth, Camera::kCanvasHeight};
+    auto* menu = canvas->AddComponent<MenuManager>();
+    GameplayManager* gm = AddController(canvas, menu);
+    BuildBackground(canvas);
+    BuildBoard(canvas, gm);
+    BuildHeader(canvas, gm);
+    BuildStrip(canvas, gm);
+    LineRenderer* line = BuildWheel(canvas, gm);
+    BuildSideButtons(canvas, gm);
+    BuildJarButton(canvas, gm);
+    BuildFingerMarker(canvas, line, BuildStreak(canvas));
+    BuildPopUps(canvas, gm);
+    BuildCover(canvas, gm);
 }
 
 bool StartLevelAt(int pack, int world, int level, std::string* error) {
