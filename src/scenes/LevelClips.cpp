@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
-#include "scenes/LevelTheme.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/Theme.h"
 
 namespace lumora {
 
@@ -49,16 +50,16 @@ std::shared_ptr<AnimationClip> CellState(const std::string& name, Color face, bo
 }  // namespace
 
 void LevelClips::Cell(Animator& a) {
-    using C = LevelTheme;
-    a.AddState("Empty", CellState("Empty", C::kCellHidden, false, C::kLetterDark, false, false));
-    a.AddState("BonusLetterIdle", CellState("BonusLetterIdle", C::kCellBonus, false, C::kLetterDark, true, true));
-    a.AddState("Hinted", CellState("Hinted", C::kCellHinted, true, C::kLetterHinted, false, true));
+    using C = Theme;
+    a.AddState("Empty", CellState("Empty", C::CellHidden, false, C::LetterDark, false, false));
+    a.AddState("BonusLetterIdle", CellState("BonusLetterIdle", C::CellBonus, false, C::LetterDark, true, true));
+    a.AddState("Hinted", CellState("Hinted", C::CellHinted, true, C::LetterHinted, false, true));
     a.AddState("BonusLetterHinted",
-               CellState("BonusLetterHinted", C::kCellBonus, true, C::kLetterHinted, true, true));
-    a.AddState("Solved", CellState("Solved", C::kCellSolved, true, C::kLetterLight, false, true));
-    a.AddState("HintedSolved", CellState("HintedSolved", C::kCellHintedSolved, true, C::kLetterLight, false, true));
+               CellState("BonusLetterHinted", C::CellBonus, true, C::LetterHinted, true, true));
+    a.AddState("Solved", CellState("Solved", C::CellSolved, true, C::LetterLight, false, true));
+    a.AddState("HintedSolved", CellState("HintedSolved", C::CellHintedSolved, true, C::LetterLight, false, true));
     a.AddState("BonusLetterSolved",
-               CellState("BonusLetterSolved", C::kCellBonusSolved, true, C::kLetterLight, true, true));
+               CellState("BonusLetterSolved", C::CellBonusSolved, true, C::LetterLight, true, true));
     a.defaultState = "Empty";
 }
 
@@ -97,7 +98,7 @@ void LevelClips::Strip(Animator& a) {
     auto correct = AnimationClip::Make("CorrectWord", 0.5f);
     correct->Add("", P::Alpha, {{0, 1}, {0.3f, 1}, {0.5f, 0}});
     correct->Add("", P::Scale, {{0, 1}, {0.15f, 1.15f}, {0.5f, 1.2f}});
-    correct->Add("", P::PositionY, {{0, LevelTheme::kStripY}, {0.5f, LevelTheme::kStripY + 120}});
+    correct->Add("", P::PositionY, {{0, LevelLayout::kStripY}, {0.5f, LevelLayout::kStripY + 120}});
     a.AddState("CorrectWord", correct, "Hidden");
 
     auto already = AnimationClip::Make("AlreadyFoundWord", 0.55f);

@@ -36,7 +36,7 @@
 #include "scenes/Clips.h"
 #include "scenes/JarGauge.h"
 #include "scenes/LevelClips.h"
-#include "scenes/LevelTheme.h"
+#include "scenes/LevelLayout.h"
 #include "scenes/LoadingCurtain.h"
 #include "scenes/PopUpPanel.h"
 #include "scenes/ShopBuilder.h"
@@ -49,7 +49,7 @@ namespace lumora {
 namespace {
 
 using W = Widgets;
-using L = LevelTheme;
+using L = LevelLayout;
 
 Image* Quiet(Image* image) {
     image->raycastTarget = false;
@@ -83,19 +83,19 @@ void LetterCell(SceneObject& root) {
     slot->anchorMin = {0, 0.5f};
     slot->anchorMax = {1, 0.5f};
     slot->sizeDelta = {0, 87};
-    Quiet(W::AddImage(slot, "level_cell_slot", Color::Hex(0x5a3820, 0.45f)));
+    Quiet(W::AddImage(slot, "level_cell_slot", Theme::CellSlot));
 
     SceneObject* face = root.AddChild("AnimationHolder");
     face->anchorMin = {0, 0.5f};
     face->anchorMax = {1, 0.5f};
     face->sizeDelta = {0, 87};
     face->anchoredPosition = {0, 8};
-    Quiet(W::AddImage(face, "level_cell_face", L::kCellHidden));
+    Quiet(W::AddImage(face, "level_cell_face", Theme::CellHidden));
     face->AddComponent<LetterHint>();
 
     SceneObject* letter = W::Fill(face, "LetterImage");
     letter->SetOffsets({8, 10}, {-8, -10});
-    Image* glyph = Quiet(W::AddImage(letter, "", L::kLetterDark));
+    Image* glyph = Quiet(W::AddImage(letter, "", Theme::LetterDark));
     glyph->preserveAspect = true;
 
     SceneObject* coin = face->AddChild("CoinMark");
@@ -142,16 +142,16 @@ void StripTile(SceneObject& root) {
 
 void BuildBackground(SceneObject* canvas) {
     SceneObject* bg = W::Fill(canvas, "Background");
-    Quiet(W::AddImage(bg, "level_wall", Color::Hex(0xfbe0bf)));
+    Quiet(W::AddImage(bg, "level_wall", Theme::Wall));
     // A band of backsplash tiles behind the board.
     for (int i = 0; i < 6; ++i) {
         SceneObject* band = W::Node(bg, "TileRow" + std::to_string(i + 1), {0, 760.f - i * 150.f}, {1080, 6});
-        Quiet(W::AddImage(band, "level_tile_row", Color::Hex(0xffffff, 0.35f)));
+        Quiet(W::AddImage(band, "level_tile_row", Theme::WallTileLine));
     }
     SceneObject* counter = W::Node(bg, "Counter", {0, -700}, {1080, 520});
-    Quiet(W::AddImage(counter, "level_counter", Color::Hex(0x9a6438)));
+    Quiet(W::AddImage(counter, "level_counter", Theme::Counter));
     SceneObject* edge = W::Node(bg, "CounterEdge", {0, -440}, {1100, 34});
-    Quiet(W::AddImage(edge, "level_counter_edge", Color::Hex(0xc08552)));
+    Quiet(W::AddImage(edge, "level_counter_edge", Theme::CounterEdge));
 }
 
 SceneObject* Column(SceneObject* canvas, const std::string& name, float x, float width, bool active) {
@@ -168,7 +168,7 @@ SceneObject* Column(SceneObject* canvas, const std::string& name, float x, float
 
 SceneObject* CoinCounter(SceneObject* parent, const std::string& name, Vec2 pos, Text** text) {
     SceneObject* holder = W::Node(parent, name, pos, {260, 100});
-    W::AddImage(holder, "pill", Color::Hex(0x5a3820, 0.85f));
+    W::AddImage(holder, "pill", Theme::CoinCounterPill);
     Quiet(W::ImageNode(holder, "Coin", "icon_coin", Theme::Butter, {-88, 0}, {76, 76}));
     *text = QuietText(W::TextNode(holder, "CoinsText", "0", 56, Theme::White, {30, 0}, {160, 80}));
     return holder;
@@ -314,7 +314,7 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     gm->emptyLetter = FillerCell;
     gm->selectedLetter = StripTile;
     gm->offeredLetter = WheelLetter;
-    gm->lettersSprites = L::LetterSprites();
+    gm->lettersSprites = Theme::LetterSprites();
     gm->grid.cellMaxWidth = L::kCellSize;
     return gm;
 }
@@ -322,7 +322,7 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
 // The board: a wooden cutting board with the word rows.
 void BuildBoard(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* board = W::Node(canvas, "Board", {0, L::kGridY}, {1050, L::kGridHeight});
-    Quiet(W::AddImage(board, "level_board", Color::Hex(0xe0a96e)));
+    Quiet(W::AddImage(board, "level_board", Theme::Board));
     gm->targetWordsHolder = Column(canvas, "TargetWordsHolder", 0, 1000, true);
     gm->targetWordsHolder1 = Column(canvas, "TargetWordsHolder1", -L::kColumnX, L::kColumnWidth, false);
     gm->targetWordsHolder2 = Column(canvas, "TargetWordsHolder2", L::kColumnX, L::kColumnWidth, false);
@@ -367,8 +367,8 @@ void BuildStrip(SceneObject* canvas, GameplayManager* gm) {
 // The wheel: a plate on the counter; the trail lies on the plate, under the letters.
 LineRenderer* BuildWheel(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* pan = W::Node(canvas, "Pan", {0, L::kWheelY}, {L::kPlateSize, L::kPlateSize});
-    W::AddImage(pan, "level_plate_rim", Color::Hex(0xc4683a));
-    Quiet(W::ImageNode(pan, "Plate", "level_plate", Color::Hex(0xd97a45), {0, 0}, {L::kPlateSize - 70, L::kPlateSize - 70}));
+    W::AddImage(pan, "level_plate_rim", Theme::PlateRim);
+    Quiet(W::ImageNode(pan, "Plate", "level_plate", Theme::Plate, {0, 0}, {L::kPlateSize - 70, L::kPlateSize - 70}));
     SceneObject* trail = W::Node(pan, "Line", {0, 0}, {0, 0});
     auto* line = trail->AddComponent<LineRenderer>();
     line->startWidth = line->endWidth = 0.13f;
@@ -403,7 +403,7 @@ void BuildJarButton(SceneObject* canvas, GameplayManager* gm) {
     LevelClips::Jar(*jar->AddComponent<Animator>());
     gm->extraWordButton = jarButton;
     SceneObject* gauge = W::Node(jarButton, "Gauge", {0, -108}, {160, 34});
-    Quiet(W::AddImage(gauge, "level_bar_back", Color::Hex(0x2b1d14, 0.7f)));
+    Quiet(W::AddImage(gauge, "level_bar_back", Theme::JarGaugeBack));
     Image* gaugeFill = Quiet(W::ImageNode(gauge, "Fill", "level_bar_fill", Theme::Butter, {0, 0}, {160, 34}));
     gaugeFill->filled = true;
     auto* gaugeView = gauge->AddComponent<JarGauge>();
@@ -496,7 +496,7 @@ void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
 // Over everything: the tap blocker and the curtain.
 void BuildCover(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* blocker = W::Fill(canvas, "ClicksBlocker");
-    W::AddImage(blocker, "rect", Color{0, 0, 0, 0});
+    W::AddImage(blocker, "rect", Theme::Clear);
     blocker->SetActive(false);
     gm->clicksBlocker = blocker;
     gm->loadingHolder = BuildCurtain(canvas);
@@ -505,7 +505,6 @@ void BuildCover(SceneObject* canvas, GameplayManager* gm) {
 }  // namespace
 
 void BuildLevelScene(Scene& scene) {
-    L::DefineSprites();
     SceneObject* canvas = scene.CreateRoot("Canvas");
     canvas->sizeDelta = {Camera::kCanvasWidth, Camera::kCanvasHeight};
     auto* menu = canvas->AddComponent<MenuManager>();

@@ -20,13 +20,14 @@
 #include "scenes/LoadingCurtain.h"
 #include "scenes/MapClips.h"
 #include "scenes/MapTemplates.h"
-#include "scenes/MapWidgets.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
 #include "scenes/ShopBuilder.h"
 
 namespace lumora {
 
 namespace {
-using W = MapWidgets;
+using W = Widgets;
 
 constexpr float kViewHeight = 1480;
 // The lists' origin sits this far below the top of their view, so that a snapped row and the
@@ -34,7 +35,7 @@ constexpr float kViewHeight = 1480;
 constexpr float kOriginBelowTop = 130;
 
 SceneObject* PanelMenu(SceneObject& canvas, const char* name) {
-    SceneObject* menu = W::Stretch(&canvas, name);
+    SceneObject* menu = W::Fill(&canvas, name);
     menu->AddComponent<Menu>();
     MapClips::Panel(*menu->AddComponent<Animator>());
     menu->SetActive(false);
@@ -46,16 +47,16 @@ SceneObject* PanelMenu(SceneObject& canvas, const char* name) {
 SceneObject* ListMenu(SceneObject& canvas, const char* name, const char* title, const char* holderName,
                       LevelSelectManager* map) {
     SceneObject* menu = PanelMenu(canvas, name);
-    W::Paint(menu, W::Gradient(), W::kPaper);
-    SceneObject* holder = W::Stretch(menu, "AnimationHolder");
-    W::IconButton(holder, "BtnBack", {-440, 700}, 112, "back", W::kApricot, [map] {
+    W::AddImage(menu, Theme::MapBackdrop(), Theme::Cream);
+    SceneObject* holder = W::Fill(menu, "AnimationHolder");
+    W::FlatIconButton(holder, "BtnBack", {-440, 700}, 112, "back", Theme::Apricot, [map] {
         map->PlayButtonClickSound();
         map->BackButtonPressed();
     });
-    W::Label(holder, "Title", {40, 700}, {740, 110}, title, 66, W::kCocoa);
+    W::TextNode(holder, "Title", title, 66, Theme::Cocoa, {40, 700}, {740, 110});
 
-    SceneObject* view = W::Box(holder, std::string(name) + "Scroll", {0, -110}, {1000, kViewHeight});
-    W::Paint(view, nullptr, Color{1, 1, 1, 0});
+    SceneObject* view = W::Node(holder, std::string(name) + "Scroll", {0, -110}, {1000, kViewHeight});
+    W::AddImage(view, nullptr, Theme::Clear);
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = false;
     scroll->vertical = true;
@@ -76,52 +77,52 @@ SceneObject* ListMenu(SceneObject& canvas, const char* name, const char* title, 
 
 SceneObject* Pill(SceneObject& parent, const char* name, Vec2 pos, Vec2 size, const char* icon, Color iconColor,
                   Text** label) {
-    SceneObject* pill = W::Box(&parent, name, pos, size);
-    W::Paint(pill, W::Rounded(size.y / 2, true), W::kCard);
+    SceneObject* pill = W::Node(&parent, name, pos, size);
+    W::AddImage(pill, Theme::Rounded(size.y / 2, true), Theme::Flour);
     W::Icon(pill, "Icon", icon, {-size.x / 2 + 58, 0}, 78, iconColor);
-    *label = W::Label(pill, "Text", {30, 0}, {size.x - 140, size.y - 20}, "0", 50, W::kCocoa);
+    *label = W::TextNode(pill, "Text", "0", 50, Theme::Cocoa, {30, 0}, {size.x - 140, size.y - 20});
     return pill;
 }
 
 void BuildTopBar(SceneObject& canvas, LevelSelectManager* map) {
-    SceneObject* bar = W::Box(&canvas, "TopBar", {0, 860}, {1080, 130});
+    SceneObject* bar = W::Node(&canvas, "TopBar", {0, 860}, {1080, 130});
     Text* stars = nullptr;
-    Pill(*bar, "Stars", {-330, 0}, {300, 104}, "star", W::kGold, &stars);
+    Pill(*bar, "Stars", {-330, 0}, {300, 104}, "star", Theme::Butter, &stars);
     map->starNumberText = stars;
 
     Text* coins = nullptr;
-    SceneObject* coinPill = Pill(*bar, "Coins", {60, 0}, {360, 104}, "coin", W::kGold, &coins);
+    SceneObject* coinPill = Pill(*bar, "Coins", {60, 0}, {360, 104}, "coin", Theme::Butter, &coins);
     map->coinsNumberTexts.push_back(coins);
-    W::MakeButton(coinPill, [map] {
+    W::AddButton(coinPill, [map] {
         map->PlayButtonClickSound();
         map->OpenShop();
     });
     // The video badge sits inside the pill's right end, and the number keeps clear of it.
     coins->gameObject->anchoredPosition = {6, 0};
     coins->gameObject->sizeDelta = {172, 84};
-    SceneObject* plus = W::Box(coinPill, "Plus", {128, 0}, {76, 76});
-    W::Paint(plus, W::Circle(), W::kMint)->raycastTarget = false;
-    W::Icon(plus, "Icon", "video", {0, 0}, 44, W::kWhite);
+    SceneObject* plus = W::Node(coinPill, "Plus", {128, 0}, {76, 76});
+    W::AddImage(plus, Theme::FlatCircle(), Theme::Basil)->raycastTarget = false;
+    W::Icon(plus, "Icon", "video", {0, 0}, 44, Theme::White);
 
-    SceneObject* sound = W::IconButton(bar, "BtnSound", {440, 0}, 112, "sound", W::kApricot, [map] {
+    SceneObject* sound = W::FlatIconButton(bar, "BtnSound", {440, 0}, 112, "sound", Theme::Apricot, [map] {
         map->PlayButtonClickSound();
         map->ToggleSound();
     });
-    SceneObject* off = W::Box(sound, "SoundOff", {0, 0}, {112, 112});
-    W::Paint(off, W::Circle(), W::kTomato)->raycastTarget = false;
-    W::Icon(off, "Icon", "sound_off", {0, 0}, 66, W::kWhite);
+    SceneObject* off = W::Node(sound, "SoundOff", {0, 0}, {112, 112});
+    W::AddImage(off, Theme::FlatCircle(), Theme::Tomato)->raycastTarget = false;
+    W::Icon(off, "Icon", "sound_off", {0, 0}, 66, Theme::White);
     off->SetActive(false);
     map->soundOffImageHolder = off;
 }
 
 void CaptionedButton(SceneObject& parent, const char* name, Vec2 pos, const char* icon, const char* caption,
                      Color color, std::function<void()> onClick) {
-    SceneObject* b = W::IconButton(&parent, name, pos, 130, icon, color, std::move(onClick));
-    W::Label(b, "Caption", {0, -105}, {300, 60}, caption, 34, W::kCocoa);
+    SceneObject* b = W::FlatIconButton(&parent, name, pos, 130, icon, color, std::move(onClick));
+    W::TextNode(b, "Caption", caption, 34, Theme::Cocoa, {0, -105}, {300, 60});
 }
 
 SceneObject* Particles(SceneObject& parent, const char* name, Vec2 pos, Vec2 box, Color from, Color to) {
-    SceneObject* o = W::Box(&parent, name, pos, {10, 10});
+    SceneObject* o = W::Node(&parent, name, pos, {10, 10});
     auto* ps = o->AddComponent<ParticleSystem>();
     ps->emitBox = box;
     ps->emissionRate = 6;
@@ -141,68 +142,68 @@ SceneObject* Particles(SceneObject& parent, const char* name, Vec2 pos, Vec2 box
 
 void BuildRatePopUp(SceneObject& popUps) {
     SceneObject* popUp = popUps.Find("PopUpRate");
-    if (!popUp) popUp = W::Stretch(&popUps, "PopUpRate");
-    if (!popUp->GetComponent<Image>()) W::Paint(popUp, nullptr, Color::Hex(0x2b1d14, 0.6f));
+    if (!popUp) popUp = W::Fill(&popUps, "PopUpRate");
+    if (!popUp->GetComponent<Image>()) W::AddImage(popUp, nullptr, Theme::Dim);
     if (!popUp->GetComponent<Animator>()) MapClips::Panel(*popUp->AddComponent<Animator>());
     if (!popUp->GetComponent<Menu>()) popUp->AddComponent<Menu>();
     auto* rate = popUp->AddComponent<Rate>();
 
     SceneObject* holder = popUp->Find("AnimationHolder");
-    if (!holder) holder = W::Box(popUp, "AnimationHolder", {0, 0}, {960, 860});
-    SceneObject* body = W::Stretch(holder, "Body");
-    W::Paint(body, W::Rounded(56, true), W::kCard);
-    SceneObject* header = W::Box(body, "HeaderHolder", {0, 300}, {860, 120});
-    W::Label(header, "TextHeader", {0, 0}, {860, 120}, "Enjoying Lumora?", 66, W::kCocoa);
-    SceneObject* content = W::Box(body, "ContentHolder", {0, -20}, {860, 460});
-    W::Label(content, "Text", {0, 150}, {800, 90}, "Tap a star to rate the game", 42, W::kMuted);
-    SceneObject* stars = W::Box(content, "StarsHolder", {0, -20}, {860, 170});
+    if (!holder) holder = W::Node(popUp, "AnimationHolder", {0, 0}, {960, 860});
+    SceneObject* body = W::Fill(holder, "Body");
+    W::AddImage(body, Theme::Rounded(56, true), Theme::Flour);
+    SceneObject* header = W::Node(body, "HeaderHolder", {0, 300}, {860, 120});
+    W::TextNode(header, "TextHeader", "Enjoying Lumora?", 66, Theme::Cocoa, {0, 0}, {860, 120});
+    SceneObject* content = W::Node(body, "ContentHolder", {0, -20}, {860, 460});
+    W::TextNode(content, "Text", "Tap a star to rate the game", 42, Theme::Wood, {0, 150}, {800, 90});
+    SceneObject* stars = W::Node(content, "StarsHolder", {0, -20}, {860, 170});
     for (int n = 1; n <= 5; ++n) {
         const std::string id = std::to_string(n);
-        SceneObject* bg = W::Box(stars, "StarBG" + id, {(n - 3) * 165.f, 0}, {150, 150});
-        W::Paint(bg, W::IconSprite("star"), W::kCardEdge);
-        W::MakeButton(bg, [rate, n] { rate->RateClicked(n); });
-        SceneObject* star = W::Stretch(bg, "Star" + id);
-        Image* fill = W::Paint(star, W::IconSprite("star"), W::kGold);
+        SceneObject* bg = W::Node(stars, "StarBG" + id, {(n - 3) * 165.f, 0}, {150, 150});
+        W::AddImage(bg, Theme::FlatIcon("star"), Theme::Crust);
+        W::AddButton(bg, [rate, n] { rate->RateClicked(n); });
+        SceneObject* star = W::Fill(bg, "Star" + id);
+        Image* fill = W::AddImage(star, Theme::FlatIcon("star"), Theme::Butter);
         fill->raycastTarget = false;
         fill->enabled = false;
     }
-    W::TextButton(body, "BtnNoThanks", {0, -320}, {420, 120}, "Not now", W::kMuted, [rate] { rate->NoThanks(); }, 44);
+    W::FlatTextButton(body, "BtnNoThanks", {0, -320}, {420, 120}, "Not now", Theme::Wood, [rate] { rate->NoThanks(); }, 44);
     popUp->SetActive(false);
 }
 
 SceneObject* BuildDailyReward(SceneObject& canvas, DailyRewards* daily) {
-    SceneObject* popUp = W::Stretch(&canvas, "DailyReward");
-    W::Paint(popUp, nullptr, Color::Hex(0x2b1d14, 0.62f));
+    SceneObject* popUp = W::Fill(&canvas, "DailyReward");
+    W::AddImage(popUp, nullptr, Theme::DimReward);
     MapClips::DailyReward(*popUp->AddComponent<Animator>());
-    SceneObject* holder = W::Box(popUp, "AnimationHolder", {0, 40}, {1000, 1180});
-    SceneObject* body = W::Stretch(holder, "Body");
-    W::Paint(body, W::Rounded(60, true), W::kPaper);
-    SceneObject* gift = W::Box(body, "Gift", {0, 470}, {200, 200});
-    W::Paint(gift, W::Circle(), W::kTomato);
-    W::Icon(gift, "Icon", "gift", {0, 0}, 120, W::kWhite);
-    W::Label(body, "Title", {0, 300}, {900, 110}, "Daily reward", 76, W::kCocoa);
-    W::Label(body, "Subtitle", {0, 200}, {880, 70}, "Come back every day for a bigger reward", 38, W::kMuted);
+    SceneObject* holder = W::Node(popUp, "AnimationHolder", {0, 40}, {1000, 1180});
+    SceneObject* body = W::Fill(holder, "Body");
+    W::AddImage(body, Theme::Rounded(60, true), Theme::Cream);
+    SceneObject* gift = W::Node(body, "Gift", {0, 470}, {200, 200});
+    W::AddImage(gift, Theme::FlatCircle(), Theme::Tomato);
+    W::Icon(gift, "Icon", "gift", {0, 0}, 120, Theme::White);
+    W::TextNode(body, "Title", "Daily reward", 76, Theme::Cocoa, {0, 300}, {900, 110});
+    W::TextNode(body, "Subtitle", "Come back every day for a bigger reward", 38, Theme::Wood, {0, 200}, {880, 70});
 
-    SceneObject* days = W::Box(body, "DaysHolder", {0, -10}, {940, 270});
+    SceneObject* days = W::Node(body, "DaysHolder", {0, -10}, {940, 270});
     for (int d = 1; d <= 5; ++d) {
-        SceneObject* tile = W::Box(days, "Day" + std::to_string(d), {(d - 3) * 184.f, 0}, {170, 250});
+        SceneObject* tile = W::Node(days, "Day" + std::to_string(d), {(d - 3) * 184.f, 0}, {170, 250});
         tile->AddComponent<CanvasGroup>()->alpha = 0.4f;
         MapClips::DayTile(*tile->AddComponent<Animator>());
-        W::Paint(tile, W::Rounded(34, true), d == 5 ? W::kPackCard : W::kCard);
-        W::Label(tile, "DayName", {0, 82}, {160, 56}, "Day " + std::to_string(d), 36, W::kCocoa);
-        W::Icon(tile, "Coin", "coin", {0, 0}, 84, W::kGold);
-        W::Label(tile, "Amount", {0, -82}, {160, 60}, std::to_string(DailyRewards::DailyRewardAmount[d]), 44,
-                 W::kCocoa);
+        W::AddImage(tile, Theme::Rounded(34, true), d == 5 ? Theme::Peach : Theme::Flour);
+        W::TextNode(tile, "DayName", "Day " + std::to_string(d), 36, Theme::Cocoa, {0, 82}, {160, 56});
+        W::Icon(tile, "Coin", "coin", {0, 0}, 84, Theme::Butter);
+        W::TextNode(tile, "Amount", std::to_string(DailyRewards::DailyRewardAmount[d]), 44,
+                 Theme::Cocoa, {0, -82}, {160, 60});
     }
 
-    SceneObject* coins = W::Box(body, "CoinsHolder", {0, -250}, {440, 120});
-    SceneObject* coinsAnim = W::Stretch(coins, "AnimationHolder");
-    W::Paint(coinsAnim, W::Rounded(56), W::kPackCard);
-    W::Icon(coinsAnim, "Coin", "coin", {-150, 0}, 84, W::kGold);
-    daily->moneyText = W::Label(coinsAnim, "Text", {40, 0}, {300, 96}, "0", 60, W::kCocoa);
+    SceneObject* coins = W::Node(body, "CoinsHolder", {0, -250}, {440, 120});
+    SceneObject* coinsAnim = W::Fill(coins, "AnimationHolder");
+    W::AddImage(coinsAnim, Theme::Rounded(56), Theme::Peach);
+    W::Icon(coinsAnim, "Coin", "coin", {-150, 0}, 84, Theme::Butter);
+    daily->moneyText = W::TextNode(coinsAnim, "Text", "0", 60, Theme::Cocoa, {40, 0}, {300, 96});
 
-    W::TextButton(body, "BtnCollect", {0, -440}, {520, 140}, "Collect", W::kMint, [daily] { daily->Collect(); }, 56);
-    W::IconButton(body, "BtnClose", {420, 520}, 100, "close", W::kTomato, [daily] { daily->CloseRewardPopUp(); });
+    W::FlatTextButton(body, "BtnCollect", {0, -440}, {520, 140}, "Collect", Theme::Basil, [daily] { daily->Collect(); }, 56);
+    W::FlatIconButton(body, "BtnClose", {420, 520}, 100, "close", Theme::Tomato, [daily] { daily->CloseRewardPopUp(); });
     popUp->SetActive(false);
     daily->dailyReward = popUp;
     return popUp;
@@ -214,7 +215,7 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     MenuManager* menus = canvas.GetComponent<MenuManager>();
     SceneObject* mainMenu = canvas.Find("MainMenu");
     SceneObject* popUps = canvas.Find("PopUps");
-    if (!popUps) popUps = W::Stretch(&canvas, "PopUps");
+    if (!popUps) popUps = W::Fill(&canvas, "PopUps");
 
     auto* map = canvas.AddChild("LevelSelectManager")->AddComponent<LevelSelectManager>();
     map->menuManager = menus;
@@ -232,22 +233,22 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     canvas.Find("TopBar")->SetSiblingIndex(index++);
 
     if (mainMenu) {
-        CaptionedButton(*mainMenu, "BtnMoreGames", {-220, -640}, "gamepad", "More games", W::kMint, [map] {
+        CaptionedButton(*mainMenu, "BtnMoreGames", {-220, -640}, "gamepad", "More games", Theme::Basil, [map] {
             map->PlayButtonClickSound();
             map->MoreGame();
         });
-        CaptionedButton(*mainMenu, "BtnAchievements", {220, -640}, "trophy", "Achievements", W::kApricot, [map] {
+        CaptionedButton(*mainMenu, "BtnAchievements", {220, -640}, "trophy", "Achievements", Theme::Apricot, [map] {
             map->PlayButtonClickSound();
             map->ShowAchievements();
         });
         map->particleHolder = Particles(*mainMenu, "ParticleHolder", {0, -900}, {1000, 40},
-                                        Color::Hex(0xf6c945, 0.9f), Color::Hex(0xf4a261, 0));
+                                        Theme::SparkGold.WithAlpha(0.9f), Theme::SparkOrange.WithAlpha(0));
     }
     if (playButton) {
         SceneObject* around = playButton->parent() ? playButton->parent() : playButton;
         map->buttonPlayParticleHolder = Particles(*around, "ButtonPlayParticleHolder", playButton->anchoredPosition,
-                                                  {playButton->sizeDelta.x * 0.8f, 30}, Color::Hex(0xffffff, 0.9f),
-                                                  Color::Hex(0xf6c945, 0));
+                                                  {playButton->sizeDelta.x * 0.8f, 30}, Theme::White.WithAlpha(0.9f),
+                                                  Theme::SparkGold.WithAlpha(0));
         playButton->SetAsLastSibling();
         Button* button = playButton->GetComponent<Button>();
         if (!button) button = playButton->AddComponent<Button>();
@@ -270,8 +271,8 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     if (SceneObject* stay = map->quitPopUp->Find("AnimationHolder/Body/BtnOk")) {
         stay->anchoredPosition = {200, -270};
         stay->sizeDelta = {340, 130};
-        W::TextButton(map->quitPopUp->Find("AnimationHolder/Body"), "BtnQuit", {-200, -270}, {340, 130}, "Quit",
-                      W::kTomato, [map] {
+        W::FlatTextButton(map->quitPopUp->Find("AnimationHolder/Body"), "BtnQuit", {-200, -270}, {340, 130}, "Quit",
+                      Theme::Tomato, [map] {
                           map->PlayButtonClickSound();
                           map->CloseGame();
                       });
@@ -306,8 +307,8 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     // The same curtain as the gameplay scene's, so the two halves of a transition match.
     map->loadingHolder = LoadingCurtain::Build(canvas);
     map->loadingHolder->SetActive(false);
-    SceneObject* blocker = W::Stretch(&canvas, "ClicksBlocker");
-    W::Paint(blocker, nullptr, Color{1, 1, 1, 0});
+    SceneObject* blocker = W::Fill(&canvas, "ClicksBlocker");
+    W::AddImage(blocker, nullptr, Theme::Clear);
     blocker->SetActive(false);
     map->clicksBlocker = blocker;
 

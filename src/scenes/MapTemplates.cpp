@@ -6,12 +6,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "scenes/MapWidgets.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
 
 namespace lumora {
 
 namespace {
-using W = MapWidgets;
+using W = Widgets;
 
 void Click() {
     if (LevelSelectManager::levelSelectManager) LevelSelectManager::levelSelectManager->PlayButtonClickSound();
@@ -19,10 +20,10 @@ void Click() {
 
 // The tap area over a tab or tile: invisible, on top, carrying the script.
 WorldLevelScript* TapArea(SceneObject& root, bool world) {
-    SceneObject* tap = W::Stretch(&root, "Button");
-    W::Paint(tap, nullptr, Color{1, 1, 1, 0});
+    SceneObject* tap = W::Fill(&root, "Button");
+    W::AddImage(tap, nullptr, Theme::Clear);
     auto* script = tap->AddComponent<WorldLevelScript>();
-    W::MakeButton(tap, [script, world] {
+    W::AddButton(tap, [script, world] {
         Click();
         if (world) script->WorldSelected();
         else script->LevelSelected();
@@ -33,7 +34,7 @@ WorldLevelScript* TapArea(SceneObject& root, bool world) {
 
 void MapTemplates::Pack(SceneObject& root) {
     root.sizeDelta = {kListWidth, 400};
-    W::Paint(&root, W::Rounded(44), W::kPackCard);
+    W::AddImage(&root, Theme::Rounded(44), Theme::Peach);
 
     SceneObject* tabs = root.AddChild("Tabs");
     tabs->anchorMin = tabs->anchorMax = {0.5f, 1};
@@ -46,11 +47,11 @@ void MapTemplates::Pack(SceneObject& root) {
     column->childAlignment = LayoutGroup::Alignment::UpperCenter;
     tabs->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 
-    Text* title = W::Label(tabs, "TitleHolder", {0, 0}, {kRowWidth, 110}, "", 62, W::kCocoa, Text::Align::Left);
-    SceneObject* done = W::Box(title->gameObject, "WorldCompletedHolder", {320, 0}, {260, 80});
-    W::Paint(done, W::Rounded(38), W::kMint);
-    W::Icon(done, "Trophy", "trophy", {-88, 0}, 54, W::kWhite);
-    W::Label(done, "Text", {28, 0}, {180, 60}, "Completed", 32, W::kWhite);
+    Text* title = W::TextNode(tabs, "TitleHolder", "", 62, Theme::Cocoa, {0, 0}, {kRowWidth, 110}, Text::Align::Left);
+    SceneObject* done = W::Node(title->gameObject, "WorldCompletedHolder", {320, 0}, {260, 80});
+    W::AddImage(done, Theme::Rounded(38), Theme::Basil);
+    W::Icon(done, "Trophy", "trophy", {-88, 0}, 54, Theme::White);
+    W::TextNode(done, "Text", "Completed", 32, Theme::White, {28, 0}, {180, 60});
     done->SetActive(false);
 }
 
@@ -58,20 +59,20 @@ void MapTemplates::WorldTab(SceneObject& root) {
     root.sizeDelta = {kRowWidth, 190};
     root.AddComponent<CanvasGroup>();
 
-    SceneObject* holder = W::Stretch(&root, "AnimationHolder");
-    W::Paint(holder, W::Rounded(40, true), W::kCard);
-    SceneObject* disc = W::Box(holder, "Disc", {-370, 0}, {120, 120});
-    W::Paint(disc, W::Circle(), W::kApricot);
-    W::Icon(disc, "Icon", "chef_hat", {0, 0}, 74, W::kWhite);
+    SceneObject* holder = W::Fill(&root, "AnimationHolder");
+    W::AddImage(holder, Theme::Rounded(40, true), Theme::Flour);
+    SceneObject* disc = W::Node(holder, "Disc", {-370, 0}, {120, 120});
+    W::AddImage(disc, Theme::FlatCircle(), Theme::Apricot);
+    W::Icon(disc, "Icon", "chef_hat", {0, 0}, 74, Theme::White);
 
-    W::Label(holder, "WorldName", {-20, 34}, {560, 70}, "", 50, W::kCocoa, Text::Align::Left);
-    W::Label(holder, "LetterNumberText", {-20, -38}, {560, 50}, "", 34, W::kMuted, Text::Align::Left);
-    W::Icon(holder, "StarIcon", "star", {300, 0}, 66, W::kGold);
-    W::Label(holder, "StarNumber", {390, 0}, {110, 70}, "", 44, W::kCocoa, Text::Align::Left);
+    W::TextNode(holder, "WorldName", "", 50, Theme::Cocoa, {-20, 34}, {560, 70}, Text::Align::Left);
+    W::TextNode(holder, "LetterNumberText", "", 34, Theme::Wood, {-20, -38}, {560, 50}, Text::Align::Left);
+    W::Icon(holder, "StarIcon", "star", {300, 0}, 66, Theme::Butter);
+    W::TextNode(holder, "StarNumber", "", 44, Theme::Cocoa, {390, 0}, {110, 70}, Text::Align::Left);
 
-    SceneObject* badge = W::Box(holder, "BadgeImage", {-370, 0}, {120, 120});
-    W::Paint(badge, W::Circle(), W::kMint);
-    W::Icon(badge, "Icon", "check", {0, 0}, 74, W::kWhite);
+    SceneObject* badge = W::Node(holder, "BadgeImage", {-370, 0}, {120, 120});
+    W::AddImage(badge, Theme::FlatCircle(), Theme::Basil);
+    W::Icon(badge, "Icon", "check", {0, 0}, 74, Theme::White);
     badge->SetActive(false);
 
     TapArea(root, true);
@@ -81,13 +82,13 @@ void MapTemplates::LevelTile(SceneObject& root) {
     root.sizeDelta = {kRowWidth, 150};
     root.AddComponent<CanvasGroup>();
 
-    SceneObject* holder = W::Stretch(&root, "AnimationHolder");
-    W::Paint(holder, W::Rounded(36, true), W::kCard);
-    SceneObject* dot = W::Box(holder, "Dot", {-385, 0}, {84, 84});
-    W::Paint(dot, W::Circle(), W::kApricot);
-    W::Icon(dot, "Icon", "play", {4, 0}, 44, W::kWhite);
-    W::Label(holder, "LevelNumberName", {-70, 0}, {480, 70}, "", 48, W::kCocoa, Text::Align::Left);
-    W::Label(holder, "LevelSolvedText", {260, 0}, {300, 60}, "", 36, W::kMuted, Text::Align::Right);
+    SceneObject* holder = W::Fill(&root, "AnimationHolder");
+    W::AddImage(holder, Theme::Rounded(36, true), Theme::Flour);
+    SceneObject* dot = W::Node(holder, "Dot", {-385, 0}, {84, 84});
+    W::AddImage(dot, Theme::FlatCircle(), Theme::Apricot);
+    W::Icon(dot, "Icon", "play", {4, 0}, 44, Theme::White);
+    W::TextNode(holder, "LevelNumberName", "", 48, Theme::Cocoa, {-70, 0}, {480, 70}, Text::Align::Left);
+    W::TextNode(holder, "LevelSolvedText", "", 36, Theme::Wood, {260, 0}, {300, 60}, Text::Align::Right);
 
     TapArea(root, false);
 }

@@ -6,20 +6,21 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "scenes/MapClips.h"
-#include "scenes/MapWidgets.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
 
 namespace lumora {
 
 namespace {
-using W = MapWidgets;
+using W = Widgets;
 
 SceneObject* Banner(SceneObject& parent, const char* name, float y) {
-    SceneObject* banner = W::Box(&parent, name, {0, y}, {520, 150});
-    SceneObject* holder = W::Stretch(banner, "AnimationHolder");
-    SceneObject* coins = W::Stretch(holder, "CoinsHolder");
-    W::Paint(coins, W::Rounded(70), W::kMint);
-    W::Icon(coins, "Coin", "coin", {-150, 0}, 96, W::kGold);
-    W::Label(coins, "CoinsNumberTextShop", {50, 0}, {300, 110}, "+30", 72, W::kWhite);
+    SceneObject* banner = W::Node(&parent, name, {0, y}, {520, 150});
+    SceneObject* holder = W::Fill(banner, "AnimationHolder");
+    SceneObject* coins = W::Fill(holder, "CoinsHolder");
+    W::AddImage(coins, Theme::Rounded(70), Theme::Basil);
+    W::Icon(coins, "Coin", "coin", {-150, 0}, 96, Theme::Butter);
+    W::TextNode(coins, "CoinsNumberTextShop", "+30", 72, Theme::White, {50, 0}, {300, 110});
     MapClips::Banner(*banner->AddComponent<Animator>());
     banner->SetActive(false);
     return banner;
@@ -28,20 +29,20 @@ SceneObject* Banner(SceneObject& parent, const char* name, float y) {
 
 SceneObject* ShopBuilder::MessagePopUp(SceneObject& parent, const char* name, const char* title, const char* message,
                                        const char* icon, const char* buttonCaption, std::function<void()> onButton) {
-    SceneObject* popUp = W::Stretch(&parent, name);
-    W::Paint(popUp, nullptr, Color::Hex(0x2b1d14, 0.6f));
-    SceneObject* holder = W::Box(popUp, "AnimationHolder", {0, 0}, {900, 760});
-    SceneObject* body = W::Stretch(holder, "Body");
-    W::Paint(body, W::Rounded(56, true), W::kCard);
-    SceneObject* disc = W::Box(body, "IconDisc", {0, 300}, {180, 180});
-    W::Paint(disc, W::Circle(), W::kApricot);
-    W::Icon(disc, "Icon", icon, {0, 0}, 110, W::kWhite);
-    W::Label(body, "Title", {0, 150}, {800, 100}, title, 62, W::kCocoa);
+    SceneObject* popUp = W::Fill(&parent, name);
+    W::AddImage(popUp, nullptr, Theme::Dim);
+    SceneObject* holder = W::Node(popUp, "AnimationHolder", {0, 0}, {900, 760});
+    SceneObject* body = W::Fill(holder, "Body");
+    W::AddImage(body, Theme::Rounded(56, true), Theme::Flour);
+    SceneObject* disc = W::Node(body, "IconDisc", {0, 300}, {180, 180});
+    W::AddImage(disc, Theme::FlatCircle(), Theme::Apricot);
+    W::Icon(disc, "Icon", icon, {0, 0}, 110, Theme::White);
+    W::TextNode(body, "Title", title, 62, Theme::Cocoa, {0, 150}, {800, 100});
     // Two or three readable lines rather than one line shrunk to fit.
-    Text* text = W::Label(body, "Message", {0, -20}, {780, 220}, message, 46, W::kMuted);
+    Text* text = W::TextNode(body, "Message", message, 46, Theme::Wood, {0, -20}, {780, 220});
     text->wrap = true;
     text->bestFit = true;
-    W::TextButton(body, "BtnOk", {0, -270}, {440, 130}, buttonCaption, W::kMint, std::move(onButton));
+    W::FlatTextButton(body, "BtnOk", {0, -270}, {440, 130}, buttonCaption, Theme::Basil, std::move(onButton));
     popUp->AddComponent<Menu>();
     MapClips::Panel(*popUp->AddComponent<Animator>());
     popUp->SetActive(false);
@@ -49,28 +50,28 @@ SceneObject* ShopBuilder::MessagePopUp(SceneObject& parent, const char* name, co
 }
 
 Text* ShopBuilder::FillShopPanel(SceneObject& panel, ShopManager* shop, std::function<void()> onClose) {
-    if (!panel.GetComponent<Image>()) W::Paint(&panel, nullptr, Color::Hex(0x2b1d14, 0.55f));
+    if (!panel.GetComponent<Image>()) W::AddImage(&panel, nullptr, Theme::DimShop);
     SceneObject* holder = panel.Find("AnimationHolder");
-    if (!holder) holder = W::Box(&panel, "AnimationHolder", {0, 20}, {960, 1080});
-    SceneObject* body = W::Stretch(holder, "Body");
-    W::Paint(body, W::Rounded(60, true), W::kPaper);
+    if (!holder) holder = W::Node(&panel, "AnimationHolder", {0, 20}, {960, 1080});
+    SceneObject* body = W::Fill(holder, "Body");
+    W::AddImage(body, Theme::Rounded(60, true), Theme::Cream);
 
-    W::Label(body, "Title", {0, 440}, {700, 110}, "Coin shop", 72, W::kCocoa);
-    W::IconButton(body, "BtnClose", {400, 460}, 110, "close", W::kTomato, std::move(onClose));
+    W::TextNode(body, "Title", "Coin shop", 72, Theme::Cocoa, {0, 440}, {700, 110});
+    W::FlatIconButton(body, "BtnClose", {400, 460}, 110, "close", Theme::Tomato, std::move(onClose));
 
-    SceneObject* balance = W::Box(body, "Balance", {0, 290}, {440, 120});
-    W::Paint(balance, W::Rounded(56), W::kPackCard);
-    W::Icon(balance, "Coin", "coin", {-140, 0}, 86, W::kGold);
-    Text* coins = W::Label(balance, "CoinsNumberText", {40, 0}, {280, 90}, "0", 60, W::kCocoa);
+    SceneObject* balance = W::Node(body, "Balance", {0, 290}, {440, 120});
+    W::AddImage(balance, Theme::Rounded(56), Theme::Peach);
+    W::Icon(balance, "Coin", "coin", {-140, 0}, 86, Theme::Butter);
+    Text* coins = W::TextNode(balance, "CoinsNumberText", "0", 60, Theme::Cocoa, {40, 0}, {280, 90});
 
-    SceneObject* offer = W::Box(body, "VideoOffer", {0, -160}, {840, 620});
-    W::Paint(offer, W::Rounded(50, true), W::kCard);
-    SceneObject* disc = W::Box(offer, "VideoIcon", {0, 170}, {220, 220});
-    W::Paint(disc, W::Circle(), W::kApricot);
-    W::Icon(disc, "Icon", "video", {0, 0}, 130, W::kWhite);
-    W::Label(offer, "OfferTitle", {0, 0}, {760, 90}, "Watch a video", 58, W::kCocoa);
-    W::Label(offer, "OfferText", {0, -80}, {760, 70}, "and earn 30 coins", 42, W::kMuted);
-    SceneObject* watch = W::TextButton(offer, "BtnWatchVideo", {0, -210}, {520, 140}, "Watch", W::kMint,
+    SceneObject* offer = W::Node(body, "VideoOffer", {0, -160}, {840, 620});
+    W::AddImage(offer, Theme::Rounded(50, true), Theme::Flour);
+    SceneObject* disc = W::Node(offer, "VideoIcon", {0, 170}, {220, 220});
+    W::AddImage(disc, Theme::FlatCircle(), Theme::Apricot);
+    W::Icon(disc, "Icon", "video", {0, 0}, 130, Theme::White);
+    W::TextNode(offer, "OfferTitle", "Watch a video", 58, Theme::Cocoa, {0, 0}, {760, 90});
+    W::TextNode(offer, "OfferText", "and earn 30 coins", 42, Theme::Wood, {0, -80}, {760, 70});
+    SceneObject* watch = W::FlatTextButton(offer, "BtnWatchVideo", {0, -210}, {520, 140}, "Watch", Theme::Basil,
                                        [shop] {
                                            if (shop) shop->WatchVideoForCoins(0);
                                        },
@@ -78,8 +79,8 @@ Text* ShopBuilder::FillShopPanel(SceneObject& panel, ShopManager* shop, std::fun
     SceneObject* caption = watch->Find("Text");
     caption->anchoredPosition = {-85, 0};
     caption->sizeDelta = {250, 110};
-    W::Icon(watch, "Coin", "coin", {85, 0}, 68, W::kGold);
-    W::Label(watch, "Amount", {175, 0}, {110, 90}, "+30", 50, W::kWhite);
+    W::Icon(watch, "Coin", "coin", {85, 0}, 68, Theme::Butter);
+    W::TextNode(watch, "Amount", "+30", 50, Theme::White, {175, 0}, {110, 90});
     return coins;
 }
 

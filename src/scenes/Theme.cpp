@@ -44,7 +44,22 @@ std::vector<Sprite> BuiltIn() {
         Make("curtain", SpriteShape::Rect, 0, Theme::TomatoDark, 0, true),
         Make("curtain_edge", SpriteShape::RoundedRect, 14, Theme::Apricot, 0, true),
         Make("curtain_low", SpriteShape::Rect, 0, Theme::Tomato, 0, true),
-        Make("intro_backdrop", SpriteShape::Rect, 0, Color::Hex(0x2f1c10), 0, true),
+        Make("intro_backdrop", SpriteShape::Rect, 0, Theme::IntroBackdrop, 0, true),
+        // The gameplay scene.
+        Make("level_wall", SpriteShape::Rect, 0, Theme::WallGradient, 0, true),
+        Make("level_counter", SpriteShape::Rect, 0, Theme::CounterGradient, 0, true),
+        Make("level_counter_edge", SpriteShape::RoundedRect, 10, Theme::Wood, 0, true),
+        Make("level_board", SpriteShape::RoundedRect, 48, Theme::BoardEdge, 10),
+        Make("level_sign", SpriteShape::RoundedRect, 40, Theme::WoodDark, 6, true),
+        Make("level_plate_rim", SpriteShape::Circle, 0, Theme::PlateRimEdge, 12),
+        Make("level_plate", SpriteShape::Circle, 0, Theme::PlateGradient, 0, true),
+        Make("level_letter_disc", SpriteShape::Circle, 0, Theme::Crust, 6),
+        Make("level_cell_face", SpriteShape::RoundedRect, 18, Theme::CellEdge, 4),
+        Make("level_cell_slot", SpriteShape::RoundedRect, 18),
+        Make("level_strip", SpriteShape::RoundedRect, 50, Theme::TomatoDark, 0, true),
+        Make("level_bar_back", SpriteShape::RoundedRect, 30),
+        Make("level_bar_fill", SpriteShape::RoundedRect, 30, Theme::JarGaugeFillGradient, 0, true),
+        Make("level_tile_row", SpriteShape::Rect, 0),
     };
 }
 
@@ -80,18 +95,42 @@ const Sprite* Theme::DefineSprite(const Sprite& sprite) {
     return slot.get();
 }
 
-const Sprite* Theme::Icon(const std::string& iconName) {
-    const std::string name = "icon_" + iconName;
+// The sprite of that name, defined from `made` on first use.
+const Sprite* Theme::Ensure(const Sprite& made) {
     auto& r = Registry();
-    if (auto it = r.find(name); it != r.end()) return it->second.get();
-    return DefineSprite(Make(name, SpriteShape::Icon, 0, Theme::WoodDark, 0, false, iconName));
+    if (auto it = r.find(made.name); it != r.end()) return it->second.get();
+    return DefineSprite(made);
+}
+
+const Sprite* Theme::Icon(const std::string& iconName) {
+    return Ensure(Make("icon_" + iconName, SpriteShape::Icon, 0, Theme::WoodDark, 0, false, iconName));
 }
 
 const Sprite* Theme::Glyph(const std::string& letter) {
-    const std::string name = "glyph_" + letter;
-    auto& r = Registry();
-    if (auto it = r.find(name); it != r.end()) return it->second.get();
-    return DefineSprite(Make(name, SpriteShape::Glyph, 0, {0, 0, 0, 0}, 0, false, letter));
+    return Ensure(Make("glyph_" + letter, SpriteShape::Glyph, 0, {0, 0, 0, 0}, 0, false, letter));
 }
+
+const std::vector<const Sprite*>& Theme::LetterSprites() {
+    static const std::vector<const Sprite*> sprites = [] {
+        std::vector<const Sprite*> v;
+        for (char c = 'A'; c <= 'Z'; ++c) v.push_back(Glyph(std::string(1, c)));
+        return v;
+    }();
+    return sprites;
+}
+
+const Sprite* Theme::Rounded(float radius, bool withEdge) {
+    const std::string name = "map_round_" + std::to_string(static_cast<int>(radius)) + (withEdge ? "_edge" : "");
+    return withEdge ? Ensure(Make(name, SpriteShape::RoundedRect, radius, Crust, 4))
+                    : Ensure(Make(name, SpriteShape::RoundedRect, radius));
+}
+
+const Sprite* Theme::FlatCircle() { return Ensure(Make("map_circle", SpriteShape::Circle)); }
+
+const Sprite* Theme::FlatIcon(const std::string& iconName) {
+    return Ensure(Make("map_icon_" + iconName, SpriteShape::Icon, 0, {0, 0, 0, 0}, 0, false, iconName));
+}
+
+const Sprite* Theme::MapBackdrop() { return Ensure(Make("map_backdrop", SpriteShape::Rect, 0, Peach, 0, true)); }
 
 }  // namespace lumora

@@ -30,6 +30,41 @@ public:
     static constexpr Color White = Color::Hex(0xffffff);
     static constexpr Color Shadow = Color::Hex(0x2b1d14, 0.25f);
     static constexpr Color Dim = Color::Hex(0x2b1d14, 0.6f);  // behind pop-ups
+    static constexpr Color DimShop = Dim.WithAlpha(0.55f);     // behind the shop panel
+    static constexpr Color DimReward = Dim.WithAlpha(0.62f);   // behind the daily reward
+    static constexpr Color Clear = Color{0, 0, 0, 0};           // catches taps, shows nothing
+    static constexpr Color IntroBackdrop = Color::Hex(0x2f1c10);  // behind the intro logo
+    static constexpr Color SparkGold = Color::Hex(0xf6c945);     // the main menu's sparkles
+    static constexpr Color SparkOrange = Color::Hex(0xf4a261);
+
+    // --- the gameplay scene: the kitchen wall, the counter, the board and the plate ---
+    static constexpr Color Wall = Color::Hex(0xfbe0bf);
+    static constexpr Color WallGradient = Color::Hex(0xf2b784);
+    static constexpr Color WallTileLine = White.WithAlpha(0.35f);
+    static constexpr Color Counter = Color::Hex(0x9a6438);
+    static constexpr Color CounterGradient = Color::Hex(0x6b4226);
+    static constexpr Color CounterEdge = Color::Hex(0xc08552);
+    static constexpr Color Board = Color::Hex(0xe0a96e);
+    static constexpr Color BoardEdge = Color::Hex(0xc98a52);
+    static constexpr Color PlateRim = Color::Hex(0xc4683a);
+    static constexpr Color PlateRimEdge = Color::Hex(0x7a3418);
+    static constexpr Color Plate = Color::Hex(0xd97a45);
+    static constexpr Color PlateGradient = Color::Hex(0x9c4522);
+    static constexpr Color CoinCounterPill = WoodDark.WithAlpha(0.85f);
+    static constexpr Color JarGaugeBack = Color::Hex(0x2b1d14, 0.7f);
+    static constexpr Color JarGaugeFillGradient = Color::Hex(0xf0a830);
+    // Grid cells: the slot under a cell, the face's edge, then one face and letter per state.
+    static constexpr Color CellSlot = WoodDark.WithAlpha(0.45f);
+    static constexpr Color CellEdge = Color::Hex(0xd9a46c);
+    static constexpr Color CellHidden = Color::Hex(0xfff6e6);
+    static constexpr Color CellBonus = Color::Hex(0xffe08a);
+    static constexpr Color CellHinted = Color::Hex(0xe6f2dc);
+    static constexpr Color CellSolved = Tomato;
+    static constexpr Color CellHintedSolved = Basil;
+    static constexpr Color CellBonusSolved = Color::Hex(0xf0a830);
+    static constexpr Color LetterDark = Cocoa;
+    static constexpr Color LetterHinted = BasilDark;
+    static constexpr Color LetterLight = White;
 
     // --- sizes (canvas units) ---
     static constexpr float kCanvasWidth = 1080;
@@ -52,6 +87,17 @@ public:
     static const Sprite* Icon(const std::string& iconName);
     // A letter tile glyph "glyph_<letter>", defined on first use.
     static const Sprite* Glyph(const std::string& letter);
+    // The letter artwork "a" to "z" of the grid and the wheel.
+    static const std::vector<const Sprite*>& LetterSprites();
+    // The map's flat shapes: a rounded rectangle of that corner radius (with a thin crust edge
+    // when asked), a disc, a one-colour icon and the backdrop gradient; defined on first use.
+    static const Sprite* Rounded(float radius, bool withEdge = false);
+    static const Sprite* FlatCircle();
+    static const Sprite* FlatIcon(const std::string& iconName);
+    static const Sprite* MapBackdrop();
+
+private:
+    static const Sprite* Ensure(const Sprite& made);
 };
 
 }  // namespace lumora

@@ -41,7 +41,11 @@ SceneObject* Widgets::Node(SceneObject* parent, const std::string& name, Vec2 po
 SceneObject* Widgets::Fill(SceneObject* parent, const std::string& name) { return UiBuilder::Fill(parent, name); }
 
 Image* Widgets::AddImage(SceneObject* o, const std::string& sprite, Color color) {
-    return UiBuilder::AddImage(o, sprite.empty() ? nullptr : Theme::GetSprite(sprite), color);
+    return AddImage(o, sprite.empty() ? nullptr : Theme::GetSprite(sprite), color);
+}
+
+Image* Widgets::AddImage(SceneObject* o, const Sprite* sprite, Color color) {
+    return UiBuilder::AddImage(o, sprite, color);
 }
 
 Image* Widgets::ImageNode(SceneObject* parent, const std::string& name, const std::string& sprite, Color color,
@@ -50,16 +54,30 @@ Image* Widgets::ImageNode(SceneObject* parent, const std::string& name, const st
 }
 
 Text* Widgets::TextNode(SceneObject* parent, const std::string& name, const std::string& text, float fontSize,
-                        Color color, Vec2 pos, Vec2 size) {
-    return UiBuilder::AddText(Node(parent, name, pos, size), text, fontSize, color);
+                        Color color, Vec2 pos, Vec2 size, Text::Align align) {
+    Text* t = UiBuilder::AddText(Node(parent, name, pos, size), text, fontSize, color);
+    t->alignment = align;
+    return t;
+}
+
+SceneObject* Widgets::Icon(SceneObject* parent, const std::string& name, const std::string& icon, Vec2 pos,
+                           float side, Color color) {
+    SceneObject* o = Node(parent, name, pos, {side, side});
+    AddImage(o, Theme::FlatIcon(icon), color)->raycastTarget = false;
+    return o;
+}
+
+Button* Widgets::AddButton(SceneObject* o, std::function<void()> onClick) {
+    Button* button = o->AddComponent<Button>();
+    if (onClick) button->AddListener(std::move(onClick));
+    return button;
 }
 
 Button* Widgets::TextButton(SceneObject* parent, const std::string& name, const std::string& label,
                             ButtonStyle style, Vec2 pos, Vec2 size, std::function<void()> onClick) {
     SceneObject* root = Node(parent, name, pos, size);
     AddImage(root, "pill", Theme::Shadow);
-    Button* button = root->AddComponent<Button>();
-    if (onClick) button->AddListener(std::move(onClick));
+    Button* button = AddButton(root, std::move(onClick));
     SceneObject* face = Fill(root, "Face");
     face->SetOffsets({0, kLift}, {0, kLift});
     Image* faceImage = AddImage(face, FaceSprite(style, false), StyleColor(style));
@@ -74,8 +92,7 @@ Button* Widgets::IconButton(SceneObject* parent, const std::string& name, const 
                             ButtonStyle style, Vec2 pos, float diameter, std::function<void()> onClick) {
     SceneObject* root = Node(parent, name, pos, {diameter, diameter});
     AddImage(root, "circle", Theme::Shadow);
-    Button* button = root->AddComponent<Button>();
-    if (onClick) button->AddListener(std::move(onClick));
+    Button* button = AddButton(root, std::move(onClick));
     SceneObject* face = Fill(root, "Face");
     face->SetOffsets({0, kLift * 0.7f}, {0, kLift * 0.7f});
     Image* faceImage = AddImage(face, FaceSprite(style, true), StyleColor(style));
@@ -83,6 +100,25 @@ Button* Widgets::IconButton(SceneObject* parent, const std::string& name, const 
     Image* iconImage = ImageNode(face, "Icon", "icon_" + icon, Theme::White, {0, 0}, {diameter * 0.56f, diameter * 0.56f});
     iconImage->raycastTarget = false;
     return button;
+}
+
+SceneObject* Widgets::FlatTextButton(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                                     const std::string& caption, Color color, std::function<void()> onClick,
+                                     float fontSize) {
+    SceneObject* o = Node(parent, name, pos, size);
+    AddImage(o, Theme::Rounded(size.y * 0.45f), color);
+    TextNode(o, "Text", caption, fontSize, Theme::White, {0, 0}, {size.x - 40, size.y - 16});
+    AddButton(o, std::move(onClick));
+    return o;
+}
+
+SceneObject* Widgets::FlatIconButton(SceneObject* parent, const std::string& name, Vec2 pos, float side,
+                                     const std::string& icon, Color color, std::function<void()> onClick) {
+    SceneObject* o = Node(parent, name, pos, {side, side});
+    AddImage(o, Theme::FlatCircle(), color);
+    Icon(o, "Icon", icon, {0, 0}, side * 0.58f, Theme::White);
+    AddButton(o, std::move(onClick));
+    return o;
 }
 
 SceneObject* Widgets::LetterTiles(SceneObject* parent, const std::string& name, const std::string& word, Vec2 pos,

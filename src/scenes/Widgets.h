@@ -3,15 +3,17 @@
 #include <string>
 
 #include "platform/Math2D.h"
+#include "platform/ui/Text.h"
 
 namespace lumora {
 
 class Button;
 class Image;
 class SceneObject;
-class Text;
+struct Sprite;
 
-// Small builders for the UI pieces every scene uses, in the theme's look.
+// The one kit of UI builders that every scene uses, in the theme's look. Sprites are named
+// (the Theme's registry) or given as the Theme's shapes (Theme::Rounded and the like).
 class Widgets {
 public:
     enum class ButtonStyle { Tomato, Basil, Wood };
@@ -21,18 +23,33 @@ public:
     // A child stretched over its parent.
     static SceneObject* Fill(SceneObject* parent, const std::string& name);
     static Image* AddImage(SceneObject* o, const std::string& sprite, Color color);
+    static Image* AddImage(SceneObject* o, const Sprite* sprite, Color color);
     static Image* ImageNode(SceneObject* parent, const std::string& name, const std::string& sprite, Color color,
                             Vec2 pos, Vec2 size);
     static Text* TextNode(SceneObject* parent, const std::string& name, const std::string& text, float fontSize,
-                          Color color, Vec2 pos, Vec2 size);
+                          Color color, Vec2 pos, Vec2 size, Text::Align align = Text::Align::Center);
+    // A one-colour icon that lets taps through.
+    static SceneObject* Icon(SceneObject* parent, const std::string& name, const std::string& icon, Vec2 pos,
+                             float side, Color color);
+    // Makes the object a button; `onClick` runs on a tap.
+    static Button* AddButton(SceneObject* o, std::function<void()> onClick);
+
     // A raised button: the object carries the Button and a drop shadow; "Face" is the coloured
     // top and "Face/Label" its text.
     static Button* TextButton(SceneObject* parent, const std::string& name, const std::string& label,
                               ButtonStyle style, Vec2 pos, Vec2 size, std::function<void()> onClick);
-    // A round button with an icon ("Face/Icon").
+    // A raised round button with an icon ("Face/Icon").
     static Button* IconButton(SceneObject* parent, const std::string& name, const std::string& icon,
                               ButtonStyle style, Vec2 pos, float diameter, std::function<void()> onClick);
     static Color StyleColor(ButtonStyle style);
+    // A flat rounded button with a caption ("Text").
+    static SceneObject* FlatTextButton(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                                       const std::string& caption, Color color, std::function<void()> onClick,
+                                       float fontSize = 46);
+    // A flat round button with an icon ("Icon").
+    static SceneObject* FlatIconButton(SceneObject* parent, const std::string& name, Vec2 pos, float side,
+                                       const std::string& icon, Color color, std::function<void()> onClick);
+
     // A row of wooden letter tiles spelling `word` ("Tile0", "Tile1", ... under the new object).
     static SceneObject* LetterTiles(SceneObject* parent, const std::string& name, const std::string& word, Vec2 pos,
                                     float tileSize, float gap);

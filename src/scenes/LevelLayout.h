@@ -1,0 +1,30 @@
+#pragma once
+
+namespace lumora {
+
+// Where the gameplay scene's pieces sit and how big they are (canvas units, origin at the
+// canvas centre). Their colours and sprites are the Theme's.
+class LevelLayout {
+public:
+    // The wheel: centre at world (0, -3.2), radius one world unit (192 canvas units).
+    static constexpr float kWheelY = -3.2f * 192.f;
+    static constexpr float kWheelRadius = 192.f;
+    static constexpr float kPlateSize = 590;
+    static constexpr float kLetterTile = 120;
+    // The finger's box. With a letter's 40-unit box it reaches 63 units from a letter's centre
+    // on each axis: past the edge of the drawn tile (60), yet short of touching two neighbours
+    // of a seven-letter wheel at once (they stand 104 and 130 apart on the two axes).
+    static constexpr float kMarkerSize = 86;
+    static constexpr float kStripY = -215;
+    static constexpr float kGridY = 330;
+    static constexpr float kGridHeight = 860;
+    static constexpr float kColumnWidth = 500;
+    static constexpr float kColumnX = 258;
+    static constexpr float kCellSize = 110;
+    static constexpr float kRowHeight = 108;
+    static constexpr float kHeaderY = 870;
+    static constexpr float kSideButtonX = 430;
+    static constexpr float kJarX = -430, kJarY = -800;
+};
+
+}  // namespace lumora
