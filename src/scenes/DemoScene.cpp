@@ -19,14 +19,15 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/DemoMotion.h"
 #include "scenes/GameIcons.h"
+#include "scenes/Theme.h"
 
 namespace lumora {
 
 namespace {
 
-const Color kGold = Color::Hex(0xf5c542);
-const Color kCream = Color::Hex(0xfff4dc);
-const Color kPlum = Color::Hex(0x3a2350);
+constexpr Color kGold = Theme::DemoGold;
+constexpr Color kCream = Theme::DemoCream;
+constexpr Color kPlum = Theme::DemoPlum;
 
 Sprite MakeSprite(std::string name, SpriteShape shape, float radius = 0, std::string text = "",
                   Color secondary = {0, 0, 0, 0}, float outline = 0, bool gradient = false) {
@@ -41,19 +42,19 @@ Sprite MakeSprite(std::string name, SpriteShape shape, float radius = 0, std::st
     return s;
 }
 
-const Sprite kBackground = MakeSprite("demo_background", SpriteShape::Rect, 0, "", Color::Hex(0x1b1030), 0, true);
-const Sprite kPanel = MakeSprite("demo_panel", SpriteShape::RoundedRect, 44, "", Color::Hex(0xf5c542), 8);
+const Sprite kBackground = MakeSprite("demo_background", SpriteShape::Rect, 0, "", Theme::DemoNightGradient, 0, true);
+const Sprite kPanel = MakeSprite("demo_panel", SpriteShape::RoundedRect, 44, "", Theme::DemoGold, 8);
 const Sprite kTile = MakeSprite("demo_tile", SpriteShape::RoundedRect, 24);
 const Sprite kDisc = MakeSprite("demo_disc", SpriteShape::Circle);
 const Sprite kRing = MakeSprite("demo_ring", SpriteShape::Ring, 28);
 const Sprite kThinRing = MakeSprite("demo_thin_ring", SpriteShape::Ring, 6);
-const Sprite kBar = MakeSprite("demo_bar", SpriteShape::RoundedRect, 30, "", Color::Hex(0xe0542e), 0, true);
+const Sprite kBar = MakeSprite("demo_bar", SpriteShape::RoundedRect, 30, "", Theme::DemoBarGradient, 0, true);
 
 const Sprite& IconSprite(int i) {
     static std::vector<Sprite> sprites = [] {
         std::vector<Sprite> v;
         for (const std::string& name : GameIcons::Names())
-            v.push_back(MakeSprite("icon_" + name, SpriteShape::Icon, 0, name, Color::Hex(0x7a4a12)));
+            v.push_back(MakeSprite("icon_" + name, SpriteShape::Icon, 0, name, Theme::DemoIconShade));
         return v;
     }();
     return sprites[i];
@@ -82,7 +83,7 @@ void DemoScene::Build(Scene& scene) {
 
     SceneObject* background = canvas->AddChild("Background");
     background->StretchToParent();
-    UiBuilder::AddImage(background, &kBackground, Color::Hex(0x4a2d6b))->raycastTarget = false;
+    UiBuilder::AddImage(background, &kBackground, Theme::DemoNight)->raycastTarget = false;
 
     // Title panel: a rounded rectangle with an outline, and text.
     SceneObject* panel = UiBuilder::Node(canvas, "TitlePanel", {0, 700}, {860, 250});
@@ -118,18 +119,18 @@ void DemoScene::Build(Scene& scene) {
 
     // Fills: a radial ring and a horizontal bar with a gradient.
     SceneObject* ringBack = UiBuilder::Node(canvas, "RingBack", {-330, 120}, {210, 210});
-    UiBuilder::AddImage(ringBack, &kRing, Color{1, 1, 1, 0.15f});
+    UiBuilder::AddImage(ringBack, &kRing, Theme::DemoFaintWhite);
     SceneObject* ringObj = UiBuilder::Node(canvas, "Ring", {-330, 120}, {210, 210});
-    Image* ring = UiBuilder::AddImage(ringObj, &kRing, Color::Hex(0x52d273));
+    Image* ring = UiBuilder::AddImage(ringObj, &kRing, Theme::DemoRing);
     ring->filled = true;
     ring->fillMethod = Image::FillMethod::Radial;
     SceneObject* ringText = UiBuilder::Node(ringObj, "RingLabel", {0, 0}, {150, 80});
     UiBuilder::AddText(ringText, "25", 60, kCream);
 
     SceneObject* barBack = UiBuilder::Node(canvas, "BarBack", {150, 150}, {500, 64});
-    UiBuilder::AddImage(barBack, &kTile, Color{0, 0, 0, 0.35f});
+    UiBuilder::AddImage(barBack, &kTile, Theme::DemoBarTrack);
     SceneObject* barObj = UiBuilder::Node(canvas, "Bar", {150, 150}, {500, 64});
-    Image* bar = UiBuilder::AddImage(barObj, &kBar, Color::Hex(0xffd166));
+    Image* bar = UiBuilder::AddImage(barObj, &kBar, Theme::DemoBar);
     bar->filled = true;
     bar->fillMethod = Image::FillMethod::Horizontal;
     SceneObject* left = UiBuilder::Node(canvas, "LeftText", {150, 70}, {500, 60});
@@ -139,9 +140,9 @@ void DemoScene::Build(Scene& scene) {
 
     // A letter wheel: tiles with glyphs on a turning disc.
     SceneObject* wheel = UiBuilder::Node(canvas, "Wheel", {0, -330}, {560, 560});
-    UiBuilder::AddImage(wheel, &kDisc, Color{1, 1, 1, 0.12f});
+    UiBuilder::AddImage(wheel, &kDisc, Theme::DemoDiscWhite);
     SceneObject* rim = UiBuilder::Node(wheel, "Rim", {0, 0}, {560, 560});
-    UiBuilder::AddImage(rim, &kThinRing, Color{1, 1, 1, 0.5f});
+    UiBuilder::AddImage(rim, &kThinRing, Theme::DemoRimWhite);
     const std::string word = "LUMORA";
     std::vector<SceneObject*> letters;
     for (size_t i = 0; i < word.size(); ++i) {
@@ -157,8 +158,8 @@ void DemoScene::Build(Scene& scene) {
     // A trail line and sparkles.
     SceneObject* trail = UiBuilder::Node(canvas, "Trail", {0, 0}, {10, 10});
     auto* line = trail->AddComponent<LineRenderer>();
-    line->startColor = Color::Hex(0x6ec6ff);
-    line->endColor = Color::Hex(0xff6ec7, 0.8f);
+    line->startColor = Theme::DemoTrailStart;
+    line->endColor = Theme::DemoTrailEnd;
     line->startWidth = line->endWidth = 0.09f;
 
     SceneObject* sparklesObj = UiBuilder::Node(canvas, "Sparkles", {0, -860}, {10, 10});
@@ -171,7 +172,7 @@ void DemoScene::Build(Scene& scene) {
     sparkles->emissionRate = 30;
     sparkles->gravity = {0, -40};
     sparkles->startColor = kGold;
-    sparkles->endColor = Color::Hex(0xff8a3d, 0);
+    sparkles->endColor = Theme::DemoSparkEnd;
     sparkles->startSize = 20;
     sparkles->endSize = 6;
     sparkles->burstCount = 40;

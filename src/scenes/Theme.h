@@ -66,6 +66,24 @@ public:
     static constexpr Color LetterHinted = BasilDark;
     static constexpr Color LetterLight = White;
 
+    // --- the engine demo (--demo): a night palette of its own, apart from the kitchen ---
+    static constexpr Color DemoNight = Color::Hex(0x4a2d6b);
+    static constexpr Color DemoNightGradient = Color::Hex(0x1b1030);
+    static constexpr Color DemoGold = Color::Hex(0xf5c542);
+    static constexpr Color DemoCream = Color::Hex(0xfff4dc);
+    static constexpr Color DemoPlum = Color::Hex(0x3a2350);
+    static constexpr Color DemoIconShade = Color::Hex(0x7a4a12);
+    static constexpr Color DemoRing = Color::Hex(0x52d273);
+    static constexpr Color DemoBar = Color::Hex(0xffd166);
+    static constexpr Color DemoBarGradient = Color::Hex(0xe0542e);
+    static constexpr Color DemoTrailStart = Color::Hex(0x6ec6ff);
+    static constexpr Color DemoTrailEnd = Color::Hex(0xff6ec7, 0.8f);
+    static constexpr Color DemoSparkEnd = Color::Hex(0xff8a3d, 0);
+    static constexpr Color DemoFaintWhite = Color{1, 1, 1, 0.15f};  // the ring's track
+    static constexpr Color DemoDiscWhite = Color{1, 1, 1, 0.12f};
+    static constexpr Color DemoRimWhite = White.WithAlpha(0.5f);
+    static constexpr Color DemoBarTrack = Color{0, 0, 0, 0.35f};
+
     // --- sizes (canvas units) ---
     static constexpr float kCanvasWidth = 1080;
     static constexpr float kCanvasHeight = 1920;
