@@ -178,9 +178,7 @@ SceneObject* BuildDailyReward(SceneObject& canvas, DailyRewards* daily) {
     SceneObject* holder = W::Node(popUp, "AnimationHolder", {0, 40}, {1000, 1180});
     SceneObject* body = W::Fill(holder, "Body");
     W::AddImage(body, Theme::Rounded(60, true), Theme::Cream);
-    SceneObject* gift = W::Node(body, "Gift", {0, 470}, {200, 200});
-    W::AddImage(gift, Theme::FlatCircle(), Theme::Tomato);
-    W::Icon(gift, "Icon", "gift", {0, 0}, 120, Theme::White);
+    W::IconDisc(body, "Gift", {0, 470}, 200, Theme::Tomato, "gift", 120);
     W::TextNode(body, "Title", "Daily reward", 76, Theme::Cocoa, {0, 300}, {900, 110});
     W::TextNode(body, "Subtitle", "Come back every day for a bigger reward", 38, Theme::Wood, {0, 200}, {880, 70});
 

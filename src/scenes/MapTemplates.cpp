@@ -61,18 +61,14 @@ void MapTemplates::WorldTab(SceneObject& root) {
 
     SceneObject* holder = W::Fill(&root, "AnimationHolder");
     W::AddImage(holder, Theme::Rounded(40, true), Theme::Flour);
-    SceneObject* disc = W::Node(holder, "Disc", {-370, 0}, {120, 120});
-    W::AddImage(disc, Theme::FlatCircle(), Theme::Apricot);
-    W::Icon(disc, "Icon", "chef_hat", {0, 0}, 74, Theme::White);
+    W::IconDisc(holder, "Disc", {-370, 0}, 120, Theme::Apricot, "chef_hat", 74);
 
     W::TextNode(holder, "WorldName", "", 50, Theme::Cocoa, {-20, 34}, {560, 70}, Text::Align::Left);
     W::TextNode(holder, "LetterNumberText", "", 34, Theme::Wood, {-20, -38}, {560, 50}, Text::Align::Left);
     W::Icon(holder, "StarIcon", "star", {300, 0}, 66, Theme::Butter);
     W::TextNode(holder, "StarNumber", "", 44, Theme::Cocoa, {390, 0}, {110, 70}, Text::Align::Left);
 
-    SceneObject* badge = W::Node(holder, "BadgeImage", {-370, 0}, {120, 120});
-    W::AddImage(badge, Theme::FlatCircle(), Theme::Basil);
-    W::Icon(badge, "Icon", "check", {0, 0}, 74, Theme::White);
+    SceneObject* badge = W::IconDisc(holder, "BadgeImage", {-370, 0}, 120, Theme::Basil, "check", 74);
     badge->SetActive(false);
 
     TapArea(root, true);
@@ -84,9 +80,7 @@ void MapTemplates::LevelTile(SceneObject& root) {
 
     SceneObject* holder = W::Fill(&root, "AnimationHolder");
     W::AddImage(holder, Theme::Rounded(36, true), Theme::Flour);
-    SceneObject* dot = W::Node(holder, "Dot", {-385, 0}, {84, 84});
-    W::AddImage(dot, Theme::FlatCircle(), Theme::Apricot);
-    W::Icon(dot, "Icon", "play", {4, 0}, 44, Theme::White);
+    W::IconDisc(holder, "Dot", {-385, 0}, 84, Theme::Apricot, "play", 44, {4, 0});
     W::TextNode(holder, "LevelNumberName", "", 48, Theme::Cocoa, {-70, 0}, {480, 70}, Text::Align::Left);
     W::TextNode(holder, "LevelSolvedText", "", 36, Theme::Wood, {260, 0}, {300, 60}, Text::Align::Right);
 

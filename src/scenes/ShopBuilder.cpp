@@ -34,9 +34,7 @@ SceneObject* ShopBuilder::MessagePopUp(SceneObject& parent, const char* name, co
     SceneObject* holder = W::Node(popUp, "AnimationHolder", {0, 0}, {900, 760});
     SceneObject* body = W::Fill(holder, "Body");
     W::AddImage(body, Theme::Rounded(56, true), Theme::Flour);
-    SceneObject* disc = W::Node(body, "IconDisc", {0, 300}, {180, 180});
-    W::AddImage(disc, Theme::FlatCircle(), Theme::Apricot);
-    W::Icon(disc, "Icon", icon, {0, 0}, 110, Theme::White);
+    W::IconDisc(body, "IconDisc", {0, 300}, 180, Theme::Apricot, icon, 110);
     W::TextNode(body, "Title", title, 62, Theme::Cocoa, {0, 150}, {800, 100});
     // Two or three readable lines rather than one line shrunk to fit.
     Text* text = W::TextNode(body, "Message", message, 46, Theme::Wood, {0, -20}, {780, 220});
@@ -66,9 +64,7 @@ Text* ShopBuilder::FillShopPanel(SceneObject& panel, ShopManager* shop, std::fun
 
     SceneObject* offer = W::Node(body, "VideoOffer", {0, -160}, {840, 620});
     W::AddImage(offer, Theme::Rounded(50, true), Theme::Flour);
-    SceneObject* disc = W::Node(offer, "VideoIcon", {0, 170}, {220, 220});
-    W::AddImage(disc, Theme::FlatCircle(), Theme::Apricot);
-    W::Icon(disc, "Icon", "video", {0, 0}, 130, Theme::White);
+    W::IconDisc(offer, "VideoIcon", {0, 170}, 220, Theme::Apricot, "video", 130);
     W::TextNode(offer, "OfferTitle", "Watch a video", 58, Theme::Cocoa, {0, 0}, {760, 90});
     W::TextNode(offer, "OfferText", "and earn 30 coins", 42, Theme::Wood, {0, -80}, {760, 70});
     SceneObject* watch = W::FlatTextButton(offer, "BtnWatchVideo", {0, -210}, {520, 140}, "Watch", Theme::Basil,

@@ -67,6 +67,14 @@ SceneObject* Widgets::Icon(SceneObject* parent, const std::string& name, const s
     return o;
 }
 
+SceneObject* Widgets::IconDisc(SceneObject* parent, const std::string& name, Vec2 pos, float diameter, Color color,
+                               const std::string& icon, float iconSide, Vec2 iconOffset) {
+    SceneObject* disc = Node(parent, name, pos, {diameter, diameter});
+    AddImage(disc, Theme::FlatCircle(), color);
+    Icon(disc, "Icon", icon, iconOffset, iconSide, Theme::White);
+    return disc;
+}
+
 Button* Widgets::AddButton(SceneObject* o, std::function<void()> onClick) {
     Button* button = o->AddComponent<Button>();
     if (onClick) button->AddListener(std::move(onClick));

@@ -31,6 +31,9 @@ public:
     // A one-colour icon that lets taps through.
     static SceneObject* Icon(SceneObject* parent, const std::string& name, const std::string& icon, Vec2 pos,
                              float side, Color color);
+    // A flat disc with a white icon ("Icon") on it, a little off centre when asked.
+    static SceneObject* IconDisc(SceneObject* parent, const std::string& name, Vec2 pos, float diameter, Color color,
+                                 const std::string& icon, float iconSide, Vec2 iconOffset = {0, 0});
     // Makes the object a button; `onClick` runs on a tap.
     static Button* AddButton(SceneObject* o, std::function<void()> onClick);
 
