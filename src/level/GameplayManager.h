@@ -15,7 +15,6 @@ namespace lumora {
 
 class Animator;
 class MenuManager;
-class TargetWord;
 class Text;
 struct Sprite;
 
