@@ -37,6 +37,13 @@ EM_JS(void, TellPageNotKept, (), {
     if (Module['lumoraStorageLost']) Module['lumoraStorageLost']();
 });
 EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
+// SDL's Web Audio keeps playing in a hidden page: its context is held while the page is away.
+EM_JS(void, HoldSound, (int hold), {
+    const context = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (!context) return;
+    if (hold) context.suspend();
+    else context.resume();
+});
 EM_JS(int, PageAsksForLog, (), { return /[?&]log(=1)?(&|$)/.test(location.search) ? 1 : 0; });
 // Only web addresses: a new tab that cannot reach back into the game's page.
 EM_JS(int, OpenInNewTab, (const char* address), {
@@ -63,12 +70,14 @@ void Frame() {
     }
 }
 
-// A hidden page gets no frames: the game pauses (and saves what pausing saves) right away, and
-// the save is written back before the page can be closed.
+// A hidden page gets no frames: the game pauses (and saves what pausing saves) right away, goes
+// quiet, and its folder is written back before the page can be closed.
 void OnHidden(bool hidden) {
     Engine::SendPause(hidden);
-    if (hidden) SettingsStore::Get().Save();
-    WebStorage::WriteBackIfChanged();
+    HoldSound(hidden);
+    if (!hidden) return;
+    SettingsStore::Get().Save();
+    WebStorage::WriteBack();
 }
 
 }  // namespace

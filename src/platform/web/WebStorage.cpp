@@ -24,7 +24,10 @@ void WebStorage::Watch(sqlite3* db) {
 }
 
 void WebStorage::WriteBackIfChanged() {
-    if (!gChanged) return;
+    if (gChanged) WriteBack();
+}
+
+void WebStorage::WriteBack() {
     gChanged = false;
     StartWriteBack();
 }

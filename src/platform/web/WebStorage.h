@@ -16,6 +16,8 @@ public:
     static void Watch(sqlite3* db);
     // Starts writing the folder back when it changed since the last write.
     static void WriteBackIfChanged();
+    // Starts writing it back whatever changed (the page is going away).
+    static void WriteBack();
     static bool changed();
 };
 
