@@ -27,13 +27,14 @@ SOURCES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-mixer pugixml sqlit
 # own sources, for the same archive, in a file of our own.
 ensure_deb_src() {
   [ -n "$(apt-cache showsrc zlib 2>/dev/null)" ] && return 0
-  local codename list
+  local codename entries files=() file
   codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
   [ -n "$codename" ] || { echo "web-deps: cannot tell this Debian release's name" >&2; exit 1; }
-  list="$(find /etc/apt/sources.list /etc/apt/sources.list.d -maxdepth 1 -type f \
-    \( -name '*.list' -o -name '*.sources' \) ! -name 'lumora-deb-src.sources' 2>/dev/null | sort)"
-  local entries
-  entries="$(echo "$list" | xargs -r awk -v codename="$codename" -f scripts/deb-src.awk)"
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    if [ -f "$file" ] && [ "$file" != /etc/apt/sources.list.d/lumora-deb-src.sources ]; then files+=("$file"); fi
+  done
+  entries=""
+  if [ ${#files[@]} -gt 0 ]; then entries="$(awk -v codename="$codename" -f scripts/deb-src.awk "${files[@]}")"; fi
   if [ -z "$entries" ]; then
     echo "web-deps: no apt source for $codename to take the deb-src entry from" >&2
     exit 1
