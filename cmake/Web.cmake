@@ -38,6 +38,10 @@ lumora_web_library(GTest::gmock INCLUDE . LIBS libgmock.a GTest::gtest)
 # One thread: the game never starts one in the browser (see SoundClips::SetMakeInBackground).
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
+# emcc's JavaScript optimiser needs acorn, which Debian keeps in /usr/share/nodejs: every link
+# says so itself, so a plain cmake --build works too.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 # libc++ 13 lacks two C++20 pieces the game uses: small stand-ins (see the files).
 include_directories(BEFORE ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine)

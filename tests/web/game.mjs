@@ -85,7 +85,10 @@ export class Player {
   }
 
   status() {
-    return this.page.evaluate(() => ({ state: window.lumora.state, error: window.lumora.error, firstFrameMs: window.lumora.firstFrameMs }));
+    return this.page.evaluate(() => {
+      const { state, error, firstFrameMs, bootMs } = window.lumora;
+      return { state, error, firstFrameMs, bootMs };
+    });
   }
   async running() {
     return until('the first frame', async () => {
