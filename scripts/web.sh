@@ -15,6 +15,8 @@ export NODE_PATH=/usr/share/nodejs  # emcc's JavaScript optimiser needs acorn fr
 build_game() {
   bash scripts/setup.sh --web
   bash scripts/web-deps.sh
+  # No build while an include runs up the layers.
+  python3 scripts/check-layers.py
   local cache
   cache="$(realpath -m "${LUMORA_WEB_CACHE:-.cache/web}")"
   # Node runs the test programs; emcmake's own choice adds a flag Node 20 refuses.

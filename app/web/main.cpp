@@ -8,6 +8,7 @@
 #include "app/desktop/NetworkReachability.h"
 #include "app/desktop/SystemOpener.h"
 #include "platform/Engine.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioDevice.h"
@@ -24,8 +25,13 @@ using namespace lumora;
 
 namespace {
 
-std::unique_ptr<WebBackend> gBackend;
-bool gFirstFrame = true;
+// What the page keeps while it lives: main returns, the browser calls Frame on. The engine
+// comes first and goes last.
+struct Page {
+    std::unique_ptr<EngineContext> engine;
+    std::unique_ptr<WebBackend> backend;
+    bool firstFrame = true;
+} gPage;
 
 EM_JS(void, TellPageFirstFrame, (), {
     if (Module['lumoraFirstFrame']) Module['lumoraFirstFrame']();
@@ -64,8 +70,8 @@ void Frame() {
     Engine::Frame();
     // Whatever this frame committed goes to the browser's storage now, not on a timer.
     WebStorage::WriteBackIfChanged();
-    if (gFirstFrame) {
-        gFirstFrame = false;
+    if (gPage.firstFrame) {
+        gPage.firstFrame = false;
         TellPageFirstFrame();
     }
 }
@@ -83,6 +89,7 @@ void OnHidden(bool hidden) {
 }  // namespace
 
 int main() {
+    gPage.engine = std::make_unique<EngineContext>();
     if (PageAsksForLog()) Log::SetEchoToStderr(true);
     Resources::SetContentDir("/content");
     Resources::SetDataDir(WebStorage::kDataDir);
@@ -98,8 +105,8 @@ int main() {
     std::string error;
     if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) return Fail(error);
     TextRenderer::InstallMeasurer();
-    gBackend = WebBackend::Create(&error);
-    if (!gBackend) return Fail("Lumora cannot draw in this page: " + error);
+    gPage.backend = WebBackend::Create(&error);
+    if (!gPage.backend) return Fail("Lumora cannot draw in this page: " + error);
     if (auto device = SdlAudioDevice::Open(&error))
         AudioDevice::Install(std::move(device));
     else
@@ -108,9 +115,9 @@ int main() {
     SettingsStore::Open(Resources::DataPath("settings.db"));
     if (!SettingsStore::Get().persistent()) TellPageNotKept();
     WebStorage::Watch(SettingsStore::Get().db());
-    Engine::SetBackend(gBackend.get());
+    Engine::SetBackend(gPage.backend.get());
     if (!Game::Boot(GameOptions{})) return Fail(Game::error());
-    gBackend->onHidden = OnHidden;
+    gPage.backend->onHidden = OnHidden;
     // The browser calls Frame once per animation frame; main returns and the page lives on.
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
