@@ -19,6 +19,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
 std::unique_ptr<WebBackend> WebBackend::Create(std::string* error) {
     SdlBackend::Options options;
     options.paceFrames = false;
+    // WebGL, whatever draws it: a page cannot see whether the browser has a GPU behind it.
+    options.renderer = SdlBackend::Renderer::Accelerated;
     std::unique_ptr<WebBackend> backend(new WebBackend());
     backend->window_ = SdlBackend::Create(options, error);
     if (!backend->window_) return nullptr;
