@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Fails when an #include runs up the layer stack, or an SDL header leaks out of the SDL backend.
 
-Layers, lowest first; each may include only itself and the ones below it. The two engine
-backends sit beside each other on the engine core and never include one another. Tests follow
-their folder's layer, with the reach their executable links (see CMakeLists.txt).
+Layers, lowest first; each may include only itself and the ones below it. The engine backends
+sit beside each other on the engine core and never include one another, but for the browser
+backend, which draws through the SDL one. Tests follow their folder's layer, with the reach
+their executable links (see CMakeLists.txt).
 
 The SDL backend shows no SDL in its public headers (src/platform/sdl/*.h): SDL headers and the
 backend's own internal/ headers are for its sources and its tests (tests/sdl) only.
@@ -14,7 +15,9 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STACK = ["platform", "catalogue", "services", "level", "meta", "scenes", "autoplay", "app"]
-BACKENDS = ("platform/sdl", "platform/headless")
+BACKENDS = ("platform/sdl", "platform/headless", "platform/web")
+# A backend made on top of another.
+BUILT_ON = {"platform/web": "platform/sdl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
 # How far each folder of tests/ may reach. The engine's tests run on the headless backend; the
@@ -45,11 +48,11 @@ def rank(layer):
 def allowed(source, target):
     """Why source may not include target, or None when it may."""
     if target in BACKENDS:
-        if source in BACKENDS and source != target:
+        if source in BACKENDS and source != target and BUILT_ON.get(source) != target:
             return f"the {source} backend may not include the {target} backend"
         if source == "platform":
             return f"the engine core may not include its {target} backend"
-        if target == "platform/sdl" and source not in ("platform/sdl", "app"):
+        if target == "platform/sdl" and source not in ("platform/sdl", "platform/web", "app"):
             return "only the app picks the SDL backend"
     if rank(target) > rank(source):
         return f"{source} is below {target} and may not include it"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lumora needs (only those missing), then configures and builds.
 # Usage: scripts/setup.sh [--target NAME] [build-dir] [extra cmake arguments...]
+#        scripts/setup.sh --web   (only installs what the browser build and its tests need)
 # Installing needs root or sudo; without either it prints the apt-get line to run by hand.
 # LUMORA_JOBS sets the number of parallel build jobs (default: all processors).
 set -euo pipefail
@@ -9,6 +10,18 @@ cd "$(dirname "$0")/.."
 PACKAGES=(cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libpugixml-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core scowl wordnet-base xvfb xauth python3
   desktop-file-utils appstream lintian dpkg-dev man-db)
+# The browser build (scripts/web.sh): emscripten, tclsh for SQLite's single-file source,
+# dpkg-dev to unpack Debian's source packages, and Chromium for the tests.
+WEB_PACKAGES=(emscripten tcl dpkg-dev cmake make g++ fonts-dejavu-core chromium)
+# The machine's Node.js may come with npm built in; Debian's own packages only when missing.
+command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null || WEB_PACKAGES+=(npm)
+
+source scripts/apt.sh
+if [ "${1:-}" = "--web" ]; then
+  ensure_packages --no-recommends "${WEB_PACKAGES[@]}"
+  exit 0
+fi
 
 target=()
 if [ "${1:-}" = "--target" ]; then
@@ -18,32 +31,7 @@ fi
 build="${1:-build}"
 [ $# -gt 0 ] && shift
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-install_missing() {
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || return 1
-    # With no terminal to ask for a password, sudo must not wait for one.
-    if [ -t 0 ]; then sudo=(sudo); else sudo=(sudo -n); fi
-  fi
-  command -v apt-get >/dev/null || return 1
-  ${sudo[@]+"${sudo[@]}"} apt-get update -qq &&
-    ${sudo[@]+"${sudo[@]}"} env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
-}
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  if ! install_missing; then
-    echo "Could not install the packages Lumora needs (this takes root or sudo)." >&2
-    echo "Install them by hand, then run this again:" >&2
-    echo "  sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+ensure_packages "${PACKAGES[@]}"
 
 # No build while an include runs up the layers.
 python3 scripts/check-layers.py

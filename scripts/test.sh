@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layers, builds and runs every test: first the normal
 # build, then a build with the address and undefined-behaviour sanitizers (setup.sh runs the
-# layer check before it builds). Needs no display and no input.
+# layer check before it builds), then the browser build (its unit tests under Node, the game in
+# headless Chromium). Needs no display and no input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${LUMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
@@ -22,4 +23,7 @@ leaks=0
 [ "$SDL_VIDEODRIVER" = dummy ] && leaks=1
 export ASAN_OPTIONS=detect_leaks=$leaks:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 1800 -LE long)
+
+echo "== browser build (build-web/)"
+bash scripts/web.sh test
 echo "== all tests passed"

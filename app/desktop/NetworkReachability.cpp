@@ -8,13 +8,19 @@ namespace lumora {
 
 namespace {
 bool gOffline = false;
+std::function<SystemServices::Reachability()>& Probe() {
+    static std::function<SystemServices::Reachability()> probe;
+    return probe;
 }
+}  // namespace
 
 void NetworkReachability::SetOffline(bool offline) { gOffline = offline; }
 bool NetworkReachability::offline() { return gOffline; }
+void NetworkReachability::SetProbe(std::function<SystemServices::Reachability()> probe) { Probe() = std::move(probe); }
 
 SystemServices::Reachability NetworkReachability::Check() {
     if (gOffline) return SystemServices::Reachability::NotReachable;
+    if (Probe()) return Probe()();
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return SystemServices::Reachability::NotReachable;
     bool found = false;

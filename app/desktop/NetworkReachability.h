@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/services/SystemServices.h"
 
 namespace lumora {
@@ -10,6 +12,9 @@ public:
     static SystemServices::Reachability Check();
     static void SetOffline(bool offline);
     static bool offline();
+    // Where the interfaces cannot be read (the browser), the host answers instead; nullptr
+    // goes back to the interfaces. `--offline` still wins.
+    static void SetProbe(std::function<SystemServices::Reachability()> probe);
 };
 
 }  // namespace lumora

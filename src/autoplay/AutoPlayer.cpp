@@ -449,14 +449,17 @@ bool AutoPlayer::CanSpell(GameplayManager& gm, const std::string& word) const {
     return !Spell(WheelLetters(gm), word).empty();
 }
 
-bool AutoPlayer::SwipeWord(GameplayManager& gm, const std::string& word) {
+std::vector<Vec2> AutoPlayer::SwipePath(GameplayManager& gm, const std::string& word, float step) {
     const std::vector<WheelLetter> wheel = WheelLetters(gm);
     const std::vector<int> order = Spell(wheel, word);
-    if (order.empty()) return false;
+    if (order.empty()) return {};
     std::vector<Vec2> centres;
     for (const WheelLetter& l : wheel) centres.push_back(l.object->CanvasPosition());
-    const std::vector<Vec2> path = WheelPath::Plan(centres, order, gm.offeredLettersHolder->CanvasPosition(),
-                                                   options.humanSpeed ? kHumanStep : kFastStep);
+    return WheelPath::Plan(centres, order, gm.offeredLettersHolder->CanvasPosition(), step);
+}
+
+bool AutoPlayer::SwipeWord(GameplayManager& gm, const std::string& word) {
+    const std::vector<Vec2> path = SwipePath(gm, word, options.humanSpeed ? kHumanStep : kFastStep);
     if (path.empty()) return false;
     using P = InputInjector::Frame::Pointer;
     InputInjector::Push(InputInjector::PointerFrame(P::Down, path.front()));

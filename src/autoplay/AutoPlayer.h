@@ -61,6 +61,10 @@ public:
     // One line for the log and the console.
     std::string Summary() const;
 
+    // The pointer path (canvas points at most `step` apart) that spells the word on the level's
+    // wheel, touching no other letter; empty when the wheel cannot spell it.
+    static std::vector<Vec2> SwipePath(GameplayManager& gm, const std::string& word, float step);
+
 private:
     // Per level plans, drawn when a level's board first takes input.
     struct LevelPlan {

@@ -240,6 +240,8 @@ struct Job {
     std::promise<void> done;
 };
 
+bool gMakeInBackground = true;
+
 std::shared_future<void>& Background() {
     static std::shared_future<void> all;  // ready once the worker has made every clip
     return all;
@@ -296,8 +298,13 @@ void SoundClips::StartMaking() {
     if (jobs.empty()) return;
     std::promise<void> all;
     Background() = all.get_future().share();
-    std::thread(MakeAll, std::move(jobs), std::move(all)).detach();
+    if (gMakeInBackground)
+        std::thread(MakeAll, std::move(jobs), std::move(all)).detach();
+    else
+        MakeAll(std::move(jobs), std::move(all));
 }
+
+void SoundClips::SetMakeInBackground(bool on) { gMakeInBackground = on; }
 
 bool SoundClips::Loops(const std::string& name) {
     auto recipe = Recipes().find(name);

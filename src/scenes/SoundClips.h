@@ -23,6 +23,9 @@ public:
     // Queues every clip not made yet on a worker thread and returns at once; until one is made
     // its clip is shared already, with AudioClip::Wait() holding a reader back.
     static void StartMaking();
+    // Where there are no threads (the browser build) StartMaking makes every clip before it
+    // returns instead.
+    static void SetMakeInBackground(bool on);
     // The shared clip for a name without waiting for its samples (see AudioClip::Wait).
     static std::shared_ptr<const AudioClip> Pending(const std::string& name);
     static bool Loops(const std::string& name);  // the two music clips

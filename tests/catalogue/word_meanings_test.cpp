@@ -12,6 +12,7 @@
 
 #include "catalogue/SortedLineFile.h"
 #include "catalogue/WordMeanings.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -91,16 +92,13 @@ TEST_F(ShippedMeanings, EveryTargetWordOfTheShippedLevelsHasAnEntry) {
 class SortedLineFileTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& text) {
-        const std::string path = dir + "/lines.txt";
+        const std::string path = dir.File("lines.txt");
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    void SetUp() override {
-        dir = (std::filesystem::temp_directory_path() / ("sorted_lines_" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    // A folder of its own: test programs run side by side, and not every system gives each
+    // process its own id (the browser build's Node runs all say 42).
+    TempDir dir;
 };
 
 TEST_F(SortedLineFileTest, FindsEveryKeyAndNothingElse) {
@@ -132,16 +130,16 @@ TEST_F(SortedLineFileTest, FindsEveryKeyAndNothingElse) {
 TEST_F(SortedLineFileTest, RefusesWhatIsNotAFileAndCopesWithEmptyOnes) {
     lumora::SortedLineFile file;
     std::string error;
-    EXPECT_FALSE(file.Open(dir + "/missing.txt", error));
+    EXPECT_FALSE(file.Open(dir.File("missing.txt"), error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
-    EXPECT_FALSE(file.Open(dir, error));
+    EXPECT_FALSE(file.Open(dir.path, error));
     EXPECT_FALSE(file.Find("a").has_value());
     ASSERT_TRUE(file.Open(Write(""), error));
     EXPECT_FALSE(file.Find("a").has_value());
     ASSERT_TRUE(file.Open(Write("solo\tone"), error));
     EXPECT_EQ(file.Find("solo").value_or("?"), "one");
     lumora::WordMeanings meanings;
-    EXPECT_FALSE(meanings.Open(dir, error));
+    EXPECT_FALSE(meanings.Open(dir.path, error));
     EXPECT_FALSE(meanings.Find("tea").has_value());
 }
 

@@ -50,6 +50,7 @@ struct SdlBackend::Impl {
     bool presentPending_ = false;
     bool drawn_ = false;
     bool paused_ = false;
+    bool paceFrames_ = true;
     // Pointer state carried between frames.
     bool held_ = false;
     Vec2 position_{};
@@ -99,6 +100,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         return nullptr;
     }
     b->fullscreen_ = options.fullscreen;
+    b->paceFrames_ = options.paceFrames;
     b->windowedWidth_ = options.width;
     b->windowedHeight_ = options.height;
     b->renderer_ = RendererChoice::Create(b->window_, RendererChoice::Asked(options.renderer));
@@ -267,8 +269,8 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
     // Frame pacing: vsync usually holds us in Present; when it does not (software renderer,
     // virtual displays), sleep out the rest of a 60 Hz frame. Minimised, wait for events.
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    if (paused_) SDL_WaitEventTimeout(nullptr, 100);
-    if (lastFrame_ != 0) {
+    if (paused_ && paceFrames_) SDL_WaitEventTimeout(nullptr, 100);
+    if (lastFrame_ != 0 && paceFrames_) {
         double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / freq;
         if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
     }

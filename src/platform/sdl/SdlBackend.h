@@ -25,6 +25,9 @@ public:
         std::string title;
         bool fullscreen = false;
         Renderer renderer = Renderer::Auto;  // LUMORA_RENDERER when Auto
+        // Hold each frame to 60 Hz. Off where the host paces the frames itself (a browser's
+        // animation frames), which also never wait for events.
+        bool paceFrames = true;
     };
     // nullptr with a one-line reason when no window can be opened (no display, no driver).
     static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* error);

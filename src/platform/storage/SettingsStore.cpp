@@ -354,9 +354,12 @@ int SettingsStore::OpenFile(const std::string& path, bool load) {
         },
         &mode, nullptr);
     // A disk that cannot hold the write-ahead index answers with the old mode instead of an error.
+    // An SQLite built without WAL keeps its rollback journal: the browser build's, whose file
+    // lives in memory and is copied whole to the browser's storage after each commit.
     const bool wal = mode && std::string(mode) == "wal";
     sqlite3_free(mode);
-    if (rc == SQLITE_OK && !wal) rc = SQLITE_CANTOPEN;
+    static const bool walBuiltIn = sqlite3_compileoption_used("OMIT_WAL") == 0;
+    if (rc == SQLITE_OK && !wal && walBuiltIn) rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK) rc = sqlite3_exec(writeDb_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
 

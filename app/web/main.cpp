@@ -1,0 +1,124 @@
+// The browser entry point: the game from its intro in the page's canvas, its progress in the
+// browser's storage, its frames driven by the browser (lumora.html loads it).
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/desktop/NetworkReachability.h"
+#include "app/desktop/SystemOpener.h"
+#include "platform/Engine.h"
+#include "platform/EngineContext.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/web/WebBackend.h"
+#include "platform/web/WebStorage.h"
+#include "scenes/Game.h"
+#include "scenes/GameOptions.h"
+#include "scenes/SoundClips.h"
+
+using namespace lumora;
+
+namespace {
+
+// What the page keeps while it lives: main returns, the browser calls Frame on. The engine
+// comes first and goes last.
+struct Page {
+    std::unique_ptr<EngineContext> engine;
+    std::unique_ptr<WebBackend> backend;
+    bool firstFrame = true;
+} gPage;
+
+EM_JS(void, TellPageFirstFrame, (), {
+    if (Module['lumoraFirstFrame']) Module['lumoraFirstFrame']();
+});
+EM_JS(void, TellPageFailed, (const char* reason), {
+    if (Module['lumoraFailed']) Module['lumoraFailed'](UTF8ToString(reason));
+});
+EM_JS(void, TellPageNotKept, (), {
+    if (Module['lumoraStorageLost']) Module['lumoraStorageLost']();
+});
+EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
+// SDL's Web Audio keeps playing in a hidden page: its context is held while the page is away.
+EM_JS(void, HoldSound, (int hold), {
+    const context = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (!context) return;
+    if (hold) context.suspend();
+    else context.resume();
+});
+EM_JS(int, PageAsksForLog, (), { return /[?&]log(=1)?(&|$)/.test(location.search) ? 1 : 0; });
+// Only web addresses: a new tab that cannot reach back into the game's page.
+EM_JS(int, OpenInNewTab, (const char* address), {
+    const url = UTF8ToString(address);
+    const lower = url.toLowerCase();
+    if (!lower.startsWith("https://") && !lower.startsWith("http://")) return 0;
+    window.open(url, '_blank', 'noopener,noreferrer');
+    return 1;
+});
+
+int Fail(const std::string& reason) {
+    Log::Warning(reason);
+    TellPageFailed(reason.c_str());
+    return 1;
+}
+
+void Frame() {
+    Engine::Frame();
+    // Whatever this frame committed goes to the browser's storage now, not on a timer.
+    WebStorage::WriteBackIfChanged();
+    if (gPage.firstFrame) {
+        gPage.firstFrame = false;
+        TellPageFirstFrame();
+    }
+}
+
+// A hidden page gets no frames: the game pauses (and saves what pausing saves) right away, goes
+// quiet, and its folder is written back before the page can be closed.
+void OnHidden(bool hidden) {
+    Engine::SendPause(hidden);
+    HoldSound(hidden);
+    if (!hidden) return;
+    SettingsStore::Get().Save();
+    WebStorage::WriteBack();
+}
+
+}  // namespace
+
+int main() {
+    gPage.engine = std::make_unique<EngineContext>();
+    if (PageAsksForLog()) Log::SetEchoToStderr(true);
+    Resources::SetContentDir("/content");
+    Resources::SetDataDir(WebStorage::kDataDir);
+    // The browser has no threads here, no processes and no network interfaces to read.
+    SoundClips::SetMakeInBackground(false);
+    SystemOpener::SetLauncher([](const std::vector<std::string>& argv) {
+        return !argv.empty() && OpenInNewTab(argv.back().c_str()) != 0;
+    });
+    NetworkReachability::SetProbe([] {
+        return BrowserOnline() ? SystemServices::Reachability::ViaLocalArea : SystemServices::Reachability::NotReachable;
+    });
+
+    std::string error;
+    if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) return Fail(error);
+    TextRenderer::InstallMeasurer();
+    gPage.backend = WebBackend::Create(&error);
+    if (!gPage.backend) return Fail("Lumora cannot draw in this page: " + error);
+    if (auto device = SdlAudioDevice::Open(&error))
+        AudioDevice::Install(std::move(device));
+    else
+        Log::Warning("Playing without sound: " + error);
+
+    SettingsStore::Open(Resources::DataPath("settings.db"));
+    if (!SettingsStore::Get().persistent()) TellPageNotKept();
+    WebStorage::Watch(SettingsStore::Get().db());
+    Engine::SetBackend(gPage.backend.get());
+    if (!Game::Boot(GameOptions{})) return Fail(Game::error());
+    gPage.backend->onHidden = OnHidden;
+    // The browser calls Frame once per animation frame; main returns and the page lives on.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}

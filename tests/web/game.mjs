@@ -1,0 +1,150 @@
+// The browser build in Debian's Chromium, played through the page's own pointer: a server on
+// 127.0.0.1, a browser with a profile of its own, and a player that presses and swipes where
+// the page's probe says things are.
+import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { serve } from '../../app/web/serve.mjs';
+
+export const BUILD = process.env.LUMORA_WEB_BUILD || path.resolve(import.meta.dirname, '../../build-web');
+
+// The system's Chromium from PATH: the driver never brings a browser of its own.
+export function findChromium() {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(dir, name);
+      try {
+        accessSync(file, constants.X_OK);
+        return file;
+      } catch {}
+    }
+  }
+  throw new Error('chromium is not on PATH (bash scripts/setup.sh --web installs it)');
+}
+
+export async function startServer() {
+  const server = await serve(BUILD, 0);
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// A browser profile that outlives one browser: closing and launching again is a new session on
+// the same storage.
+export class Profile {
+  constructor() {
+    this.dir = mkdtempSync(path.join(tmpdir(), 'lumora-chromium-'));
+    this.context = null;
+  }
+  async open(options = {}) {
+    await this.close();
+    this.context = await chromium.launchPersistentContext(this.dir, {
+      executablePath: findChromium(),
+      headless: true,
+      // Chromium refuses its sandbox to root, which CI is.
+      // The game's sound starts without a click here, as it does once a player has clicked.
+      args: ['--autoplay-policy=no-user-gesture-required', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+      viewport: { width: 540, height: 960 },
+      deviceScaleFactor: 2,
+      ...options,
+    });
+    return this.context;
+  }
+  async close() {
+    if (this.context) await this.context.close();
+    this.context = null;
+  }
+  async remove() {
+    await this.close();
+    rmSync(this.dir, { recursive: true, force: true });
+  }
+}
+
+export async function until(what, check, { timeout = 30000, every = 100 } = {}) {
+  const end = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await check();
+    if (last) return last;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((done) => setTimeout(done, every));
+  }
+}
+
+export class Player {
+  constructor(page) {
+    this.page = page;
+  }
+
+  static async open(context, url) {
+    const page = await context.newPage();
+    const player = new Player(page);
+    player.problems = [];
+    page.on('pageerror', (e) => player.problems.push(e.message));
+    await page.goto(url);
+    return player;
+  }
+
+  status() {
+    return this.page.evaluate(() => {
+      const { state, error, firstFrameMs, bootMs } = window.lumora;
+      return { state, error, firstFrameMs, bootMs };
+    });
+  }
+  async running() {
+    return until('the first frame', async () => {
+      const s = await this.status();
+      if (s.state === 'error') throw new Error('the page failed: ' + s.error);
+      return s.state === 'running' && s;
+    });
+  }
+  probe(question) {
+    return this.page.evaluate((q) => window.lumora.probe(q), question);
+  }
+  state() {
+    return this.probe('state');
+  }
+  storage() {
+    return this.page.evaluate(() => ({ ...window.lumora.storage }));
+  }
+  nextFrame() {
+    return this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  }
+
+  // Canvas pixels (the probe's points) to the page's CSS pixels.
+  async toPage(points) {
+    return this.page.evaluate((list) => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return list.map(([x, y]) => [box.left + (x * box.width) / canvas.width, box.top + (y * box.height) / canvas.height]);
+    }, points);
+  }
+
+  // Waits until the object takes a press (shown, on top, no curtain), then clicks its centre.
+  async press(objectPath) {
+    const found = await until(`${objectPath} to take a press`, async () => {
+      const [o, s] = [await this.probe('object ' + objectPath), await this.state()];
+      return o.found && o.shown && o.hit && !s.curtain && o;
+    });
+    const [[x, y]] = await this.toPage([found.centre]);
+    await this.page.mouse.click(x, y);
+  }
+
+  // Drags over the wheel along the probe's path, one point an animation frame as a finger
+  // would move, so the game sees every step of it.
+  async swipe(word) {
+    const points = await this.toPage(await this.probe('swipe ' + word));
+    if (!points.length) throw new Error(`the wheel cannot spell ${word}`);
+    await this.page.mouse.move(...points[0]);
+    await this.page.mouse.down();
+    for (const p of points.slice(1)) {
+      await this.page.mouse.move(...p);
+      await this.nextFrame();
+    }
+    await this.nextFrame();
+    await this.page.mouse.up();
+  }
+
+  async screenshot(file) {
+    return this.page.screenshot(file ? { path: file } : {});
+  }
+}
