@@ -14,6 +14,7 @@
 namespace lumora {
 
 class Animator;
+class LevelSource;
 class MenuManager;
 class Text;
 struct Sprite;
@@ -70,6 +71,10 @@ public:
     // hides before anything else. The level builder hands it in.
     SceneObject* videoNotAvailablePopup = nullptr;
 
+    // Where the words come from when not from the catalogue's selection (the daily puzzle);
+    // null plays the selection. The level builder hands it in.
+    LevelSource* levelSource = nullptr;
+
     // The board's parts.
     LetterGrid grid{*this};
     LetterWheel wheel{*this};
@@ -104,6 +109,20 @@ public:
     static bool OnFinalLevel();
     // Whether the selection is the last unlocked level.
     static bool OnLastUnlockedLevel();
+    // Whether extra words go into the jar: at the catalogue's frontier, and always in a level
+    // of a source (it has no replay).
+    bool ExtrasFillJar() const;
+
+    // --- a level of a source (GameplayManagerSource.cpp) ---
+    // Whether a word was found on an earlier visit to the source's level.
+    bool FoundBefore(const std::string& word) const;
+    // Hands the earlier visit's words to the finger's lists; finishes the level when they were
+    // all the targets (a kill came between the last word and the pay).
+    void RestoreFoundWords();
+    // A newly found word: the source keeps it.
+    void WordFound(const std::string& word, bool target);
+    // The finish of a source's level: the source pays, its line replaces the star count.
+    void SourceLevelFinished();
 
     // --- grid ---
     void CreateTargetWords() { grid.CreateTargetWords(); }

@@ -5,6 +5,7 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "platform/BuildScope.h"
+#include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
 #include "platform/Resources.h"
@@ -18,6 +19,7 @@
 #include "scenes/SplashScreen.h"
 #include "meta/Achievements_LeaderBoard.h"
 #include "meta/AdsManager.h"
+#include "meta/DailyPuzzle.h"
 #include "services/GameAnalytics.h"
 #include "services/SoundManager.h"
 #if __has_include("scenes/LevelScene.h")
@@ -97,6 +99,7 @@ bool Game::CreatePersistentObjects() {
     PersistentRoot<Achievements_LeaderBoard>("Achievements_LeaderBoard");
     PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
     SaveNotice::Create();
+    PersistentRoot<DailyPuzzle>(DailyPuzzle::kObjectName);
     return true;
 }
 
@@ -129,6 +132,16 @@ bool Game::Boot(const GameOptions& options) {
         LevelsParser::selectedLevel = options.level;
         // A chosen level with no chosen scene means: play it.
         if (options.startScene.empty()) first = "Level";
+    }
+    if (!options.dailyDate.empty()) {
+        DateTime date;
+        if (!DateTime::FromDateText(options.dailyDate, date))
+            return Fail("\"" + options.dailyDate + "\" is no date: the daily puzzle needs YYYY-MM-DD");
+        DailyPuzzle* daily = DailyPuzzle::instance;
+        if (!daily || !daily->Choose(date))
+            return Fail("There is no daily puzzle: " + (daily ? daily->error() : std::string("not created")));
+        if (options.startScene.empty()) first = "Level";
+        GlobalVariables::playLoadingDepartAtTheBegining = true;
     }
     if (!SceneManager::IsRegistered(first)) return Fail("There is no scene named \"" + first + "\"");
     SceneManager::LoadScene(first);

@@ -9,6 +9,7 @@
 #include "level/TargetWord.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
+#include "meta/DailyPuzzle.h"
 #include "meta/ShopManager.h"
 #include "level/FingerControls.h"
 #include "level/KeyboardControls.h"
@@ -309,6 +310,7 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     SceneObject* controller = canvas->AddChild("GameplayManager");
     auto* gm = controller->AddComponent<GameplayManager>();
     gm->menuManager = menu;
+    gm->levelSource = DailyPuzzle::TakeChosen();
     gm->wordHolder = WordRow;
     gm->letterHolder = LetterCell;
     gm->emptyLetter = FillerCell;
@@ -543,6 +545,18 @@ bool StartLevelAt(int pack, int world, int level, std::string* error) {
     LevelsParser::selectedLevel = level;
     GlobalVariables::playLoadingDepartAtTheBegining = true;
     return SceneManager::LoadScene("Level") || fail("the scene \"Level\" is not registered");
+}
+
+bool StartDailyPuzzle(const DateTime& date, std::string* error) {
+    DailyPuzzle* daily = DailyPuzzle::instance;
+    if (!daily || !daily->Choose(date)) {
+        if (error) *error = daily ? "no daily puzzle: " + daily->error() : "the daily puzzle is not set up";
+        return false;
+    }
+    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    if (SceneManager::LoadScene("Level")) return true;
+    if (error) *error = "the scene \"Level\" is not registered";
+    return false;
 }
 
 }  // namespace lumora
