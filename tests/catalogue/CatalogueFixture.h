@@ -53,4 +53,23 @@ inline bool StoredInt(const std::string& path, const std::string& key, int& valu
     return found;
 }
 
+// The same for a text value.
+inline bool StoredString(const std::string& path, const std::string& key, std::string& value) {
+    sqlite3* db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT text_value FROM settings WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0)) {
+                value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                found = true;
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
 }  // namespace catalogue_fixture
