@@ -8,6 +8,7 @@
 #include "catalogue/LevelParameters.h"
 #include "catalogue/LevelsParser.h"
 #include "level/LevelSource.h"
+#include "level/MeaningCard.h"
 #include "services/MenuManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -107,6 +108,10 @@ void GameplayManager::Start() {
 void GameplayManager::Update() {
     if (!Input::GetKeyDown(Key::Back)) return;
     PlayButtonClickSound();
+    if (meaningCard && meaningCard->shown()) {
+        CloseMeaningCard();
+        return;
+    }
     const bool pause = Shown(pausePopup), shop = Shown(shopMenu), finished = Shown(levelFinishedPopup);
     if (Shown(videoNotAvailablePopup)) {
         videoNotAvailablePopup->SetActive(false);

@@ -15,6 +15,7 @@ namespace lumora {
 
 class Animator;
 class LevelSource;
+class MeaningCard;
 class MenuManager;
 class Text;
 struct Sprite;
@@ -74,6 +75,17 @@ public:
     // Where the words come from when not from the catalogue's selection (the daily puzzle);
     // null plays the selection. The level builder hands it in.
     LevelSource* levelSource = nullptr;
+
+    // The meaning card over the board, and the jar pop-up's list of this board's extra words:
+    // its holder and the template of one tappable word. The level builder hands them in.
+    MeaningCard* meaningCard = nullptr;
+    SceneObject* jarWordList = nullptr;
+    Template jarWord;
+    // The list's grid: words per line and the step from one word's centre to the next (the
+    // first word sits at the holder's top left cell).
+    int jarWordColumns = 4;
+    Vec2 jarWordStep{0, 0};
+    static constexpr int kJarListMax = 24;  // the list's room; the latest words are shown
 
     // The board's parts.
     LetterGrid grid{*this};
@@ -143,6 +155,15 @@ public:
     void ClaimBonus() { jar.ClaimBonus(); }
     void CloseBonusCoinsPopup() { jar.CloseBonusCoinsPopup(); }
 
+    // --- meaning card (GameplayManagerCard.cpp) ---
+    // Fills the jar pop-up's list with the extra words found on this board, latest first.
+    void FillJarWords();
+    // A tap on a grid row: a found word's card opens while the board is free.
+    void RowTapped(SceneObject* row);
+    // A tap on a word of the jar's list: its card opens over the jar pop-up.
+    void JarWordTapped(const std::string& word);
+    void CloseMeaningCard();
+
     // --- level's end ---
     void CheckWordIsSolved(SceneObject* go, int /*index*/) { finish.CheckWordIsSolved(go); }
     void LevelFinished() { finish.LevelFinished(); }
@@ -151,6 +172,7 @@ public:
 
 private:
     static bool Shown(const SceneObject* o);
+    bool cardFromBoard_ = false;  // the card blocked the board itself, so closing it frees it
 };
 
 }  // namespace lumora

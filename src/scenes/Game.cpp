@@ -18,6 +18,7 @@
 #include "scenes/SoundClips.h"
 #include "scenes/SplashScreen.h"
 #include "meta/Achievements_LeaderBoard.h"
+#include "level/MeaningCard.h"
 #include "meta/AdsManager.h"
 #include "meta/DailyPuzzle.h"
 #include "services/GameAnalytics.h"
@@ -111,6 +112,10 @@ bool Game::Boot(const GameOptions& options) {
     GameIcons::Register();
     RegisterScenes();
     if (!CreatePersistentObjects()) return false;
+    // The meaning cards read the index for the whole run; without it they say so per word.
+    std::string meaningsError;
+    if (!MeaningCard::OpenMeanings(Resources::ContentDir(), meaningsError))
+        Log::Warning("Word meanings are not available: " + meaningsError);
     std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;
     if (options.pack >= 0 || options.world >= 0 || options.level >= 0) {
         const LevelsParser* parser = LevelsParser::levelParser;
