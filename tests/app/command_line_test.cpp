@@ -62,6 +62,7 @@ TEST(CommandLine, TheContentCheckTakesAtMostOneFile) {
         EXPECT_EQ(r.options.checkContentFile, c.file);
     }
     EXPECT_NE(CommandLine::Usage("lumora").find("  --check-content [FILE]"), std::string::npos);
+}
 
 TEST(CommandLine, ReadsTheDailyDate) {
     auto r = CommandLine::Parse(std::vector<std::string>{"--daily", "2028-02-29", "--headless"});
