@@ -190,10 +190,10 @@ TEST_F(DailyBoard, FoundWordsAreKeptUntilSolvedAcrossVisitsAndRuns) {
     Settle();
     EXPECT_EQ(GlobalVariables::bonusWordsCollected, 2);
     EXPECT_EQ(GlobalVariables::coins, coins) << "nothing paid for words found before";
-    EXPECT_FALSE(gm->levelComplete);
+    EXPECT_FALSE(gm->finish.levelComplete);
     Swipe("e", "a", "t");
     Swipe("a", "t", "e");
-    EXPECT_TRUE(gm->levelComplete);
+    EXPECT_TRUE(gm->finish.levelComplete);
     Advance(1.0f);
     EXPECT_EQ(Stored(SettingsKeys::DailyProgress), "2027-03-03|tea,eat,ate|eta|1");
 }
@@ -240,7 +240,7 @@ TEST_F(DailyBoard, SolvingPaysTheBonusOnceAndLeavesTheCatalogueAlone) {
     const int after = GlobalVariables::coins;
     gm = Open(Day(2027, 3, 3));
     Advance(1.5f);
-    EXPECT_TRUE(gm->levelComplete);
+    EXPECT_TRUE(gm->finish.levelComplete);
     EXPECT_EQ(FinishedLine(gm), "Already solved. Streak: 1 day");
     EXPECT_EQ(GlobalVariables::coins, after);
     EXPECT_EQ(Events("DailyPuzzleSolved").size(), 2u);
