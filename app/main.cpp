@@ -60,6 +60,7 @@ bool StartScenes(const CommandLine::Options& options) {
     game.pack = options.pack;
     game.world = options.world;
     game.level = options.level;
+    game.dailyDate = options.daily;
     DesktopServices::Options services;
     services.offline = options.offline;
     services.gameServiceOffline = options.gameServiceOffline;

@@ -23,6 +23,22 @@ bool ParseSeconds(const std::string& v, float& out) {
     return end == v.c_str() + v.size() && std::isfinite(out);
 }
 
+// "YYYY-MM-DD" of a real calendar date. The option table is also built into the manual-page
+// tool, which links nothing of the engine, so the rule is spelled out here.
+bool IsCalendarDate(const std::string& v) {
+    if (v.size() != 10 || v[4] != '-' || v[7] != '-') return false;
+    int parts[3];
+    const std::string fields[3] = {v.substr(0, 4), v.substr(5, 2), v.substr(8, 2)};
+    for (int i = 0; i < 3; ++i)
+        if (fields[i].find_first_not_of("0123456789") != std::string::npos || !ParseCount(fields[i], parts[i]))
+            return false;
+    const int y = parts[0], m = parts[1], d = parts[2];
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12 || d < 1) return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= days[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
 CommandLine::Option Switch(std::string name, std::string help, bool CommandLine::Options::*field) {
     return {std::move(name), "", std::move(help), [field](CommandLine::Options& o, const std::string&, std::string&) {
                 o.*field = true;
@@ -112,6 +128,15 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
              o.level = parts[2];
              return true;
          }},
+        {"--daily", "DATE", "start straight in the daily puzzle of DATE (YYYY-MM-DD)",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (!IsCalendarDate(v)) {
+                 error = "needs a real calendar date as YYYY-MM-DD";
+                 return false;
+             }
+             o.daily = v;
+             return true;
+         }},
         Switch("--offline", "behave as if there were no network connection", &Options::offline),
         {"--ads", "SOURCE", "which sponsored video source has a video: placement, network, both or none",
          [](Options& o, const std::string& v, std::string& error) {
@@ -191,6 +216,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (r.options.help) return r;
     if (r.options.afterSet && r.options.screenshot.empty()) return fail("--after needs --screenshot FILE");
+    if (!r.options.daily.empty() && r.options.pack >= 0) return fail("--daily and --level each choose the first board; give one");
     if (r.options.autoplay && r.options.demo) return fail("--autoplay plays the game; it cannot run with --demo");
     return r;
 }

@@ -22,6 +22,7 @@ public:
         bool autoplay = false;   // the player bot plays
         int autoplayLevels = 0;  // levels it plays; 0: all
         int pack = -1, world = -1, level = -1;  // --level P,W,L (0-based); -1: not given
+        std::string daily;       // --daily YYYY-MM-DD; empty: not given
         bool offline = false;    // no network connection
         std::string ads;         // "", "placement", "network", "both" or "none"
         bool gameServiceOffline = false;

@@ -40,6 +40,7 @@ const Rule kRules[] = {
     {K::AlreadyRated, 0, 1, 0},
     {K::LevelReward, 0, 5, 0},
     {K::NotificationsSet, 0, 1, 0},
+    {K::DailyStreak, 0, kMax, 0},
 };
 
 // Stored text may hold anything: shown escaped, and shortened.

@@ -48,6 +48,16 @@ inline constexpr const char* AlreadyRated = "alreadyRated";
 inline constexpr const char* LevelReward = "LevelReward";
 inline constexpr const char* VremeQuit = "VremeQuit";
 
+// The daily puzzle (each written with a flush). The puzzle under way: "DATE|targets|extras" with
+// the date as YYYY-MM-DD and the found words comma-separated, kept until that puzzle is solved or
+// another date's puzzle is started. The streak of consecutive days with a solved puzzle of the
+// day, the date it was last lengthened (YYYY-MM-DD), and the solved days, comma-separated and
+// oldest first (a year's worth is kept for the calendar).
+inline constexpr const char* DailyProgress = "LUMDailyProgress";
+inline constexpr const char* DailyStreak = "LUMDailyStreak";
+inline constexpr const char* DailyLastSolved = "LUMDailyLastSolved";
+inline constexpr const char* DailySolvedDays = "LUMDailySolvedDays";
+
 // Reminder notifications: 1 once set up on this device (flush).
 inline constexpr const char* NotificationsSet = "NotificationsSet";
 

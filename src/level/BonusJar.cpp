@@ -69,6 +69,7 @@ void BonusJar::ExtraButtonClicked() {
     } else {
         ShowFull();
     }
+    board.FillJarWords();
 }
 
 void BonusJar::ClaimBonus() {

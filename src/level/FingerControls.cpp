@@ -171,13 +171,14 @@ void FingerControls::CheckIfSelectedLettersAreValid() {
         } else if (Contains(gm->additionalWords, word)) {
             Log::Message("adding additional word == " + word);
             finishedAdditionalWords.push_back(word);
-            if (GameplayManager::OnLastUnlockedLevel()) {
+            if (gm->ExtrasFillJar()) {
                 ExtraWordFound();
                 PlayStrip("AdditionalWord");
             } else {
                 SetLineRendererColor(kYellow);
                 PlayStrip("AlreadyFoundWord");
             }
+            gm->WordFound(word, false);
             AdvanceStreak();
             PlaySound(&SoundManager::wordSolved);
         } else if (Contains(gm->solvedWords, word)) {
@@ -224,6 +225,7 @@ void FingerControls::FoundCorrect_Word(const std::string& _word, int32_t index) 
         }
     }
     finishedWords.push_back(_word);
+    if (gm) gm->WordFound(_word, true);
     if (gm && finishedWords.size() == gm->targetWords.size()) {
         GameplayManager::gameFinished = true;
         gm->LevelFinished();

@@ -7,6 +7,8 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelParameters.h"
 #include "catalogue/LevelsParser.h"
+#include "level/LevelSource.h"
+#include "level/MeaningCard.h"
 #include "services/MenuManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -63,23 +65,28 @@ Routine GameplayManager::DisableLoadingHolder() {
 }
 
 void GameplayManager::Start() {
-    LevelsParser* parser = LevelsParser::levelParser;
-    if (!parser) {
-        Log::Warning("Level scene started without a level catalogue; the board stays empty");
-        return;
+    LevelParameters parameters;
+    std::string title;
+    if (levelSource) {
+        title = levelSource->Title();
+        levelSource->Fill(parameters);
+    } else {
+        LevelsParser* parser = LevelsParser::levelParser;
+        if (!parser) {
+            Log::Warning("Level scene started without a level catalogue; the board stays empty");
+            return;
+        }
+        const int p = LevelsParser::selectedPack, w = LevelsParser::selectedWorld, l = LevelsParser::selectedLevel;
+        title = parser->WorldAttribute(p, w, "title") + " " + std::to_string(l + 1);
+        isBonus = parser->IsBonusLevel(p, w, l);
+        parameters.isBonus = isBonus;
+        parameters.offeredBonusLetters = offeredBonusLetters;
+        parser->SetLevelParameters(parameters);
     }
-    const int p = LevelsParser::selectedPack, w = LevelsParser::selectedWorld, l = LevelsParser::selectedLevel;
     if (Scene* scene = gameObject->scene())
         if (SceneObject* header = scene->FindByName("LevelNameAndNumber"))
-            if (auto* text = header->GetComponent<Text>())
-                text->text = parser->WorldAttribute(p, w, "title") + " " + std::to_string(l + 1);
+            if (auto* text = header->GetComponent<Text>()) text->text = title;
 
-    isBonus = parser->IsBonusLevel(p, w, l);
-
-    LevelParameters parameters;
-    parameters.isBonus = isBonus;
-    parameters.offeredBonusLetters = offeredBonusLetters;
-    parser->SetLevelParameters(parameters);
     targetWords = std::move(parameters.targetWords);
     offeredLetters = std::move(parameters.offeredLetters);
     offeredBonusLetters = std::move(parameters.offeredBonusLetters);
@@ -92,11 +99,19 @@ void GameplayManager::Start() {
     CreateTargetWords();
     CreateOfferedLetters();
     if (isBonus) StartRoutine("SetBonusLetter");
+    if (levelSource) {
+        RestoreFoundWords();
+        levelSource->Started();
+    }
 }
 
 void GameplayManager::Update() {
     if (!Input::GetKeyDown(Key::Back)) return;
     PlayButtonClickSound();
+    if (meaningCard && meaningCard->shown()) {
+        CloseMeaningCard();
+        return;
+    }
     const bool pause = Shown(pausePopup), shop = Shown(shopMenu), finished = Shown(levelFinishedPopup);
     if (Shown(videoNotAvailablePopup)) {
         videoNotAvailablePopup->SetActive(false);
@@ -149,7 +164,8 @@ Routine GameplayManager::GoHome() {
     // The level is left unfinished: its extra words come out of the jar again. A claim made in
     // this level may already have emptied the jar, so the count stops at 0. A level finished
     // meanwhile (its pop-up waiting behind the pause pop-up) has stored its jar: it keeps it.
-    if (!finish.levelComplete)
+    // A source's level keeps its extra words (and their place in the jar) for the next visit.
+    if (!finish.levelComplete && !levelSource)
         GlobalVariables::bonusWordsCollected =
             std::max(0, GlobalVariables::bonusWordsCollected - bonusWordsCollecedOnThisLevel);
     GlobalVariables::playLoadingDepartAtTheBegining = true;

@@ -14,6 +14,8 @@
 namespace lumora {
 
 class Animator;
+class LevelSource;
+class MeaningCard;
 class MenuManager;
 class Text;
 struct Sprite;
@@ -70,6 +72,21 @@ public:
     // hides before anything else. The level builder hands it in.
     SceneObject* videoNotAvailablePopup = nullptr;
 
+    // Where the words come from when not from the catalogue's selection (the daily puzzle);
+    // null plays the selection. The level builder hands it in.
+    LevelSource* levelSource = nullptr;
+
+    // The meaning card over the board, and the jar pop-up's list of this board's extra words:
+    // its holder and the template of one tappable word. The level builder hands them in.
+    MeaningCard* meaningCard = nullptr;
+    SceneObject* jarWordList = nullptr;
+    Template jarWord;
+    // The list's grid: words per line and the step from one word's centre to the next (the
+    // first word sits at the holder's top left cell).
+    int jarWordColumns = 4;
+    Vec2 jarWordStep{0, 0};
+    static constexpr int kJarListMax = 24;  // the list's room; the latest words are shown
+
     // The board's parts.
     LetterGrid grid{*this};
     LetterWheel wheel{*this};
@@ -104,6 +121,20 @@ public:
     static bool OnFinalLevel();
     // Whether the selection is the last unlocked level.
     static bool OnLastUnlockedLevel();
+    // Whether extra words go into the jar: at the catalogue's frontier, and always in a level
+    // of a source (it has no replay).
+    bool ExtrasFillJar() const;
+
+    // --- a level of a source (GameplayManagerSource.cpp) ---
+    // Whether a word was found on an earlier visit to the source's level.
+    bool FoundBefore(const std::string& word) const;
+    // Hands the earlier visit's words to the finger's lists; finishes the level when they were
+    // all the targets (a kill came between the last word and the pay).
+    void RestoreFoundWords();
+    // A newly found word: the source keeps it.
+    void WordFound(const std::string& word, bool target);
+    // The finish of a source's level: the source pays, its line replaces the star count.
+    void SourceLevelFinished();
 
     // --- grid ---
     void CreateTargetWords() { grid.CreateTargetWords(); }
@@ -124,6 +155,15 @@ public:
     void ClaimBonus() { jar.ClaimBonus(); }
     void CloseBonusCoinsPopup() { jar.CloseBonusCoinsPopup(); }
 
+    // --- meaning card (GameplayManagerCard.cpp) ---
+    // Fills the jar pop-up's list with the extra words found on this board, latest first.
+    void FillJarWords();
+    // A tap on a grid row: a found word's card opens while the board is free.
+    void RowTapped(SceneObject* row);
+    // A tap on a word of the jar's list: its card opens over the jar pop-up.
+    void JarWordTapped(const std::string& word);
+    void CloseMeaningCard();
+
     // --- level's end ---
     void CheckWordIsSolved(SceneObject* go, int /*index*/) { finish.CheckWordIsSolved(go); }
     void LevelFinished() { finish.LevelFinished(); }
@@ -132,6 +172,7 @@ public:
 
 private:
     static bool Shown(const SceneObject* o);
+    bool cardFromBoard_ = false;  // the card blocked the board itself, so closing it frees it
 };
 
 }  // namespace lumora

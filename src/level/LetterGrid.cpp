@@ -74,7 +74,9 @@ void LetterGrid::UseTwoColumns() {
 
 void LetterGrid::CreateTargetWords() {
     int count = 0;
-    if (Random::Range(0, 2) == 0) count = Random::Range(1, LevelsParser::selectedPack + 1);
+    // A source's level draws bonus cells as the catalogue's last pack does.
+    const int pack = board.levelSource ? LevelsParser::kFinalPack : LevelsParser::selectedPack;
+    if (Random::Range(0, 2) == 0) count = Random::Range(1, pack + 1);
 
     const std::vector<std::string>& targetWords = board.targetWords;
     std::vector<SceneObject*> hiddenCells;
@@ -83,12 +85,15 @@ void LetterGrid::CreateTargetWords() {
         const int n = static_cast<int>(targetWords.size());
         if (n < 4) {
             twoColumnLayout = false;
-            for (int i = n - 1; i >= 0; --i) BuildRow(board.targetWordsHolder, targetWords[i], true, hiddenCells);
+            for (int i = n - 1; i >= 0; --i)
+                BuildRow(board.targetWordsHolder, targetWords[i], !board.FoundBefore(targetWords[i]), hiddenCells);
             return;
         }
         UseTwoColumns();
-        for (int i = n - 1; i >= n / 2; --i) BuildRow(board.targetWordsHolder1, targetWords[i], true, hiddenCells);
-        for (int i = n / 2 - 1; i >= 0; --i) BuildRow(board.targetWordsHolder2, targetWords[i], true, hiddenCells);
+        for (int i = n - 1; i >= n / 2; --i)
+            BuildRow(board.targetWordsHolder1, targetWords[i], !board.FoundBefore(targetWords[i]), hiddenCells);
+        for (int i = n / 2 - 1; i >= 0; --i)
+            BuildRow(board.targetWordsHolder2, targetWords[i], !board.FoundBefore(targetWords[i]), hiddenCells);
         rowsBuilt = n;
     } else {
         std::vector<std::string> all = targetWords;

@@ -65,6 +65,10 @@ Routine LevelFinish::LevelFinishedRoutine() {
     co_await WaitForSeconds(kFinishDelay);
     const int oldStars = static_cast<int>(GlobalVariables::stars);
     ShowLevelFinishedPopup();
+    if (board.levelSource) {
+        board.SourceLevelFinished();
+        co_return;
+    }
     const int reward = static_cast<int>(board.targetWords.size());
     // The unlock, stars, coins and jar of a finish reach the disk in one transaction: a kill
     // or a full disk keeps all of them or none.
@@ -163,7 +167,7 @@ Routine LevelFinish::LoadNextLevel() {
         co_await WaitForSeconds(kFinishDelay);
     }
 
-    if (GameplayManager::OnFinalLevel()) {
+    if (board.levelSource || GameplayManager::OnFinalLevel()) {
         SceneManager::LoadScene("MainScene");
         co_return;
     }

@@ -16,6 +16,15 @@ struct DateTime {
     std::string ToText() const;
     // Parses ToText's form; false on anything else.
     static bool FromText(const std::string& text, DateTime& out);
+    // The calendar date alone, "YYYY-MM-DD"; FromDateText reads exactly that form of a real
+    // date (time 00:00:00), false on anything else.
+    std::string DateText() const;
+    static bool FromDateText(const std::string& text, DateTime& out);
+    // Days since 1970-01-01 (negative before it), and back: steps of whole calendar days.
+    long long DayNumber() const;
+    static DateTime FromDayNumber(long long days);
+    // 0 Monday to 6 Sunday.
+    int Weekday() const;
 
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);

@@ -5,6 +5,7 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "platform/BuildScope.h"
+#include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
 #include "platform/Resources.h"
@@ -17,7 +18,9 @@
 #include "scenes/SoundClips.h"
 #include "scenes/SplashScreen.h"
 #include "meta/Achievements_LeaderBoard.h"
+#include "level/MeaningCard.h"
 #include "meta/AdsManager.h"
+#include "meta/DailyPuzzle.h"
 #include "services/GameAnalytics.h"
 #include "services/SoundManager.h"
 #if __has_include("scenes/LevelScene.h")
@@ -97,6 +100,7 @@ bool Game::CreatePersistentObjects() {
     PersistentRoot<Achievements_LeaderBoard>("Achievements_LeaderBoard");
     PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
     SaveNotice::Create();
+    PersistentRoot<DailyPuzzle>(DailyPuzzle::kObjectName);
     return true;
 }
 
@@ -108,6 +112,10 @@ bool Game::Boot(const GameOptions& options) {
     GameIcons::Register();
     RegisterScenes();
     if (!CreatePersistentObjects()) return false;
+    // The meaning cards read the index for the whole run; without it they say so per word.
+    std::string meaningsError;
+    if (!MeaningCard::OpenMeanings(Resources::ContentDir(), meaningsError))
+        Log::Warning("Word meanings are not available: " + meaningsError);
     std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;
     if (options.pack >= 0 || options.world >= 0 || options.level >= 0) {
         const LevelsParser* parser = LevelsParser::levelParser;
@@ -129,6 +137,16 @@ bool Game::Boot(const GameOptions& options) {
         LevelsParser::selectedLevel = options.level;
         // A chosen level with no chosen scene means: play it.
         if (options.startScene.empty()) first = "Level";
+    }
+    if (!options.dailyDate.empty()) {
+        DateTime date;
+        if (!DateTime::FromDateText(options.dailyDate, date))
+            return Fail("\"" + options.dailyDate + "\" is no date: the daily puzzle needs YYYY-MM-DD");
+        DailyPuzzle* daily = DailyPuzzle::instance;
+        if (!daily || !daily->Choose(date))
+            return Fail("There is no daily puzzle: " + (daily ? daily->error() : std::string("not created")));
+        if (options.startScene.empty()) first = "Level";
+        GlobalVariables::playLoadingDepartAtTheBegining = true;
     }
     if (!SceneManager::IsRegistered(first)) return Fail("There is no scene named \"" + first + "\"");
     SceneManager::LoadScene(first);

@@ -9,6 +9,8 @@ struct GameOptions {
     // A selection to start with (0-based, all three or none); without a start scene the game
     // then opens "Level" at it.
     int pack = -1, world = -1, level = -1;
+    // A date (YYYY-MM-DD) whose daily puzzle the game opens straight away; "" for none.
+    std::string dailyDate;
     std::string productSettings;  // "" reads content/product.cfg
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Math2D.h"
 
 namespace lumora {
 
@@ -25,6 +26,10 @@ public:
     static constexpr float kHeaderY = 870;
     static constexpr float kSideButtonX = 430;
     static constexpr float kJarX = -430, kJarY = -800;
+    // The jar pop-up's list of found extra words.
+    static constexpr Vec2 kJarWordSize{190, 74};
+    static constexpr float kJarWordFont = 36;
+    static constexpr int kJarWordColumns = 4;
 };
 
 }  // namespace lumora

@@ -5,10 +5,12 @@
 
 #include "level/GameplayManager.h"
 #include "level/LetterHint.h"
+#include "level/MeaningCard.h"
 #include "level/OfferedLetter.h"
 #include "level/TargetWord.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
+#include "meta/DailyPuzzle.h"
 #include "meta/ShopManager.h"
 #include "level/FingerControls.h"
 #include "level/KeyboardControls.h"
@@ -67,6 +69,11 @@ Text* QuietText(Text* text) {
 void WordRow(SceneObject& root) {
     root.sizeDelta = {L::kColumnWidth, L::kRowHeight};
     root.AddComponent<TargetWord>();
+    // A found word's row opens its meaning card.
+    W::AddImage(&root, "rect", Theme::Clear);
+    root.AddComponent<Button>()->AddListener([row = &root] {
+        if (GameplayManager* gm = GameplayManager::gameplayManager) gm->RowTapped(row);
+    });
     auto* row = root.AddComponent<HorizontalLayoutGroup>();
     row->spacing = 10;
     row->childAlignment = LayoutGroup::Alignment::MiddleCenter;
@@ -198,16 +205,26 @@ SceneObject* Header(SceneObject* body, const std::string& name, const std::strin
     return header;
 }
 
+// One word of the jar's list: a pill that opens the word's meaning card.
+void JarWord(SceneObject& root) {
+    root.sizeDelta = L::kJarWordSize;
+    W::AddImage(&root, "pill", Theme::Peach);
+    root.AddComponent<Button>();
+    QuietText(W::TextNode(&root, "Text", "", L::kJarWordFont, Theme::Cocoa, {0, 0},
+                          {L::kJarWordSize.x - 20, L::kJarWordSize.y - 10}));
+}
+
 SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     SceneObject *holder = nullptr, *body = nullptr;
-    SceneObject* popUp = PopUpRoot(popUps, "ExtraWordsPopup", {900, 860}, &holder, &body);
-    Header(body, "HeaderHolder", "Bonus words", 330, 820);
-    SceneObject* disc = W::Node(body, "JarDisc", {0, 120}, {240, 240});
+    SceneObject* popUp = PopUpRoot(popUps, "ExtraWordsPopup", {900, 1300}, &holder, &body);
+    Header(body, "HeaderHolder", "Bonus words", 560, 820);
+    SceneObject* disc = W::Node(body, "JarDisc", {0, 380}, {200, 200});
     Quiet(W::AddImage(disc, "circle", Theme::Peach));
-    Quiet(W::ImageNode(disc, "Jar", "icon_jar", Theme::Apricot, {0, 0}, {170, 170}));
-    QuietText(W::TextNode(body, "Info", "Extra words fill the jar", 42, Theme::Wood, {0, -190}, {760, 70}));
+    Quiet(W::ImageNode(disc, "Jar", "icon_jar", Theme::Apricot, {0, 0}, {140, 140}));
+    QuietText(W::TextNode(body, "Info", "Extra words fill the jar. Tap one to see what it means.", 38, Theme::Wood,
+                          {0, 220}, {800, 60}));
 
-    SceneObject* bar = W::Node(holder, "ProgressBarHolder", {0, -80}, {700, 80});
+    SceneObject* bar = W::Node(holder, "ProgressBarHolder", {0, 130}, {700, 80});
     SceneObject* barAnim = W::Fill(bar, "AnimationHolder");
     SceneObject* progress = W::Fill(barAnim, "ProgressHolder");
     Quiet(W::ImageNode(progress, "Back", "level_bar_back", Theme::Shadow, {0, 0}, {700, 80}));
@@ -217,10 +234,19 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     fill->fillAmount = 0;
     QuietText(W::TextNode(progress, "Text", "0/4", 50, Theme::Cocoa, {0, 0}, {400, 70}));
 
-    W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -300}, {460, 150},
+    // The board's extra words, latest first.
+    const Vec2 step{L::kJarWordSize.x + 12, L::kJarWordSize.y + 12};
+    gm->jarWordList = W::Node(holder, "WordList", {0, -195},
+                              {step.x * L::kJarWordColumns, step.y * (GameplayManager::kJarListMax / L::kJarWordColumns)});
+    gm->jarWord = JarWord;
+    gm->jarWordColumns = L::kJarWordColumns;
+    gm->jarWordStep = step;
+
+    W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -540}, {460, 140},
                   [gm] { gm->ClaimBonus(); })
         ->gameObject->SetActive(false);
-    W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 370}, 110, [gm, popUp] {
+    W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 600}, 110, [gm, popUp] {
+        gm->CloseMeaningCard();
         gm->CloseBonusCoinsPopup();
         if (gm->menuManager) gm->menuManager->ClosePopUpMenu(popUp);
     });
@@ -248,6 +274,31 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
 
     Finish(popUp);
     return popUp;
+}
+
+// The meaning card: over everything on the board, the jar pop-up included.
+MeaningCard* BuildMeaningCard(SceneObject* popUps, GameplayManager* gm) {
+    SceneObject* root = W::Fill(popUps, "MeaningCard");
+    W::AddImage(root, "dim", Theme::Dim);  // keeps taps off the board beneath
+    SceneObject* holder = W::Node(root, "AnimationHolder", {0, 0}, Theme::kMeaningCard);
+    Quiet(W::ImageNode(holder, "Shadow", "panel", Theme::Shadow, {0, -18}, Theme::kMeaningCard));
+    SceneObject* body = W::Fill(holder, "Body");
+    W::AddImage(body, "panel", Theme::Flour);
+    const float w = Theme::kMeaningCard.x, h = Theme::kMeaningCard.y;
+    auto* card = root->AddComponent<MeaningCard>();
+    SceneObject* header = Header(body, "HeaderHolder", "", h / 2 - 90, w - 80);
+    card->word = header->Find("Title")->GetComponent<Text>();
+    card->partOfSpeech = QuietText(W::TextNode(body, "PartOfSpeech", "", Theme::kBodyFont * 0.8f, Theme::TomatoDark,
+                                               {0, h / 2 - 215}, {w - 100, 60}));
+    Text* definitions = QuietText(W::TextNode(body, "Definitions", "", Theme::kMeaningFont, Theme::Cocoa, {0, -35},
+                                              {w - 120, h - 490}));
+    definitions->wrap = true;
+    card->definitions = definitions;
+    W::TextButton(body, "BtnClose", "Close", W::ButtonStyle::Wood, {0, -h / 2 + 110}, {400, 130},
+                  [gm] { gm->CloseMeaningCard(); });
+    root->SetActive(false);
+    gm->meaningCard = card;
+    return card;
 }
 
 constexpr const char* kShareText = "I found every word of this dish in Lumora! Can you?";
@@ -309,6 +360,7 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     SceneObject* controller = canvas->AddChild("GameplayManager");
     auto* gm = controller->AddComponent<GameplayManager>();
     gm->menuManager = menu;
+    gm->levelSource = DailyPuzzle::TakeChosen();
     gm->wordHolder = WordRow;
     gm->letterHolder = LetterCell;
     gm->emptyLetter = FillerCell;
@@ -491,6 +543,7 @@ void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
         [gm] {
             if (gm->menuManager && gm->noInternetPopup) gm->menuManager->ClosePopUpMenu(gm->noInternetPopup);
         });
+    BuildMeaningCard(popUps, gm);
 }
 
 // Over everything: the tap blocker and the curtain.
@@ -543,6 +596,18 @@ bool StartLevelAt(int pack, int world, int level, std::string* error) {
     LevelsParser::selectedLevel = level;
     GlobalVariables::playLoadingDepartAtTheBegining = true;
     return SceneManager::LoadScene("Level") || fail("the scene \"Level\" is not registered");
+}
+
+bool StartDailyPuzzle(const DateTime& date, std::string* error) {
+    DailyPuzzle* daily = DailyPuzzle::instance;
+    if (!daily || !daily->Choose(date)) {
+        if (error) *error = daily ? "no daily puzzle: " + daily->error() : "the daily puzzle is not set up";
+        return false;
+    }
+    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    if (SceneManager::LoadScene("Level")) return true;
+    if (error) *error = "the scene \"Level\" is not registered";
+    return false;
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 namespace lumora {
 
 class Scene;
+struct DateTime;
 
 // The gameplay scene "Level": the board, the wheel, the pop-ups and the curtain, with the
 // controllers wired to them.
@@ -13,5 +14,9 @@ void BuildLevelScene(Scene& scene);
 // set and "Level" loads behind the curtain. False, with a one-line reason, when the catalogue
 // has no such level.
 bool StartLevelAt(int pack, int world, int level, std::string* error = nullptr);
+
+// Opens the daily puzzle of `date` on the board behind the curtain. False, with a one-line
+// reason, when there is no daily pool.
+bool StartDailyPuzzle(const DateTime& date, std::string* error = nullptr);
 
 }  // namespace lumora

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/Clips.h"
+#include "scenes/DailyCalendarPanel.h"
 #include "scenes/LoadingCurtain.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PopUpPanel.h"
@@ -36,7 +37,7 @@ SceneObject* BuildMainMenu(SceneObject& canvas) {
     Clips::AddMenuStates(*menu->AddComponent<Animator>());
 
     Widgets::LetterTiles(menu, "Logo", "LUMORA", {0, 520}, 140, 12);
-    Widgets::TextNode(menu, "Tagline", "Find every word on the plate", Theme::kBodyFont * 0.9f, Theme::Wood, {0, 385},
+    Widgets::TextNode(menu, "Tagline", "Find every word on the plate", Theme::kBodyFont * 0.9f, Theme::Wood, {0, 395},
                       {900, 70});
 
     // A serving plate with letters round its rim; the play button sits in its middle.
@@ -136,6 +137,16 @@ void MainScene::Build(Scene& scene) {
     Widgets::TextNode(settingsButton, "Caption", "Sound", 34, Theme::Cocoa, {0, -105}, {300, 60});
 
     SceneObject* loadingMenu = LoadingCurtain::BuildLoadingMenu(*canvas);
+
+    // The daily puzzle: its entry above the plate, its calendar among the pop-ups.
+    DailyCalendarPanel* daily = DailyCalendarPanel::Build(*popUps, menus);
+    Button* dailyButton = Widgets::TextButton(mainMenu, "BtnDaily", "Daily puzzle", Widgets::ButtonStyle::Basil,
+                                              {0, 268}, {540, 100}, [daily] {
+                                                  Click();
+                                                  daily->Open();
+                                              });
+    if (SceneObject* label = dailyButton->gameObject->Find("Face/Label"))
+        if (auto* text = label->GetComponent<Text>()) text->fontSize = Theme::kBodyFont;
 
     // --- the map of packs, worlds and levels hooks in here ---
     MapBuilder::BuildMap(scene, *canvas, mainMenu->Find("ButtonPlay"));

@@ -97,6 +97,15 @@ public:
     static constexpr float kButtonHeight = 150;
     static constexpr float kButtonWidth = 520;
 
+    // --- the daily puzzle's calendar and the meaning card ---
+    static constexpr float kCalendarCell = 104;   // one day of the month grid
+    static constexpr float kCalendarGap = 10;
+    static constexpr Color SolvedDay = Basil;     // a day whose puzzle was solved
+    static constexpr Color Today = Tomato;        // the ring round today
+    static constexpr Color OpenDay = Cream;
+    static constexpr Vec2 kMeaningCard{900, 920};
+    static constexpr float kMeaningFont = 44;
+
     // The sprite of that name; nullptr (drawn as a plain rectangle) with a warning when unknown.
     static const Sprite* GetSprite(const std::string& name);
     // Adds a sprite, or replaces the look of one of that name (its address stays the same).

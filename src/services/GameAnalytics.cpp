@@ -66,4 +66,13 @@ void GameAnalytics::RatePresses() { Send("Rate_Game", "Rate_Game"); }
 
 void GameAnalytics::RewardVideoAdsWatched() { Send("Reward_Video_Ads_Watched", "Reward_Video_Ads_Watched"); }
 
+void GameAnalytics::DailyPuzzleEvent(const std::string& name, const std::string& date, int streak) {
+    int number = 0;
+    for (char c : date)
+        if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
+    Services& s = Services::Get();
+    if (s.engineAnalytics) s.engineAnalytics->CustomEvent(name, {{"Date", number}, {"Streak", streak}});
+    if (s.appAnalytics) s.appAnalytics->LogEvent(name, {{"Date", date}, {"Streak", std::int64_t{streak}}});
+}
+
 }  // namespace lumora

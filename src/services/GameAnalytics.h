@@ -28,6 +28,9 @@ public:
     void GameComplete();
     void RatePresses();
     void RewardVideoAdsWatched();
+    // "DailyPuzzleStarted" or "DailyPuzzleSolved" with the puzzle's date (YYYY-MM-DD; the
+    // engine service, which takes numbers only, gets YYYYMMDD) and the streak.
+    void DailyPuzzleEvent(const std::string& name, const std::string& date, int streak);
 
     static std::string LevelUpEventName();
 

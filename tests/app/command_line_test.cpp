@@ -64,6 +64,13 @@ TEST(CommandLine, TheContentCheckTakesAtMostOneFile) {
     EXPECT_NE(CommandLine::Usage("lumora").find("  --check-content [FILE]"), std::string::npos);
 }
 
+TEST(CommandLine, ReadsTheDailyDate) {
+    auto r = CommandLine::Parse(std::vector<std::string>{"--daily", "2028-02-29", "--headless"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.daily, "2028-02-29");
+    EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{}).options.daily.empty());
+}
+
 TEST(CommandLine, NoArgumentsMeansTheDefaults) {
     auto r = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(r.ok);
@@ -98,6 +105,9 @@ TEST(CommandLine, RejectsBadInputWithAMessageNamingIt) {
         {{"--level", "1,-2,3"}, "--level"},
         {{"--level", "a,b,c"}, "a,b,c"},
         {{"--ads", "sometimes"}, "--ads"},
+        {{"--daily", "2027-02-29"}, "2027-02-29"},
+        {{"--daily", "2027-2-28"}, "YYYY-MM-DD"},
+        {{"--daily"}, "--daily needs a value (DATE)"},
         {{"--game-service", "maybe"}, "--game-service"},
     };
     for (const Case& c : cases) {

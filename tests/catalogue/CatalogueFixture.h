@@ -34,23 +34,38 @@ inline std::string Catalogue(int packs, int worlds, int levels,
     return xml + "</xml>\n";
 }
 
-// Reads an int straight from the database file, past the store's memory: proves a flush.
-inline bool StoredInt(const std::string& path, const std::string& key, int& value) {
+// Reads one column of a key's row straight from the database file, past the store's memory
+// (proves a flush); `read` takes the value from the row and says whether it was there.
+template <class Read>
+inline bool StoredColumn(const std::string& path, const std::string& key, const char* column, Read read) {
     sqlite3* db = nullptr;
     bool found = false;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT int_value FROM settings WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        const std::string sql = std::string("SELECT ") + column + " FROM settings WHERE key = ?1";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                value = sqlite3_column_int(st, 0);
-                found = true;
-            }
+            found = sqlite3_step(st) == SQLITE_ROW && read(st);
         }
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
     return found;
+}
+
+inline bool StoredInt(const std::string& path, const std::string& key, int& value) {
+    return StoredColumn(path, key, "int_value", [&value](sqlite3_stmt* st) {
+        value = sqlite3_column_int(st, 0);
+        return true;
+    });
+}
+
+inline bool StoredString(const std::string& path, const std::string& key, std::string& value) {
+    return StoredColumn(path, key, "text_value", [&value](sqlite3_stmt* st) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        if (text) value = reinterpret_cast<const char*>(text);
+        return text != nullptr;
+    });
 }
 
 }  // namespace catalogue_fixture

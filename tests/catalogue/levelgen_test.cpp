@@ -164,4 +164,36 @@ TEST_F(LevelGenScowl, ShippedLevelFileIsWhatTheGeneratorMakes) {
     EXPECT_TRUE(made == shipped) << "content/Lexitome.xml differs from a fresh run: run build/levelgen";
 }
 
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The daily pool comes from the same run, after the catalogue and from its own seed: the
+// shipped pool is what the run gives, and making it leaves the catalogue as it was.
+TEST_F(LevelGenScowl, ShippedDailyPoolIsWhatTheGeneratorMakesAfterAnUnchangedCatalogue) {
+    Catalogue catalogue;
+    std::vector<levelgen::GeneratedLevel> pool;
+    std::string error;
+    ASSERT_TRUE(inputs_.GenerateWithDaily(LevelGenerator::kShippedSeed, {}, LevelGenerator::kDailySeed, {}, catalogue,
+                                          pool, error))
+        << error;
+    EXPECT_TRUE(levelgen::CatalogueWriter::ToXml(catalogue) == Generate(LevelGenerator::kShippedSeed, {}))
+        << "making the daily pool changed the catalogue";
+    const std::string made = levelgen::CatalogueWriter::DailyToXml(pool, LevelGenerator::kDailyFirstDate);
+    EXPECT_TRUE(made == ReadWhole(std::string(LUMORA_SOURCE_DIR) + "/content/Daily.xml"))
+        << "content/Daily.xml differs from a fresh run: run build/levelgen";
+}
+
+TEST_F(LevelGenScowl, DailyPoolRunsOutOfWheelsWithAClearMessage) {
+    Catalogue catalogue;
+    std::vector<levelgen::GeneratedLevel> pool;
+    std::string error;
+    LevelGenerator::DailyShape impossible;
+    impossible.minTargets = impossible.maxTargets = 60;  // no wheel holds that many targets
+    EXPECT_FALSE(inputs_.GenerateWithDaily(1, {1, 1, 4}, 2, impossible, catalogue, pool, error));
+    EXPECT_NE(error.find("daily puzzle 0"), std::string::npos) << error;
+}
+
 }  // namespace

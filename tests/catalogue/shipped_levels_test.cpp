@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@
 namespace {
 
 const std::string kShippedFile = std::string(LUMORA_SOURCE_DIR) + "/content/Lexitome.xml";
+const std::string kDailyFile = std::string(LUMORA_SOURCE_DIR) + "/content/Daily.xml";
 const std::string kScreen = std::string(LUMORA_SOURCE_DIR) + "/content/" + lumora::WordScreen::kFolder;
 const std::string kNotTargets = std::string(LUMORA_SOURCE_DIR) + "/tools/levelgen/not_targets.txt";
 const std::string kScowl = "/usr/share/dict/scowl";
@@ -61,6 +63,7 @@ struct Level {
     std::vector<std::string> letters, words, extras, solved, bonusLetters;
     bool hasSolved = false, hasBonusLetters = false, plainText = true;
     int worldMaxLetters = -1;
+    bool daily = false;  // a puzzle of the daily pool; `level` is its place in the pool
 
     bool bonus() const { return bonusAttr == "yes"; }
     // Letters the player can use once any bonus letter has joined the wheel.
@@ -72,6 +75,10 @@ struct Level {
     }
     std::string where() const {
         std::ostringstream s;
+        if (daily) {
+            s << "daily puzzle " << level;
+            return s.str();
+        }
         s << "pack " << pack << ", world " << world << ", level " << level;
         return s.str();
     }
@@ -94,6 +101,7 @@ protected:
         listsLoaded_ = lists_.Load(kScowl, error) && screen_.Load(kScreen, error) &&
                        notTargets_.Load(kNotTargets, error);
         loadError_ = error;
+        LoadPool();
         if (!loaded_) return;
         int p = 0;
         for (pugi::xml_node pack : doc_.child("xml").children("category")) {
@@ -105,19 +113,7 @@ protected:
                     level.pack = p, level.world = w, level.level = l++;
                     level.bonusAttr = node.attribute("bonus").value();
                     level.worldMaxLetters = world.attribute("maxletters").as_int(-1);
-                    auto list = [&](const char* name, std::vector<std::string>& out, bool* present) {
-                        pugi::xml_node e = node.child(name);
-                        if (present) *present = bool(e);
-                        for (pugi::xml_node c : e.children())
-                            if (c.type() != pugi::node_pcdata) level.plainText = false;
-                        out = Split(e.child_value());
-                    };
-                    list("letters", level.letters, nullptr);
-                    list("words", level.words, nullptr);
-                    list("additional_words", level.extras, nullptr);
-                    list("solved_words", level.solved, &level.hasSolved);
-                    list("additional_letters", level.bonusLetters, &level.hasBonusLetters);
-                    for (const std::string& s : level.letters) level.wheel += s;
+                    ReadLists(node, level);
                     levels_.push_back(level);
                 }
                 ++w;
@@ -126,9 +122,47 @@ protected:
         }
     }
 
+    static void ReadLists(pugi::xml_node node, Level& level) {
+        auto list = [&](const char* name, std::vector<std::string>& out, bool* present) {
+            pugi::xml_node e = node.child(name);
+            if (present) *present = bool(e);
+            for (pugi::xml_node c : e.children())
+                if (c.type() != pugi::node_pcdata) level.plainText = false;
+            out = Split(e.child_value());
+        };
+        list("letters", level.letters, nullptr);
+        list("words", level.words, nullptr);
+        list("additional_words", level.extras, nullptr);
+        list("solved_words", level.solved, &level.hasSolved);
+        list("additional_letters", level.bonusLetters, &level.hasBonusLetters);
+        for (const std::string& s : level.letters) level.wheel += s;
+    }
+
+    static void LoadPool() {
+        poolLoaded_ = poolDoc_.load_file(kDailyFile.c_str());
+        int i = 0;
+        for (pugi::xml_node node : poolDoc_.child("daily").children()) {
+            Level level;
+            level.daily = true;
+            level.level = i++;
+            level.bonusAttr = "no";  // daily puzzles are plain levels
+            level.plainText = node.name() == std::string("puzzle");
+            ReadLists(node, level);
+            pool_.push_back(level);
+        }
+    }
+
+    // The catalogue's levels, then the daily pool's puzzles.
+    static std::vector<Level> Everything() {
+        std::vector<Level> all = levels_;
+        all.insert(all.end(), pool_.begin(), pool_.end());
+        return all;
+    }
+
     void SetUp() override {
         if (!std::filesystem::exists(kShippedFile)) GTEST_SKIP() << "content/Lexitome.xml has not been generated yet";
         ASSERT_TRUE(loaded_) << kShippedFile << " does not parse";
+        ASSERT_TRUE(poolLoaded_) << kDailyFile << " does not parse";
         ASSERT_TRUE(listsLoaded_) << loadError_;
     }
 
@@ -139,8 +173,9 @@ protected:
         return out;
     }
 
-    static inline pugi::xml_document doc_;
-    static inline bool loaded_ = false, listsLoaded_ = false;
+    static inline pugi::xml_document doc_, poolDoc_;
+    static inline bool loaded_ = false, listsLoaded_ = false, poolLoaded_ = false;
+    static inline std::vector<Level> pool_;
     static inline std::string loadError_;
     static inline levelgen::WordLists lists_;
     static inline lumora::WordScreen screen_;
@@ -177,7 +212,7 @@ TEST_F(ShippedLevels, HasTheCatalogueShapeAndDistinctFriendlyNames) {
 }
 
 TEST_F(ShippedLevels, ListsArePlainLowerCaseLetters) {
-    for (const Level& lv : levels_) {
+    for (const Level& lv : Everything()) {
         EXPECT_TRUE(lv.plainText) << lv.where() << ": a list holds markup";
         EXPECT_TRUE(lv.bonusAttr == "yes" || lv.bonusAttr == "no") << lv.where();
         for (const std::string& letter : lv.letters)
@@ -196,7 +231,7 @@ TEST_F(ShippedLevels, ListsArePlainLowerCaseLetters) {
 TEST_F(ShippedLevels, WordsAreCommonSpellableUniqueAndPassTheScreen) {
     using Use = lumora::WordScreen::Use;
     const std::vector<std::string> neverAccepted = screen_.NeverAccepted();
-    for (const Level& lv : levels_) {
+    for (const Level& lv : Everything()) {
         const std::string wheel = lv.fullWheel();
         std::set<std::string> seen;
         auto check = [&](const std::string& word, bool mustBeCommon) {
@@ -229,7 +264,7 @@ TEST_F(ShippedLevels, EveryValidWordOfTheWheelIsListed) {
     for (const auto& [word, entry] : lists_.Words())
         if (word.size() >= 3 && word.size() <= 8 && screen_.Allows(word, lumora::WordScreen::Use::Extra))
             candidates.emplace_back(word, CountsOf(word));
-    for (const Level& lv : levels_) {
+    for (const Level& lv : Everything()) {
         const std::string wheel = lv.fullWheel();
         const Counts counts = CountsOf(wheel);
         std::set<std::string> listed(lv.words.begin(), lv.words.end());
@@ -278,9 +313,9 @@ TEST_F(ShippedLevels, DifficultyRisesWithinTheRampAndTheGridStaysLegible) {
     EXPECT_LE(threeLetterWheels, 6) << "three-letter wheels are a rare opener";
 }
 
-TEST_F(ShippedLevels, NoTwoLevelsShareAWheel) {
+TEST_F(ShippedLevels, NoTwoLevelsOrDailyPuzzlesShareAWheel) {
     std::map<std::string, std::string> owner;
-    for (const Level& lv : levels_) {
+    for (const Level& lv : Everything()) {
         std::string key = lv.wheel;
         std::sort(key.begin(), key.end());
         auto [it, inserted] = owner.emplace(key, lv.where());
@@ -299,6 +334,27 @@ TEST_F(ShippedLevels, MaxLettersIsTheLargestWheelOfEachWorld) {
     }
     for (const auto& [world, size] : largest)
         EXPECT_EQ(declared[world], size) << "pack " << world.first << ", world " << world.second;
+}
+
+// A daily puzzle is a plain level of the catalogue's hardest ramp.
+TEST_F(ShippedLevels, DailyPoolHoldsAYearOfLargePuzzles) {
+    pugi::xml_node root = poolDoc_.child("daily");
+    int year = 0, month = 0, day = 0;
+    EXPECT_EQ(std::sscanf(root.attribute("first").value(), "%4d-%2d-%2d", &year, &month, &day), 3)
+        << "the first puzzle's date, YYYY-MM-DD";
+    EXPECT_GE(pool_.size(), 366u);
+    for (const Level& lv : pool_) {
+        const int wheel = static_cast<int>(lv.wheel.size());
+        const int targets = static_cast<int>(lv.words.size());
+        EXPECT_GE(wheel, 6) << lv.where();
+        EXPECT_LE(wheel, 7) << lv.where();
+        EXPECT_GE(targets, 6) << lv.where();
+        EXPECT_LE(targets, 10) << lv.where();
+        EXPECT_FALSE(lv.hasSolved || lv.hasBonusLetters) << lv.where();
+        std::size_t longest = 0;
+        for (const std::string& w : lv.words) longest = std::max(longest, w.size());
+        EXPECT_EQ(longest, lv.wheel.size()) << lv.where() << ": a word uses every letter";
+    }
 }
 
 TEST_F(ShippedLevels, BonusLevelsFollowTheirRules) {

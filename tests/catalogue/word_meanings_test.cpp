@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "catalogue/SortedLineFile.h"
 #include "catalogue/WordMeanings.h"
@@ -69,21 +70,23 @@ TEST_F(ShippedMeanings, ProperNameSensesAreLeftOut) {
     for (const std::string& definition : drew->definitions) EXPECT_EQ(definition.find("financier"), std::string::npos);
 }
 
-TEST_F(ShippedMeanings, EveryTargetWordOfTheShippedLevelsHasAnEntry) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file((kContent + "/Lexitome.xml").c_str()));
+TEST_F(ShippedMeanings, EveryTargetWordOfTheShippedLevelsAndTheDailyPoolHasAnEntry) {
     std::set<std::string> missing;
-    int checked = 0;
-    for (const pugi::xpath_node& node : doc.select_nodes("//level/words")) {
-        std::stringstream list(node.node().text().get());
-        std::string word;
-        while (std::getline(list, word, ',')) {
-            if (word.empty()) continue;
-            ++checked;
-            if (!meanings.Find(word)) missing.insert(word);
+    for (const auto& [file, path] : {std::pair{"/Lexitome.xml", "//level/words"}, std::pair{"/Daily.xml", "//puzzle/words"}}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((kContent + file).c_str())) << file;
+        int checked = 0;
+        for (const pugi::xpath_node& node : doc.select_nodes(path)) {
+            std::stringstream list(node.node().text().get());
+            std::string word;
+            while (std::getline(list, word, ',')) {
+                if (word.empty()) continue;
+                ++checked;
+                if (!meanings.Find(word)) missing.insert(word);
+            }
         }
+        EXPECT_GT(checked, 1000) << file;
     }
-    EXPECT_GT(checked, 1000);
     std::string names;
     for (const std::string& word : missing) names += word + " ";
     EXPECT_TRUE(missing.empty()) << missing.size() << " target words without a meaning: " << names;

@@ -52,6 +52,31 @@ TEST(DateTimeRules, LeapYearsMonthLengthsAndNextDay) {
     for (const Next& c : cases) EXPECT_EQ(c.from.NextDay().ToText(), c.to);
 }
 
+// Day numbers step one calendar day at a time across month, year and leap-day ends, and both
+// ways of the epoch; the date text accepts real dates only.
+TEST(DateTimeRules, DayNumbersAndTheDateText) {
+    EXPECT_EQ((DateTime{1970, 1, 1}).DayNumber(), 0);
+    EXPECT_EQ((DateTime{1969, 12, 31}).DayNumber(), -1);
+    EXPECT_EQ((DateTime{2000, 3, 1}).DayNumber() - (DateTime{2000, 2, 28}).DayNumber(), 2);
+    EXPECT_EQ((DateTime{2100, 3, 1}).DayNumber() - (DateTime{2100, 2, 28}).DayNumber(), 1);
+    DateTime day{1899, 12, 25};
+    for (long long n = day.DayNumber(); n < (DateTime{2101, 1, 5}).DayNumber(); ++n) {
+        const DateTime back = DateTime::FromDayNumber(n);
+        ASSERT_EQ(back.DateText(), day.DateText()) << n;
+        ASSERT_EQ(back.DayNumber(), n);
+        day = day.NextDay();
+    }
+    EXPECT_EQ((DateTime{2027, 2, 28}).Weekday(), 6) << "a Sunday";
+    EXPECT_EQ((DateTime{1970, 1, 1}).Weekday(), 3) << "a Thursday";
+
+    DateTime read;
+    ASSERT_TRUE(DateTime::FromDateText("2028-02-29", read));
+    EXPECT_EQ(read.ToText(), "2028-02-29 00:00:00");
+    for (const char* bad : {"2027-02-29", "2027-13-01", "2027-00-10", "2027-1-05", "27-01-05", "2027-01-05 ",
+                            "2027/01/05", "", "abcd-ef-gh"})
+        EXPECT_FALSE(DateTime::FromDateText(bad, read)) << bad;
+}
+
 TEST(DateTimeRules, TextFormRoundTripsAndRejectsAnythingElse) {
     DateTime d{2026, 7, 4, 9, 5, 3};
     EXPECT_EQ(d.ToText(), "2026-07-04 09:05:03");

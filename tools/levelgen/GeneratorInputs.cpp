@@ -24,4 +24,15 @@ bool GeneratorInputs::Generate(std::uint64_t seed, const LevelGenerator::Shape& 
     return generator.Generate(shape, out, error);
 }
 
+bool GeneratorInputs::GenerateWithDaily(std::uint64_t seed, const LevelGenerator::Shape& shape,
+                                        std::uint64_t dailySeed, const LevelGenerator::DailyShape& dailyShape,
+                                        Catalogue& out, std::vector<GeneratedLevel>& daily, std::string& error) const {
+    const WheelIndex index(lists, screen, kMaxWordLength, &notTargets, &meanings);
+    LevelGenerator catalogue(index, seed);
+    if (!catalogue.Generate(shape, out, error)) return false;
+    LevelGenerator pool(index, dailySeed);
+    pool.ContinueAfter(catalogue);
+    return pool.GenerateDaily(dailyShape, daily, error);
+}
+
 }  // namespace levelgen

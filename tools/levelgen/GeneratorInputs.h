@@ -31,6 +31,12 @@ public:
     // The whole catalogue for `seed`; the same inputs always give the same catalogue.
     bool Generate(std::uint64_t seed, const LevelGenerator::Shape& shape, Catalogue& out, std::string& error) const;
 
+    // The catalogue as Generate makes it, then the daily pool after it from its own seed: the
+    // pool shares no wheel with the catalogue, and the catalogue is the same with or without it.
+    bool GenerateWithDaily(std::uint64_t seed, const LevelGenerator::Shape& shape, std::uint64_t dailySeed,
+                           const LevelGenerator::DailyShape& dailyShape, Catalogue& out,
+                           std::vector<GeneratedLevel>& daily, std::string& error) const;
+
     WordLists lists;
     lumora::WordScreen screen;
     WordSet notTargets;

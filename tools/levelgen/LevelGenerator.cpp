@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kSamplesPerLevel = 300;
 constexpr int kEarlyThreeLetterLevels = 3;  // only the very first levels use three letters
+constexpr int kDailyPack = 6;  // daily puzzles are scored like the last pack's levels
 
 std::vector<std::string> Without(const std::vector<std::string>& all, const std::vector<std::string>& a,
                                  const std::vector<std::string>& b) {
@@ -56,6 +57,34 @@ bool LevelGenerator::Generate(const Shape& shape, Catalogue& out, std::string& e
             pack.worlds.push_back(std::move(world));
         }
         out.packs.push_back(std::move(pack));
+    }
+    return true;
+}
+
+void LevelGenerator::ContinueAfter(const LevelGenerator& earlier) {
+    usedWheels_.insert(earlier.usedWheels_.begin(), earlier.usedWheels_.end());
+    for (const auto& [word, uses] : earlier.targetUses_) targetUses_[word] += uses;
+}
+
+bool LevelGenerator::GenerateDaily(const DailyShape& shape, std::vector<GeneratedLevel>& out, std::string& error) {
+    out.clear();
+    const std::uint32_t letterSpan = static_cast<std::uint32_t>(shape.maxLetters - shape.minLetters + 1);
+    const std::uint32_t targetSpan = static_cast<std::uint32_t>(shape.maxTargets - shape.minTargets + 1);
+    for (int i = 0; i < shape.puzzles; ++i) {
+        Plan plan;
+        plan.pack = kDailyPack;
+        plan.letters = shape.minLetters + static_cast<int>(rng_.Below(letterSpan));
+        plan.cap = shape.minTargets + static_cast<int>(rng_.Below(targetSpan));
+        plan.minTargets = shape.minTargets;
+        Choice choice;
+        if (!ChooseNormal(plan, choice)) {
+            error = "no wheel left for daily puzzle " + std::to_string(i) + " (" + std::to_string(plan.letters) +
+                    " letters)";
+            return false;
+        }
+        usedWheels_.insert(choice.wheelKey);
+        for (const std::string& t : choice.targets) ++targetUses_[t];
+        out.push_back(MakeLevel(plan, choice));
     }
     return true;
 }
@@ -161,7 +190,7 @@ double LevelGenerator::Score(const Plan& plan, const std::vector<std::string>& t
 
 bool LevelGenerator::ChooseNormal(const Plan& plan, Choice& best) {
     const PackRamp& ramp = PackRamp::For(plan.pack);
-    const int minTargets = plan.letters == 3 ? 2 : ramp.minTargets;
+    const int minTargets = plan.minTargets > 0 ? plan.minTargets : plan.letters == 3 ? 2 : ramp.minTargets;
     bool found = false;
     for (const std::string& key : SampleKeys(plan.letters)) {
         if (usedWheels_.count(key)) continue;

@@ -23,7 +23,19 @@ public:
         int levels = 16;
     };
 
+    // The wheels and target counts of the daily pool: the catalogue's hardest ramp.
+    struct DailyShape {
+        int puzzles = 366;
+        int minLetters = 6;
+        int maxLetters = 7;
+        int minTargets = 6;
+        int maxTargets = 10;
+    };
+
     static constexpr std::uint64_t kShippedSeed = 20261222;  // the seed of content/Lexitome.xml
+    // The daily pool has a stream of its own, so making it never changes the catalogue.
+    static constexpr std::uint64_t kDailySeed = 20270101;
+    static constexpr const char* kDailyFirstDate = "2026-12-01";  // the pool's first puzzle
     static constexpr int kMaxRows = 10;         // two columns of five rows
     static constexpr int kMinBonusTargets = 4;  // bonus levels always use two columns
     static constexpr int kBonusEvery = 8;       // one bonus level in each run of eight
@@ -33,11 +45,18 @@ public:
     // Fills `out`; on failure returns false with the position that could not be filled.
     bool Generate(const Shape& shape, Catalogue& out, std::string& error);
 
+    // Takes over the wheels (and the target use counts) of a generator that ran before, so
+    // this one shares no wheel with it and favours words it used less.
+    void ContinueAfter(const LevelGenerator& earlier);
+    // The daily pool: plain levels, no wheel used before or twice within the pool.
+    bool GenerateDaily(const DailyShape& shape, std::vector<GeneratedLevel>& out, std::string& error);
+
 private:
     struct Plan {
         int pack = 0;
         int letters = 0;  // wheel size as shown at the start
         int cap = 0;      // most target words wanted
+        int minTargets = 0;  // 0: the pack's ramp says
         bool bonus = false;
     };
     struct Choice {

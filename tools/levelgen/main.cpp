@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "CatalogueWriter.h"
 #include "GeneratorInputs.h"
@@ -16,15 +17,18 @@ constexpr std::uint64_t kDefaultSeed = levelgen::LevelGenerator::kShippedSeed;
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: levelgen [--seed N] [--out FILE] [--words DIR] [--screen DIR] [--not-targets FILE]\n"
-                 "                [--meanings DIR]\n"
+                 "usage: levelgen [--seed N] [--out FILE] [--daily-seed N] [--daily FILE] [--words DIR] [--screen DIR]\n"
+                 "                [--not-targets FILE] [--meanings DIR]\n"
                  "  --seed N            random seed (default %llu)\n"
                  "  --out FILE          level file to write (default content/Lexitome.xml)\n"
+                 "  --daily-seed N      random seed of the daily pool (default %llu)\n"
+                 "  --daily FILE        daily pool to write (default content/Daily.xml)\n"
                  "  --words DIR         SCOWL word lists (default /usr/share/dict/scowl)\n"
                  "  --screen DIR        word screen lists, *.words (default content/wordscreen)\n"
                  "  --not-targets FILE  words kept as extras only (default tools/levelgen/not_targets.txt)\n"
                  "  --meanings DIR      folder of the meaning index; targets need an entry (default content/)\n",
-                 static_cast<unsigned long long>(kDefaultSeed));
+                 static_cast<unsigned long long>(kDefaultSeed),
+                 static_cast<unsigned long long>(levelgen::LevelGenerator::kDailySeed));
 }
 
 bool ParseSeed(const std::string& text, std::uint64_t& seed) {
@@ -41,7 +45,9 @@ bool ParseSeed(const std::string& text, std::uint64_t& seed) {
 
 int main(int argc, char** argv) {
     std::uint64_t seed = kDefaultSeed;
+    std::uint64_t dailySeed = levelgen::LevelGenerator::kDailySeed;
     std::string out = std::string(LUMORA_SOURCE_DIR) + "/content/Lexitome.xml";
+    std::string dailyOut = std::string(LUMORA_SOURCE_DIR) + "/content/Daily.xml";
     levelgen::GeneratorInputs::Paths paths = levelgen::GeneratorInputs::DefaultPaths(LUMORA_SOURCE_DIR);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -55,13 +61,15 @@ int main(int argc, char** argv) {
             return 2;
         }
         const std::string value = argv[++i];
-        if (arg == "--seed") {
-            if (!ParseSeed(value, seed)) {
+        if (arg == "--seed" || arg == "--daily-seed") {
+            if (!ParseSeed(value, arg == "--seed" ? seed : dailySeed)) {
                 std::fprintf(stderr, "levelgen: bad seed \"%s\"\n", value.c_str());
                 return 2;
             }
         } else if (arg == "--out") {
             out = value;
+        } else if (arg == "--daily") {
+            dailyOut = value;
         } else if (arg == "--words") {
             paths.words = value;
         } else if (arg == "--screen") {
@@ -80,11 +88,17 @@ int main(int argc, char** argv) {
     std::string error;
     levelgen::GeneratorInputs inputs;
     levelgen::Catalogue catalogue;
-    if (!inputs.Load(paths, error) || !inputs.Generate(seed, levelgen::LevelGenerator::Shape{}, catalogue, error) ||
-        !levelgen::CatalogueWriter::WriteFile(catalogue, out, error)) {
+    std::vector<levelgen::GeneratedLevel> daily;
+    if (!inputs.Load(paths, error) ||
+        !inputs.GenerateWithDaily(seed, levelgen::LevelGenerator::Shape{}, dailySeed,
+                                  levelgen::LevelGenerator::DailyShape{}, catalogue, daily, error) ||
+        !levelgen::CatalogueWriter::WriteFile(catalogue, out, error) ||
+        !levelgen::CatalogueWriter::WriteDailyFile(daily, levelgen::LevelGenerator::kDailyFirstDate, dailyOut,
+                                                   error)) {
         std::fprintf(stderr, "levelgen: %s\n", error.c_str());
         return 1;
     }
-    std::printf("levelgen: wrote %s (seed %llu)\n", out.c_str(), static_cast<unsigned long long>(seed));
+    std::printf("levelgen: wrote %s (seed %llu) and %s (seed %llu)\n", out.c_str(),
+                static_cast<unsigned long long>(seed), dailyOut.c_str(), static_cast<unsigned long long>(dailySeed));
     return 0;
 }

@@ -1,0 +1,165 @@
+#include "meta/DailyPuzzle.h"
+
+#include <algorithm>
+
+#include "catalogue/GlobalVariables.h"
+#include "catalogue/LevelsParser.h"
+#include "catalogue/SettingsKeys.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/storage/SettingsStore.h"
+#include "services/GameAnalytics.h"
+
+namespace lumora {
+
+DailyPuzzle* DailyPuzzle::instance = nullptr;
+
+namespace {
+
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : ",") + w;
+    return out;
+}
+
+// A list field of a record: "" is no words at all here.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::string& w : LevelsParser::SplitList(text))
+        if (!w.empty()) out.push_back(std::move(w));
+    return out;
+}
+
+std::string Days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
+
+}  // namespace
+
+void DailyPuzzle::Awake() {
+    instance = this;
+    if (!LoadPool(Resources::ContentPath(DailyPool::kFile)))
+        Log::Warning("No daily puzzle this run: " + pool_.loadError());
+    calendar_.Load();
+}
+
+DailyPuzzle::~DailyPuzzle() {
+    if (instance == this) instance = nullptr;
+}
+
+bool DailyPuzzle::LoadPool(const std::string& path) { return pool_.Load(path); }
+
+bool DailyPuzzle::Choose(const DateTime& date) {
+    if (!available()) return false;
+    date_ = date;
+    date_.hour = date_.minute = date_.second = 0;
+    chosen_ = true;
+    return true;
+}
+
+LevelSource* DailyPuzzle::TakeChosen() {
+    if (!instance || !instance->chosen_) return nullptr;
+    instance->chosen_ = false;
+    return instance;
+}
+
+// --- kept words: records "DATE|targets|extras|S", latest last, separated by ';' ---
+
+std::vector<DailyPuzzle::Record> DailyPuzzle::ReadRecords() const {
+    std::vector<Record> records;
+    const std::string text = SettingsStore::Get().GetString(SettingsKeys::DailyProgress);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        start = end + 1;
+        std::vector<std::string> fields;
+        std::size_t f = 0;
+        for (std::size_t bar; (bar = item.find('|', f)) != std::string::npos; f = bar + 1)
+            fields.push_back(item.substr(f, bar - f));
+        fields.push_back(item.substr(f));
+        DateTime d;
+        // A record we cannot read is dropped rather than trusted.
+        if (fields.size() != 4 || !DateTime::FromDateText(fields[0], d)) continue;
+        records.push_back({fields[0], Words(fields[1]), Words(fields[2]), fields[3] == "1"});
+    }
+    return records;
+}
+
+void DailyPuzzle::WriteRecords(const std::vector<Record>& records) const {
+    std::string text;
+    for (const Record& r : records)
+        text += (text.empty() ? "" : ";") + r.date + "|" + Join(r.targets) + "|" + Join(r.extras) + "|" +
+                (r.solved ? "1" : "0");
+    SettingsStore& store = SettingsStore::Get();
+    store.SetString(SettingsKeys::DailyProgress, text);
+    store.Save();
+}
+
+DailyPuzzle::Record DailyPuzzle::Current() const {
+    const std::string day = date_.DateText();
+    for (const Record& r : ReadRecords())
+        if (r.date == day) return r;
+    return Record{day, {}, {}, false};
+}
+
+void DailyPuzzle::Keep(const Record& record) const {
+    std::vector<Record> records = ReadRecords();
+    records.erase(std::remove_if(records.begin(), records.end(), [&](const Record& r) { return r.date == record.date; }),
+                  records.end());
+    records.push_back(record);
+    if (records.size() > static_cast<std::size_t>(kKeptPuzzles))
+        records.erase(records.begin(), records.end() - kKeptPuzzles);
+    WriteRecords(records);
+}
+
+bool DailyPuzzle::IsSolved(const DateTime& date) const {
+    const std::string day = date.DateText();
+    for (const Record& r : ReadRecords())
+        if (r.date == day) return r.solved;
+    return calendar_.SolvedOn(date);
+}
+
+// --- the board's source ---
+
+std::string DailyPuzzle::Title() const { return std::string("Daily ") + kMonths[date_.month - 1] + " " + std::to_string(date_.day); }
+
+void DailyPuzzle::Fill(LevelParameters& parameters) { pool_.Fill(index(), parameters); }
+
+std::vector<std::string> DailyPuzzle::FoundTargets() const { return Current().targets; }
+
+std::vector<std::string> DailyPuzzle::FoundExtras() const { return Current().extras; }
+
+void DailyPuzzle::Started() {
+    if (GameAnalytics::instance)
+        GameAnalytics::instance->DailyPuzzleEvent("DailyPuzzleStarted", date_.DateText(),
+                                                  calendar_.ShownStreak(DateTime::Now()));
+}
+
+void DailyPuzzle::WordFound(const std::string& word, bool target) {
+    Record record = Current();
+    std::vector<std::string>& list = target ? record.targets : record.extras;
+    if (std::find(list.begin(), list.end(), word) != list.end()) return;
+    list.push_back(word);
+    // The jar's count goes with the extra word it holds, so a kill keeps both or neither.
+    if (!target) SettingsStore::Get().SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
+    Keep(record);
+}
+
+std::string DailyPuzzle::Solved() {
+    const DateTime today = DateTime::Now();
+    Record record = Current();
+    if (record.solved) return "Already solved. Streak: " + Days(calendar_.ShownStreak(today));
+    record.solved = true;
+    Keep(record);
+    const bool counted = calendar_.RecordSolve(date_, today);
+    if (counted) GlobalVariables::AddCoins(kBonusCoins);
+    const int streak = calendar_.ShownStreak(today);
+    if (GameAnalytics::instance) GameAnalytics::instance->DailyPuzzleEvent("DailyPuzzleSolved", date_.DateText(), streak);
+    if (counted) return "Daily bonus +" + std::to_string(kBonusCoins) + ". Streak: " + Days(streak);
+    if (!date_.SameDay(today)) return "Solved! Only today's puzzle pays the daily bonus.";
+    return "Solved! Today's bonus was already paid.";
+}
+
+}  // namespace lumora
