@@ -136,7 +136,7 @@ std::string Object(const std::string& path) {
 std::string Words() {
     std::string out = "[";
     if (GameplayManager* gm = GameplayManager::gameplayManager)
-        for (TargetWord* row : gm->Rows())
+        for (TargetWord* row : gm->grid.Rows())
             if (row && !row->word.empty() && !row->wordSolved) out += (out.size() > 1 ? "," : "") + Quoted(row->word);
     return out + "]";
 }
