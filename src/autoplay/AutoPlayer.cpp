@@ -35,8 +35,8 @@ AutoPlayer* AutoPlayer::instance = nullptr;
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-// Pointer travel per frame of a swipe, canvas units. Headless swipes are fast but the marker's
-// swept box still meets every letter on the way.
+// Pointer travel per frame of a swipe, canvas units. Headless swipes are fast but the
+// fingertip's path is swept, so it still meets every letter on the way.
 constexpr float kFastStep = 60;
 constexpr float kHumanStep = 22;
 

@@ -7,11 +7,12 @@ namespace lumora {
 
 // The pointer path of a swipe over wheel letters: from letter to letter, with a detour through
 // the wheel's centre wherever the straight line would brush a letter that is not part of this
-// step, so the finger marker touches exactly the letters of the word. Canvas units.
+// step, so the fingertip crosses exactly the letters of the word. Canvas units.
 class WheelPath {
 public:
-    // Distance from a letter's centre within which the marker touches it.
-    static constexpr float kClearance = 110;
+    // How far the path keeps from the centre of a letter it must not pick: the radius of the
+    // letter's hit disc (60) and a margin.
+    static constexpr float kClearance = 70;
 
     // `letters`: the centres of every wheel letter; `order`: indices into it, in swipe order.
     // Points are at most `step` apart; the first is on the first letter, the last on the last.

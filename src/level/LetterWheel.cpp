@@ -7,7 +7,6 @@
 #include "level/OfferedLetter.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "services/GameAnalytics.h"
@@ -41,19 +40,18 @@ const Sprite* LetterWheel::GetLetterSprite(const std::string& letter) const {
 
 void LetterWheel::CreateOfferedLetters() {
     const size_t n = board.offeredLetters.size(), b = board.offeredBonusLetters.size(), a = n + b;
-    const float side = a == 4 ? 80.f : a == 5 ? 65.f : 40.f;
     const float step = a > 0 ? 360.f / static_cast<float>(a) : 0.f;
     float angle = 0;
     for (size_t k = 0; k < a; ++k) {
         const bool bonus = k >= n;
         const std::string& letter = bonus ? board.offeredBonusLetters[k - n] : board.offeredLetters[k];
-        AddWheelLetter(letter, bonus, angle, side);
+        AddWheelLetter(letter, bonus, angle);
         AddStripItem(letter);
         angle += step;
     }
 }
 
-void LetterWheel::AddWheelLetter(const std::string& letter, bool bonus, float angle, float side) {
+void LetterWheel::AddWheelLetter(const std::string& letter, bool bonus, float angle) {
     SceneObject* wheel = board.offeredLettersHolder;
     SceneObject* wheelLetter = Instantiate(board.offeredLetter, wheel, "OfferedLetter");
     if (bonus) PlayOnAnimationHolder(wheelLetter, "BonusLetterIdle");
@@ -64,7 +62,6 @@ void LetterWheel::AddWheelLetter(const std::string& letter, bool bonus, float an
     }
     wheelLetter->localScale = {1, 1};
     wheelLetter->SetLocalPosition({0, 0});
-    if (auto* trigger = holder ? holder->GetComponent<BoxCollider2D>() : nullptr) trigger->size = {side, side};
     // World rotation `angle`; the letter itself turns back so it stays upright.
     const float parentRotation = wheel ? wheel->CanvasRotation() : 0.f;
     wheelLetter->localRotation = angle - parentRotation;

@@ -28,7 +28,7 @@ public:
     void ShuffleLetters();
 
 private:
-    void AddWheelLetter(const std::string& letter, bool bonus, float angle, float side);
+    void AddWheelLetter(const std::string& letter, bool bonus, float angle);
     void AddStripItem(const std::string& letter);
     Routine ShuffleLettersRoutine();
     void SwapLetters(int i, int j);

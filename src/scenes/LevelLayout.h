@@ -12,9 +12,9 @@ public:
     static constexpr float kWheelRadius = 192.f;
     static constexpr float kPlateSize = 590;
     static constexpr float kLetterTile = 120;
-    // The finger's box. With a letter's 40-unit box it reaches 63 units from a letter's centre
-    // on each axis: past the edge of the drawn tile (60), yet short of touching two neighbours
-    // of a seven-letter wheel at once (they stand 104 and 130 apart on the two axes).
+    // The finger marker's own rectangle (its sparkles); it touches letters with a point. A
+    // letter's hit disc is its drawn tile: on a seven-letter wheel a straight line from a letter
+    // to the one after next passes 72 units from the one between, clear of its 60-unit radius.
     static constexpr float kMarkerSize = 86;
     static constexpr float kStripY = -215;
     static constexpr float kGridY = 330;

@@ -130,8 +130,10 @@ void WheelLetter(SceneObject& root) {
     SceneObject* letter = W::Node(holder, "LetterHolder", {0, L::kWheelRadius}, {L::kLetterTile, L::kLetterTile});
     letter->tag = "Letter";
     Quiet(W::AddImage(letter, "level_letter_disc", Theme::Flour));
+    // The hit zone is the disc the player sees, no more.
     auto* trigger = letter->AddComponent<BoxCollider2D>();
-    trigger->size = {40, 40};
+    trigger->round = true;
+    trigger->size = {L::kLetterTile, L::kLetterTile};
     Image* glyph = Quiet(W::ImageNode(letter, "LetterImage", "", Theme::Cocoa, {0, 0}, {86, 86}));
     glyph->preserveAspect = true;
     letter->AddComponent<OfferedLetter>();
@@ -491,11 +493,12 @@ Streak BuildStreak(SceneObject* canvas) {
     return built;
 }
 
-// The finger marker: a box that touches one letter at a time, with sparkles.
+// The finger marker: the fingertip is a point swept along its path, with sparkles.
 void BuildFingerMarker(SceneObject* canvas, LineRenderer* line, const Streak& streak) {
     SceneObject* marker = W::Node(canvas, "FingerControls", {0, 0}, {L::kMarkerSize, L::kMarkerSize});
     auto* box = marker->AddComponent<BoxCollider2D>();
-    box->size = {L::kMarkerSize, L::kMarkerSize};
+    box->round = true;
+    box->size = {0, 0};
     box->swept = true;
     box->enabled = false;
     SceneObject* sparkleObject = marker->AddChild("FingerParticle");

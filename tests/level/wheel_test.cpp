@@ -27,12 +27,12 @@ protected:
     }
 };
 
-TEST_F(Wheel, LettersStandEvenlyFromTheTopWithTheirTriggerSide) {
+TEST_F(Wheel, LettersStandEvenlyFromTheTopWithTheirDrawnDiscAsHitZone) {
     struct Case {
         std::string letters;
-        float step, side;
-    } cases[] = {{"a,b,c", 120, 40}, {"a,b,c,d", 90, 80}, {"a,b,c,d,e", 72, 65}, {"a,b,c,d,e,f", 60, 40},
-                 {"a,b,c,d,e,f,g", 360.f / 7, 40}};
+        float step;
+    } cases[] = {{"a,b,c", 120}, {"a,b,c,d", 90}, {"a,b,c,d,e", 72}, {"a,b,c,d,e,f", 60},
+                 {"a,b,c,d,e,f,g", 360.f / 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letters);
         TearDown();
@@ -53,7 +53,9 @@ TEST_F(Wheel, LettersStandEvenlyFromTheTopWithTheirTriggerSide) {
             const Vec2 p = letters[k]->WorldPosition();
             EXPECT_NEAR(p.x, centre.x + std::cos(a), 1e-3f);
             EXPECT_NEAR(p.y, centre.y + std::sin(a), 1e-3f);
-            EXPECT_EQ(letters[k]->GetComponent<BoxCollider2D>()->size, Vec2(c.side, c.side));
+            const auto* hit = letters[k]->GetComponent<BoxCollider2D>();
+            EXPECT_TRUE(hit->round);
+            EXPECT_EQ(hit->size, letters[k]->sizeDelta);
             EXPECT_EQ(letters[k]->tag, "Letter");
         }
     }
@@ -96,7 +98,7 @@ TEST_F(Wheel, BonusLettersJoinAfterOneSecondAndFreeTheBoardAfterTwo) {
     std::vector<SceneObject*> letters = WheelLetters();
     ASSERT_EQ(letters.size(), 6u);
     EXPECT_NEAR(gm->offeredLettersHolder->GetChild(5)->CanvasRotation(), 300, 1e-3f);
-    EXPECT_EQ(letters[5]->GetComponent<BoxCollider2D>()->size, Vec2(40, 40));
+    EXPECT_EQ(letters[5]->GetComponent<BoxCollider2D>()->size, letters[5]->sizeDelta);
     Animator* bonus = gm->offeredLettersHolder->GetChild(5)->GetChild(0)->GetComponent<Animator>();
     EXPECT_TRUE(bonus->IsInState("BonusLetterIdle"));
     EXPECT_EQ(gm->offeredLetters.size(), 5u);

@@ -21,4 +21,9 @@ Rect BoxCollider2D::CanvasBounds() const {
     return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
+float BoxCollider2D::CanvasRadius() const {
+    const Rect bounds = CanvasBounds();
+    return std::fmin(bounds.w, bounds.h) / 2;
+}
+
 }  // namespace lumora

@@ -6,13 +6,15 @@
 
 namespace lumora {
 
-// A box trigger area centred on its object's pivot (plus offset), in canvas units, scaled by
-// the object's accumulated scale. Only enabled colliders of active objects take part.
+// A trigger area centred on its object's pivot (plus offset), in canvas units, scaled by the
+// object's accumulated scale: a box, or (round) the disc inscribed in that box, so a round one
+// of size 0 is a point. Only enabled colliders of active objects take part.
 class BoxCollider2D : public Component {
 public:
     Vec2 size{100, 100};
     Vec2 offset{0, 0};
     bool isTrigger = true;
+    bool round = false;
     // A collider that moves far between frames (the finger marker): its path from last frame's
     // position to this frame's is tested, and every box it crossed is reported in crossing order.
     bool swept = false;
@@ -20,6 +22,7 @@ public:
     BoxCollider2D();
     Rect CanvasBounds() const;  // axis-aligned bounds now
     Vec2 CanvasCenter() const;
+    float CanvasRadius() const;  // half the smaller side of the bounds; of a round one, its radius
     // Forgets last frame's position, so a jump (a new touch far from the last one) is not
     // swept across everything between.
     void ResetPath() { hasLast = false; }

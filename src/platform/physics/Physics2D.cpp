@@ -1,6 +1,7 @@
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -30,13 +31,60 @@ Pair Key(const BoxCollider2D* a, const BoxCollider2D* b) {
     return a->serial < b->serial ? Pair{a->serial, b->serial} : Pair{b->serial, a->serial};
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
+// One collider as this step sees it.
+struct Shape {
+    Rect box;
+    Vec2 centre;
+    float radius = 0;  // round ones only
+    bool round = false;
+};
+
+bool BoxesOverlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A disc and a box overlap when the box's nearest point lies inside the disc; a point (radius 0)
+// when it lies inside the box.
+bool DiscOverlapsBox(Vec2 c, float r, const Rect& b) {
+    if (r == 0) return c.x > b.x && c.x < b.x + b.w && c.y > b.y && c.y < b.y + b.h;
+    const float nx = std::clamp(c.x, b.x, b.x + b.w), ny = std::clamp(c.y, b.y, b.y + b.h);
+    const float dx = c.x - nx, dy = c.y - ny;
+    return dx * dx + dy * dy < r * r;
+}
+
+bool Overlaps(const Shape& a, const Shape& b) {
+    if (a.round && b.round) {
+        const float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, r = a.radius + b.radius;
+        return dx * dx + dy * dy < r * r;
+    }
+    if (a.round) return DiscOverlapsBox(a.centre, a.radius, b.box);
+    if (b.round) return DiscOverlapsBox(b.centre, b.radius, a.box);
+    return BoxesOverlap(a.box, b.box);
+}
+
+// Where along the segment from p0 to p1 (0..1) it first enters the open disc round `c`;
+// false when it never does (a tangent does not count).
+bool SegmentEntersDisc(Vec2 p0, Vec2 p1, Vec2 c, float r, float& tEnter) {
+    const float dx = p1.x - p0.x, dy = p1.y - p0.y, fx = p0.x - c.x, fy = p0.y - c.y;
+    const float cc = fx * fx + fy * fy - r * r;
+    if (cc < 0) {
+        tEnter = 0;
+        return true;
+    }
+    const float a = dx * dx + dy * dy, b = 2 * (fx * dx + fy * dy);
+    if (a == 0) return false;
+    const float disc = b * b - 4 * a * cc;
+    if (disc <= 0) return false;
+    const float root = std::sqrt(disc);
+    const float t0 = (-b - root) / (2 * a), t1 = (-b + root) / (2 * a);
+    if (t0 >= 1 || t1 <= 0) return false;
+    tEnter = std::max(t0, 0.f);
+    return true;
 }
 
 // Where along the segment from p0 to p1 (0..1) a box of half size `half` moving with its
 // centre first touches `target`; false when it never does.
-bool SweepEntry(Vec2 p0, Vec2 p1, Vec2 half, const Rect& target, float& tEnter) {
+bool BoxSweepEntry(Vec2 p0, Vec2 p1, Vec2 half, const Rect& target, float& tEnter) {
     const float minX = target.x - half.x, maxX = target.x + target.w + half.x;
     const float minY = target.y - half.y, maxY = target.y + target.h + half.y;
     float t0 = 0, t1 = 1;
@@ -57,6 +105,15 @@ bool SweepEntry(Vec2 p0, Vec2 p1, Vec2 half, const Rect& target, float& tEnter) 
     }
     tEnter = t0;
     return true;
+}
+
+// Where along its path from p0 to p1 the moving shape first touches `target`. Two round ones are
+// swept exactly (a disc grown by the mover's radius); a point against a box too. A box against
+// a disc, or a disc of some size against a box, is swept as the boxes around them.
+bool SweepEntry(Vec2 p0, Vec2 p1, const Shape& mover, const Shape& target, float& tEnter) {
+    if (mover.round && target.round) return SegmentEntersDisc(p0, p1, target.centre, mover.radius + target.radius, tEnter);
+    const Vec2 half = mover.round ? Vec2{mover.radius, mover.radius} : Vec2{mover.box.w / 2, mover.box.h / 2};
+    return BoxSweepEntry(p0, p1, half, target.box, tEnter);
 }
 
 void Notify(BoxCollider2D* self, BoxCollider2D* other) {
@@ -87,12 +144,16 @@ void Physics2D::Step() {
     std::erase_if(list, [](BoxCollider2D* c) { return !c->enabled || !c->gameObject || c->gameObject->destroyed(); });
 
     const size_t n = list.size();
-    std::vector<Rect> bounds(n);
+    std::vector<Shape> shapes(n);
     std::vector<Vec2> from(n), to(n);
     for (size_t i = 0; i < n; ++i) {
         BoxCollider2D* c = list[i];
-        bounds[i] = c->CanvasBounds();
-        to[i] = bounds[i].Center();
+        Shape& shape = shapes[i];
+        shape.box = c->CanvasBounds();
+        shape.centre = shape.box.Center();
+        shape.round = c->round;
+        shape.radius = c->round ? std::min(shape.box.w, shape.box.h) / 2 : 0;
+        to[i] = shape.centre;
         // Only a collider that took part in the previous step has a path to sweep.
         const bool continuous = c->hasLast && c->lastStep == st.step - 1;
         from[i] = continuous ? c->lastCenter : to[i];
@@ -105,7 +166,7 @@ void Physics2D::Step() {
         for (size_t j = i + 1; j < n; ++j) {
             BoxCollider2D* a = list[i];
             BoxCollider2D* b = list[j];
-            const bool now = Overlaps(bounds[i], bounds[j]);
+            const bool now = Overlaps(shapes[i], shapes[j]);
             const Pair key = Key(a, b);
             if (now) touching.insert(key);
             if (st.touching.count(key)) continue;  // the overlap began earlier
@@ -116,9 +177,8 @@ void Physics2D::Step() {
             const size_t mover = a->swept ? i : (b->swept ? j : n);
             if (mover != n) {
                 const size_t other = mover == i ? j : i;
-                const Vec2 half{bounds[mover].w / 2, bounds[mover].h / 2};
                 float t = 0;
-                if (SweepEntry(from[mover], to[mover], half, bounds[other], t)) {
+                if (SweepEntry(from[mover], to[mover], shapes[mover], shapes[other], t)) {
                     began = true;
                     order = t;
                 } else if (now) {
