@@ -80,6 +80,7 @@ void FingerControls::PlayMarkerParticle(bool play) {
 void FingerControls::Update() {
     auto* trigger = gameObject->GetComponent<BoxCollider2D>();
     if (Input::GetMouseButtonDown()) {
+        if (typedSelection) CancelSelection();
         gameObject->SetAsLastSibling();
         holdingDownFinger = true;
         if (trigger) {
@@ -131,6 +132,7 @@ bool FingerControls::SelectLetter(OfferedLetter* letter) {
         if (group) group->alpha = 0;
     }
     listOfSelectedLetters.push_back(letter);
+    letter->ShowPicked(true);
     if (strip)
         if (SceneObject* tile = StripTile(strip, letter->letter, false)) {
             tile->SetActive(true);
@@ -149,7 +151,9 @@ bool FingerControls::RemoveLastLetter() {
             if (SceneObject* tile = StripTile(strip, listOfSelectedLetters[count - 2]->letter, true))
                 tile->SetAsLastSibling();
     }
+    listOfSelectedLetters.back()->ShowPicked(false);
     listOfSelectedLetters.pop_back();
+    if (listOfSelectedLetters.empty()) typedSelection = false;
     return true;
 }
 
@@ -187,7 +191,19 @@ void FingerControls::CheckIfSelectedLettersAreValid() {
             WrongWord();
         }
     }
+    for (OfferedLetter* letter : listOfSelectedLetters) letter->ShowPicked(false);
     listOfSelectedLetters.clear();
+    typedSelection = false;
+    if (line) line->SetPositionCount(0);
+}
+
+void FingerControls::CancelSelection() {
+    for (OfferedLetter* letter : listOfSelectedLetters) letter->ShowPicked(false);
+    listOfSelectedLetters.clear();
+    typedSelection = false;
+    if (SceneObject* strip = Strip())
+        for (int i = 0; i < strip->childCount(); ++i) strip->GetChild(i)->SetActive(false);
+    PlayStrip("Hidden");
     if (line) line->SetPositionCount(0);
 }
 

@@ -44,6 +44,10 @@ public:
     // RemoveLastLetter takes the last one back (false when nothing is selected).
     bool SelectLetter(OfferedLetter* letter);
     bool RemoveLastLetter();
+    // Typed letters are the keyboard's: only Enter judges them, and a pointer press drops them
+    // unjudged before it starts a swipe of its own.
+    bool typedSelection = false;
+    void CancelSelection();
 
     void SetObjectPositionToCanvasPosition(SceneObject* obj, Vec2 worldPosition);
     void CheckIfSelectedLettersAreValid();

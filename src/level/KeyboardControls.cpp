@@ -32,7 +32,8 @@ void KeyboardControls::Update() {
     if (!finger || finger->holdingDownFinger || Input::GetMouseButton()) return;
     for (char c : Input::inputString())
         if (std::isalpha(static_cast<unsigned char>(c)))
-            if (OfferedLetter* letter = LetterFor(c)) finger->SelectLetter(letter);
+            if (OfferedLetter* letter = LetterFor(c); letter && finger->SelectLetter(letter))
+                finger->typedSelection = true;
     if (Input::GetKeyDown(Key::Backspace)) finger->RemoveLastLetter();
     if (Input::GetKeyDown(Key::Enter)) finger->CheckIfSelectedLettersAreValid();
     // Shuffling under a half-typed word would scatter it; the shuffle waits for an empty one.

@@ -12,6 +12,7 @@ public:
     static constexpr float kWheelRadius = 192.f;
     static constexpr float kPlateSize = 590;
     static constexpr float kLetterTile = 120;
+    static constexpr float kPickedLetterScale = 1.12f;  // a picked letter's disc and glyph
     // The finger marker's own rectangle (its sparkles); it touches letters with a point. A
     // letter's hit disc is its drawn tile: on a seven-letter wheel a straight line from a letter
     // to the one after next passes 72 units from the one between, clear of its 60-unit radius.

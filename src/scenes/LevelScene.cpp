@@ -129,14 +129,16 @@ void WheelLetter(SceneObject& root) {
 
     SceneObject* letter = W::Node(holder, "LetterHolder", {0, L::kWheelRadius}, {L::kLetterTile, L::kLetterTile});
     letter->tag = "Letter";
-    Quiet(W::AddImage(letter, "level_letter_disc", Theme::Flour));
+    Quiet(W::ImageNode(letter, "Disc", "level_letter_disc", Theme::WheelDisc, {0, 0}, {L::kLetterTile, L::kLetterTile}));
     // The hit zone is the disc the player sees, no more.
     auto* trigger = letter->AddComponent<BoxCollider2D>();
     trigger->round = true;
     trigger->size = {L::kLetterTile, L::kLetterTile};
-    Image* glyph = Quiet(W::ImageNode(letter, "LetterImage", "", Theme::Cocoa, {0, 0}, {86, 86}));
+    Image* glyph = Quiet(W::ImageNode(letter, "LetterImage", "", Theme::WheelGlyph, {0, 0}, {86, 86}));
     glyph->preserveAspect = true;
-    letter->AddComponent<OfferedLetter>();
+    auto* offered = letter->AddComponent<OfferedLetter>();
+    offered->idleLook = {Theme::WheelDisc, Theme::WheelGlyph, 1};
+    offered->pickedLook = {Theme::WheelDiscPicked, Theme::WheelGlyphPicked, L::kPickedLetterScale};
 }
 
 // One tile of the selected-letters strip: the root image is the letter.

@@ -65,6 +65,11 @@ public:
     static constexpr Color LetterDark = Cocoa;
     static constexpr Color LetterHinted = BasilDark;
     static constexpr Color LetterLight = White;
+    // Wheel letters, and the same letters while they are part of the selection.
+    static constexpr Color WheelDisc = Flour;
+    static constexpr Color WheelGlyph = Cocoa;
+    static constexpr Color WheelDiscPicked = Tomato;
+    static constexpr Color WheelGlyphPicked = White;
 
     // --- the engine demo (--demo): a night palette of its own, apart from the kitchen ---
     static constexpr Color DemoNight = Color::Hex(0x4a2d6b);

@@ -4,6 +4,7 @@
 #include "level/GameplayManager.h"
 #include "level/OfferedLetter.h"
 #include "level/TargetWord.h"
+#include "catalogue/GlobalVariables.h"
 #include "catalogue/SettingsKeys.h"
 #include "level/FingerControls.h"
 #include "platform/InputInjector.h"
@@ -98,6 +99,29 @@ TEST_F(Keyboard, KeysWaitWhileTheFingerIsDown) {
     backend().PointerUp(t->CanvasPosition());
     Frames(1);
     EXPECT_EQ(Selection(), "");
+}
+
+TEST_F(Keyboard, APointerPressDropsTypedLettersUnjudged) {
+    // A click on the hint button buys the hint and nothing else.
+    GlobalVariables::coins = 100;
+    Type("tea");
+    ASSERT_EQ(Selection(), "tea");
+    ASSERT_TRUE(Press("Canvas/BtnHint"));
+    EXPECT_EQ(Selection(), "");
+    EXPECT_EQ(StripText(), "");
+    EXPECT_TRUE(Finger().finishedWords.empty());
+    EXPECT_EQ(GlobalVariables::coins, 100 - GlobalVariables::hintCost);
+    for (SceneObject* letter : WheelLetters()) EXPECT_FALSE(letter->GetComponent<OfferedLetter>()->picked());
+    // Typed letters followed by a swipe: only the swiped word counts.
+    Settle();
+    Type("te");
+    Swipe("e", "a", "t");
+    EXPECT_EQ(Finger().finishedWords, std::vector<std::string>{"eat"});
+    Settle();
+    // Enter still judges what was typed.
+    Type("tea");
+    Key(Key::Enter);
+    EXPECT_EQ(Finger().finishedWords, (std::vector<std::string>{"eat", "tea"}));
 }
 
 }  // namespace
