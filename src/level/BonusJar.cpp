@@ -38,6 +38,12 @@ void BonusJar::PlayOnJarButton(const std::string& state) const {
         if (auto* animator = jar->GetComponent<Animator>()) animator->Play(state);
 }
 
+bool BonusJar::JarButtonIn(const std::string& state) const {
+    SceneObject* jar = board.extraWordButton ? board.extraWordButton->GetChild(0) : nullptr;
+    auto* animator = jar ? jar->GetComponent<Animator>() : nullptr;
+    return animator && animator->IsInState(state);
+}
+
 void BonusJar::ShowProgress(int collected, int required) {
     SceneObject* popup = board.extraWordsPopup;
     if (!popup) return;

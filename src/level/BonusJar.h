@@ -11,6 +11,8 @@ class BonusJar {
 public:
     // How long after an extra word fills the jar it shows itself full.
     static constexpr float kFullJarDelay = 1.6f;
+    // How long the "Bonus word" label takes to fly from the strip into the jar.
+    static constexpr float kWordFlightSeconds = 0.45f;
 
     explicit BonusJar(GameplayManager& board) : board(board) {}
 
@@ -19,6 +21,7 @@ public:
     void CloseBonusCoinsPopup();
     // Plays a state of the jar button ("ExtraWordsJarOpenAnimation", "JarExtraWord", ...).
     void PlayOnJarButton(const std::string& state) const;
+    bool JarButtonIn(const std::string& state) const;
 
 private:
     void ShowProgress(int collected, int required);

@@ -166,12 +166,12 @@ void FingerControls::CheckIfSelectedLettersAreValid() {
         std::string word;
         for (OfferedLetter* letter : listOfSelectedLetters) word += letter->letter;
         if (Contains(finishedWords, word)) {
-            AlreadyFound();
+            TargetAgain(word);
         } else if (Contains(gm->targetWords, word)) {
             FoundCorrect_Word(word, 1);
         } else if (Contains(finishedAdditionalWords, word)) {
             Log::Message("Additional word:  " + word);
-            AlreadyFound();
+            ExtraAgain();
         } else if (Contains(gm->additionalWords, word)) {
             Log::Message("adding additional word == " + word);
             finishedAdditionalWords.push_back(word);
@@ -186,7 +186,7 @@ void FingerControls::CheckIfSelectedLettersAreValid() {
             AdvanceStreak();
             PlaySound(&SoundManager::wordSolved);
         } else if (Contains(gm->solvedWords, word)) {
-            AlreadyFound();
+            TargetAgain(word);
         } else {
             WrongWord();
         }
@@ -217,6 +217,29 @@ void FingerControls::WrongWord() {
 void FingerControls::AlreadyFound() {
     SetLineRendererColor(kYellow);
     PlayStrip("AlreadyFoundWord");
+}
+
+void FingerControls::TargetAgain(const std::string& word) {
+    AlreadyFound();
+    if (GameplayManager* gm = GameplayManager::gameplayManager)
+        for (TargetWord* row : gm->grid.Rows())
+            if (row->word == word) row->Flash();
+    PlaySound(&SoundManager::alreadyFound);
+}
+
+void FingerControls::ExtraAgain() {
+    AlreadyFound();
+    if (GameplayManager* gm = GameplayManager::gameplayManager) {
+        if (gm->wordIntoCookieJarAnimator) gm->wordIntoCookieJarAnimator->Play("ExtraWordAgain");
+        // A full jar keeps showing itself full.
+        if (!gm->jar.JarButtonIn("ExtraWordsJarOpenAnimation")) gm->jar.PlayOnJarButton("JarAlreadyHas");
+    }
+    PlaySound(&SoundManager::extraAgain);
+}
+
+Routine FingerControls::BonusWordLanded() {
+    co_await WaitForSeconds(BonusJar::kWordFlightSeconds);
+    PlaySound(&SoundManager::bonusWord);
 }
 
 void FingerControls::FoundCorrect_Word(const std::string& _word, int32_t index) {
@@ -286,6 +309,7 @@ void FingerControls::ExtraWordFound() {
     if (!gm) return;
     if (gm->wordIntoCookieJarAnimator) gm->wordIntoCookieJarAnimator->Play("ExtraWordFound");
     gm->jar.PlayOnJarButton("JarExtraWord");
+    StartRoutine(BonusWordLanded());
 }
 
 Routine FingerControls::PlayFullJarAnimation() {

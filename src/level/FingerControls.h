@@ -61,6 +61,11 @@ public:
 private:
     void WrongWord();
     void AlreadyFound();
+    // The two "already" outcomes, each with its own sign: the grid row flashes, or the jar
+    // shrugs with an "Already in the jar" label.
+    void TargetAgain(const std::string& word);
+    void ExtraAgain();
+    Routine BonusWordLanded();
     void AdvanceStreak();
     void PlayStrip(const std::string& state);
     SceneObject* Strip() const;

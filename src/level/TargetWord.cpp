@@ -20,6 +20,10 @@ void TargetWord::ShowWord() {
     wordSolved = true;
 }
 
+void TargetWord::Flash() {
+    if (auto* animator = gameObject->GetComponent<Animator>()) animator->Play("Flash");
+}
+
 Routine TargetWord::ShowLettersPeriodically() {
     for (int i = 0; i < gameObject->childCount(); ++i) {
         SceneObject* cell = gameObject->GetChild(i);

@@ -18,6 +18,8 @@ public:
     // Reveals the row letter by letter; the first letter changes before this returns.
     void ShowWord();
     Routine ShowLettersPeriodically();
+    // Flashes the row ("Flash" on the row's animator) when its word is swiped again.
+    void Flash();
 };
 
 }  // namespace lumora

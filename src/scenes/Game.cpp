@@ -77,7 +77,9 @@ void Game::CreateSoundManager() {
         &SoundManager::loadingArrive,  &SoundManager::loadingDepart,  &SoundManager::letterSelected,
         &SoundManager::wordSolved,     &SoundManager::wrongWord,      &SoundManager::bonuscoin,
         &SoundManager::hint,           &SoundManager::shuffle,        &SoundManager::claimExtraCoins,
-        &SoundManager::levelFinished};
+        &SoundManager::levelFinished,  &SoundManager::alreadyFound,   &SoundManager::extraAgain,
+        &SoundManager::bonusWord,      &SoundManager::coinLanded,     &SoundManager::worldFinished,
+        &SoundManager::achievement};
     // The clips are made in the background: the first frame shows long before the menu music
     // is needed, and playing a clip that is not made yet waits for it.
     SoundClips::StartMaking();

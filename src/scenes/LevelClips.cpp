@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "level/BonusJar.h"
 #include "platform/anim/Animator.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/Theme.h"
@@ -136,22 +137,54 @@ void LevelClips::Jar(Animator& a) {
     word->Add("", P::Scale, {{0, 1}, {0.25f, 1}, {0.33f, 1.25f}, {0.45f, 1}});
     word->Add("", P::Rotation, {{0, 0}}, Ease::Step);
     a.AddState("JarExtraWord", word, "ExtraWordsJarIdleAnimation");
+
+    auto again = AnimationClip::Make("JarAlreadyHas", 0.5f);
+    again->Add("", P::Rotation, {{0, 0}, {0.1f, -10}, {0.22f, 10}, {0.34f, -6}, {0.5f, 0}});
+    again->Add("", P::Scale, {{0, 1}, {0.25f, 0.92f}, {0.5f, 1}});
+    a.AddState("JarAlreadyHas", again, "ExtraWordsJarIdleAnimation");
     a.defaultState = "ExtraWordsJarIdleAnimation";
 }
 
 void LevelClips::WordIntoJar(Animator& a, float fromX, float fromY, float toX, float toY) {
     auto hidden = AnimationClip::Make("Hidden", 0);
     hidden->Add("", P::Alpha, {{0, 0}}, Ease::Step);
+    hidden->Add("BonusLabel", P::Active, {{0, 0}}, Ease::Step);
+    hidden->Add("AgainLabel", P::Active, {{0, 0}}, Ease::Step);
     a.AddState("Hidden", hidden);
 
-    const float t = 0.45f;
-    auto fly = AnimationClip::Make("ExtraWordFound", t);
-    fly->Add("", P::Alpha, {{0, 1}, {t * 0.8f, 1}, {t, 0}});
-    fly->Add("", P::PositionX, {{0, fromX}, {t, toX}});
-    fly->Add("", P::PositionY, {{0, fromY}, {t * 0.4f, fromY + 80}, {t, toY}});
-    fly->Add("", P::Scale, {{0, 1.2f}, {t, 0.5f}});
+    // The label holds a moment over the strip so it can be read, then flies into the jar.
+    const float t = BonusJar::kWordFlightSeconds, hold = 0.25f;
+    auto fly = AnimationClip::Make("ExtraWordFound", hold + t);
+    fly->Add("BonusLabel", P::Active, {{0, 1}}, Ease::Step);
+    fly->Add("AgainLabel", P::Active, {{0, 0}}, Ease::Step);
+    fly->Add("", P::Alpha, {{0, 1}, {hold + t * 0.8f, 1}, {hold + t, 0}});
+    fly->Add("", P::PositionX, {{0, fromX}, {hold, fromX}, {hold + t, toX}});
+    fly->Add("", P::PositionY, {{0, fromY}, {hold, fromY + 30}, {hold + t * 0.3f, fromY + 40}, {hold + t, toY}});
+    fly->Add("", P::Scale, {{0, 0.6f}, {0.12f, 1.15f}, {hold, 1}, {hold + t, 0.3f}});
     a.AddState("ExtraWordFound", fly, "Hidden");
+
+    const float rise = 0.9f, overX = toX + 110, overY = toY + 150;
+    auto again = AnimationClip::Make("ExtraWordAgain", rise);
+    again->Add("BonusLabel", P::Active, {{0, 0}}, Ease::Step);
+    again->Add("AgainLabel", P::Active, {{0, 1}}, Ease::Step);
+    again->Add("", P::Alpha, {{0, 0}, {0.12f, 1}, {0.65f, 1}, {rise, 0}});
+    again->Add("", P::PositionX, {{0, overX}}, Ease::Step);
+    again->Add("", P::PositionY, {{0, overY - 40}, {0.25f, overY}, {rise, overY + 30}});
+    again->Add("", P::Scale, {{0, 0.8f}, {0.15f, 1}}, Ease::Step);
+    a.AddState("ExtraWordAgain", again, "Hidden");
     a.defaultState = "Hidden";
+}
+
+void LevelClips::Row(Animator& a) {
+    auto idle = AnimationClip::Make("Idle", 0);
+    idle->Add("", P::Alpha, {{0, 1}}, Ease::Step);
+    idle->Add("", P::Scale, {{0, 1}}, Ease::Step);
+    a.AddState("Idle", idle);
+    auto flash = AnimationClip::Make("Flash", kRowFlashSeconds);
+    flash->Add("", P::Alpha, {{0, 1}, {0.1f, 0.35f}, {0.2f, 1}, {0.3f, 0.35f}, {0.4f, 1}, {kRowFlashSeconds, 1}});
+    flash->Add("", P::Scale, {{0, 1}, {0.1f, 1.07f}, {0.2f, 1}, {0.3f, 1.07f}, {0.4f, 1}});
+    a.AddState("Flash", flash, "Idle");
+    a.defaultState = "Idle";
 }
 
 void LevelClips::Streak(Animator& a) {

@@ -10,7 +10,8 @@ public:
     static constexpr float kRevealSeconds = 0.3f;
     static constexpr float kShuffleSeconds = 1.0f;  // letters gather before the swap, part after
     static constexpr float kBonusMoveSeconds = 0.8f;
-    static constexpr float kBonusWaitScale = 0.3f;  // a waiting bonus letter sits small near the centre
+    static constexpr float kBonusWaitScale = 0.3f;
+    static constexpr float kRowFlashSeconds = 0.5f;  // a waiting bonus letter sits small near the centre
 
     // A grid cell's animation holder: "Empty" (entry), "BonusLetterIdle", "Hinted",
     // "BonusLetterHinted", "Solved", "HintedSolved", "BonusLetterSolved". The holder's own image
@@ -23,10 +24,15 @@ public:
     // "AlreadyFoundWord", "AdditionalWord", "WrongWord".
     static void Strip(Animator& animator);
     // The jar on the jar button: "ExtraWordsJarIdleAnimation" (entry), "ExtraWordsJarOpenAnimation"
-    // (full, looping), "JarExtraWord" (a word dropped in, then back to idle).
+    // (full, looping), "JarExtraWord" (a word dropped in, then back to idle), "JarAlreadyHas"
+    // (a shrug: the word is in the jar already).
     static void Jar(Animator& animator);
-    // A word flying from the strip into the jar: "Hidden" (entry), "ExtraWordFound".
+    // The "Bonus word" label flying from the strip into the jar: "Hidden" (entry),
+    // "ExtraWordFound"; and "ExtraWordAgain", its "Already in the jar" twin rising over the jar.
+    // The children "BonusLabel" and "AgainLabel" are the two texts.
     static void WordIntoJar(Animator& animator, float fromX, float fromY, float toX, float toY);
+    // A grid row: "Idle" (entry), "Flash" (its word swiped again).
+    static void Row(Animator& animator);
     // The streak text: "Hidden" (entry), "GameTextAnimation".
     static void Streak(Animator& animator);
     // The star counter of the level-finished pop-up: "Idle" (entry), "AddStar".

@@ -31,6 +31,7 @@ public:
     static constexpr Vec2 kJarWordSize{190, 74};
     static constexpr float kJarWordFont = 36;
     static constexpr int kJarWordColumns = 4;
+    static constexpr float kJarLabelWidth = 400;  // the "Bonus word" label
 };
 
 }  // namespace lumora

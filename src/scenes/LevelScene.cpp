@@ -1,6 +1,7 @@
 #include "scenes/LevelScene.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "level/GameplayManager.h"
@@ -79,6 +80,8 @@ void WordRow(SceneObject& root) {
     row->childAlignment = LayoutGroup::Alignment::MiddleCenter;
     row->childControlWidth = true;
     root.AddComponent<LayoutElement>()->preferredHeight = L::kRowHeight;
+    root.AddComponent<CanvasGroup>();
+    LevelClips::Row(*root.AddComponent<Animator>());
 }
 
 // One grid cell: a slot (child 0) under a face that carries the state machine (child 1).
@@ -466,8 +469,15 @@ void BuildJarButton(SceneObject* canvas, GameplayManager* gm) {
     gaugeView->fill = gaugeFill;
     gaugeView->label = QuietText(W::TextNode(gauge, "Text", "", 28, Theme::White, {0, 0}, {150, 32}));
 
-    SceneObject* flying = W::Node(canvas, "WordIntoCookieJar", {0, L::kStripY}, {110, 110});
-    Quiet(W::AddImage(flying, "icon_star", Theme::Butter));
+    SceneObject* flying = W::Node(canvas, "WordIntoCookieJar", {0, L::kStripY}, {L::kJarLabelWidth, 84});
+    for (auto [name, text, color] : {std::tuple{"BonusLabel", "Bonus word", Theme::BonusLabel},
+                                     std::tuple{"AgainLabel", "Already in the jar", Theme::AgainLabel}}) {
+        SceneObject* label = W::Fill(flying, name);
+        Quiet(W::AddImage(label, "pill", color));
+        Quiet(W::ImageNode(label, "Star", "icon_star", Theme::Butter, {-L::kJarLabelWidth / 2 + 44, 0}, {56, 56}));
+        QuietText(W::TextNode(label, "Text", text, 40, Theme::White, {28, 0}, {L::kJarLabelWidth - 90, 70}));
+        label->SetActive(false);
+    }
     auto* flyingAnimator = flying->AddComponent<Animator>();
     LevelClips::WordIntoJar(*flyingAnimator, 0, L::kStripY, L::kJarX, L::kJarY);
     gm->wordIntoCookieJarAnimator = flyingAnimator;
@@ -482,7 +492,9 @@ struct Streak {
 // Streak texts, one shown on every third word in a row.
 Streak BuildStreak(SceneObject* canvas) {
     Streak built;
-    SceneObject* streak = W::Node(canvas, "ConsecutiveWords", {0, 60}, {700, 170});
+    // Where the strip shows while swiping, under it and clear of the grid: the banner comes
+    // after a word, when the strip has gone.
+    SceneObject* streak = W::Node(canvas, "ConsecutiveWords", {0, L::kStripY}, {700, 170});
     built.animator = streak->AddComponent<Animator>();
     LevelClips::Streak(*built.animator);
     for (const char* word : {"Great!", "Tasty!", "Delicious!", "Chef's kiss!"}) {
@@ -570,11 +582,12 @@ void BuildLevelScene(Scene& scene) {
     BuildBackground(canvas);
     BuildBoard(canvas, gm);
     BuildHeader(canvas, gm);
+    const Streak streak = BuildStreak(canvas);
     BuildStrip(canvas, gm);
     LineRenderer* line = BuildWheel(canvas, gm);
     BuildSideButtons(canvas, gm);
     BuildJarButton(canvas, gm);
-    BuildFingerMarker(canvas, line, BuildStreak(canvas));
+    BuildFingerMarker(canvas, line, streak);
     BuildPopUps(canvas, gm);
     BuildCover(canvas, gm);
 }

@@ -147,6 +147,67 @@ std::shared_ptr<AudioClip> LevelFinished() {
     return s.ToClip("levelFinished", SoundClips::kEffectLoudness);
 }
 
+// A word the player already has: two soft low knocks, neither a success nor a mistake.
+std::shared_ptr<AudioClip> AlreadyFound() {
+    Synth s(0.35f, false);
+    s.Add(Tone(0, 0.05f, -2, Wave::Soft, 0.35f, 0.08f, 0.06f));  // G4
+    s.Add(Tone(0.11f, 0.05f, -2, Wave::Soft, 0.3f, 0.08f, 0.08f));
+    s.LowPass(2400);
+    return s.ToClip("alreadyFound", SoundClips::kEffectLoudness);
+}
+
+// An extra word the jar holds already: a muted glass tap.
+std::shared_ptr<AudioClip> ExtraAgain() {
+    Synth s(0.3f, false);
+    s.Add(Tone(0, 0.03f, 10, Wave::Bell, 0.25f, 0.06f, 0.08f));  // G5
+    s.Add(Tone(0, 0.06f, -14, Wave::Sine, 0.2f, 0.08f, 0.06f));  // the jar's knock
+    s.LowPass(3000);
+    return s.ToClip("extraAgain", SoundClips::kEffectLoudness);
+}
+
+// The bonus word dropping into the jar: a glassy plink that rises.
+std::shared_ptr<AudioClip> BonusWord() {
+    Synth s(0.5f, false);
+    Synth::Note n = Tone(0, 0.08f, 17, Wave::Bell, 0.35f, 0.15f, 0.15f);  // D6
+    n.freqEnd = Hz(24);
+    s.Add(n);
+    s.Add(Tone(0.09f, 0.1f, 29, Wave::Sine, 0.12f, 0.15f, 0.15f));
+    s.Echo(0.08f, 0.3f, 0.3f);
+    return s.ToClip("bonusWord", SoundClips::kEffectLoudness);
+}
+
+// One coin landing in the header's counter.
+std::shared_ptr<AudioClip> CoinLanded() {
+    Synth s(0.18f, false);
+    s.Add(Tone(0, 0.03f, 24, Wave::Bell, 0.3f, 0.05f, 0.08f));  // A6
+    return s.ToClip("coinLanded", SoundClips::kEffectLoudness);
+}
+
+// The end of a world, or of the whole game: a longer fanfare over a held chord.
+std::shared_ptr<AudioClip> WorldFinished() {
+    Synth s(2.4f, false);
+    const int run[] = {3, 7, 10, 15, 19};
+    for (int i = 0; i < 5; ++i) s.Add(Tone(i * 0.11f, 0.1f, run[i], Wave::Bell, 0.3f, 0.25f, 0.15f));
+    for (int semis : {3, 7, 10, 15, 22}) {
+        Synth::Note n = Tone(0.6f, 1.0f, semis, Wave::Soft, 0.15f, 1.1f, 0.6f);
+        n.attack = 0.05f;
+        n.vibrato = 0.08f;
+        s.Add(n);
+    }
+    s.Add(Tone(0.6f, 1.1f, -21, Wave::Sine, 0.25f, 1.1f, 0.5f));
+    s.Echo(0.16f, 0.35f, 0.4f);
+    return s.ToClip("worldFinished", SoundClips::kEffectLoudness);
+}
+
+// An achievement's toast sliding in.
+std::shared_ptr<AudioClip> Achievement() {
+    Synth s(0.8f, false);
+    s.Add(Tone(0, 0.08f, 10, Wave::Bell, 0.3f, 0.2f, 0.2f));    // G5
+    s.Add(Tone(0.1f, 0.2f, 22, Wave::Bell, 0.35f, 0.35f, 0.3f));  // G6
+    s.Echo(0.1f, 0.3f, 0.35f);
+    return s.ToClip("achievement", SoundClips::kEffectLoudness);
+}
+
 struct Chord {
     int bass;
     int pad[3];
@@ -222,6 +283,12 @@ const std::map<std::string, Recipe>& Recipes() {
         {"shuffle", {Shuffle, false}},
         {"claimExtraCoins", {ClaimExtraCoins, false}},
         {"levelFinished", {LevelFinished, false}},
+        {"alreadyFound", {AlreadyFound, false}},
+        {"extraAgain", {ExtraAgain, false}},
+        {"bonusWord", {BonusWord, false}},
+        {"coinLanded", {CoinLanded, false}},
+        {"worldFinished", {WorldFinished, false}},
+        {"achievement", {Achievement, false}},
     };
     return recipes;
 }
@@ -262,7 +329,8 @@ const std::vector<std::string>& SoundClips::Names() {
     static const std::vector<std::string> names = {
         "buttonClick", "menuMusic",      "gameplayMusic", "showPopup",  "hidePopup",  "shopItemBought",
         "loadingArrive", "loadingDepart", "letterSelected", "wordSolved", "wrongWord", "bonuscoin",
-        "hint",        "shuffle",        "claimExtraCoins", "levelFinished"};
+        "hint",        "shuffle",        "claimExtraCoins", "levelFinished", "alreadyFound", "extraAgain",
+        "bonusWord",   "coinLanded",     "worldFinished",   "achievement"};
     return names;
 }
 

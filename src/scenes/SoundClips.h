@@ -15,7 +15,7 @@ public:
     static constexpr float kEffectLoudness = 0.14f;
     static constexpr float kMusicLoudness = 0.10f;
 
-    // The 16 source names, in the sound player's field order.
+    // The 22 source names, in the sound player's field order.
     static const std::vector<std::string>& Names();
     // The clip for a source name, ready to play (made on first use, then shared); nullptr for
     // unknown names.

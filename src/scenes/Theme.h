@@ -70,6 +70,9 @@ public:
     static constexpr Color WheelGlyph = Cocoa;
     static constexpr Color WheelDiscPicked = Tomato;
     static constexpr Color WheelGlyphPicked = White;
+    // The labels over the jar: a new extra word, and one the jar holds already.
+    static constexpr Color BonusLabel = Plum;
+    static constexpr Color AgainLabel = Wood;
 
     // --- the engine demo (--demo): a night palette of its own, apart from the kitchen ---
     static constexpr Color DemoNight = Color::Hex(0x4a2d6b);

@@ -32,6 +32,12 @@ public:
     AudioSource* shuffle = nullptr;
     AudioSource* claimExtraCoins = nullptr;
     AudioSource* levelFinished = nullptr;
+    AudioSource* alreadyFound = nullptr;  // a target word found before
+    AudioSource* extraAgain = nullptr;    // an extra word the jar holds already
+    AudioSource* bonusWord = nullptr;     // a new extra word landing in the jar
+    AudioSource* coinLanded = nullptr;    // a coin of the level's reward reaching the header
+    AudioSource* worldFinished = nullptr;
+    AudioSource* achievement = nullptr;
 
     // The sound player; found among the loaded objects when not registered yet.
     static SoundManager* Instance();

@@ -19,7 +19,7 @@ namespace {
 
 TEST(SoundClips, EveryClipIsAudibleUnclippedAndBalanced) {
     float quietest = 1, loudest = 0;
-    ASSERT_EQ(SoundClips::Names().size(), 16u);
+    ASSERT_EQ(SoundClips::Names().size(), 22u);
     for (const std::string& name : SoundClips::Names()) {
         auto clip = SoundClips::Get(name);
         ASSERT_NE(clip, nullptr) << name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scenes/SoundClips.h"
+
 #include "catalogue/SettingsKeys.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -9,6 +11,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Image.h"
 #include "scenes/Game.h"
+#include "scenes/SoundClips.h"
 #include "services/SoundManager.h"
 #include "services/SoundSettings.h"
 #include "support/ScenesTestKit.h"
@@ -164,7 +167,7 @@ TEST_F(SoundTest, MuteAndUnmuteReachEverySource) {
     sound->MuteAllSounds();
     std::vector<AudioSource*> sources;
     SceneManager::FindByName(SoundManager::kObjectName)->GetComponentsInChildren(sources);
-    ASSERT_EQ(sources.size(), 16u);
+    ASSERT_EQ(sources.size(), SoundClips::Names().size());
     for (AudioSource* s : sources) EXPECT_TRUE(s->mute) << s->clip->name;
     sound->UnmuteAllSounds();
     for (AudioSource* s : sources) EXPECT_FALSE(s->mute) << s->clip->name;
