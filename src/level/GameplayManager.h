@@ -71,6 +71,14 @@ public:
     // The scene's shop's video-not-available pop-up (its ShopManager's), which the back key
     // hides before anything else. The level builder hands it in.
     SceneObject* videoNotAvailablePopup = nullptr;
+    // The level's end: the coins that fly from the pop-up into the header's counter (raised over
+    // the pop-ups meanwhile), and the ribbon that marks a world's, a pack's or the game's end
+    // (its "Text" child, and confetti on its ParticleSystem).
+    std::vector<SceneObject*> flyingCoins;
+    SceneObject* headerCoins = nullptr;
+    SceneObject* worldEndRibbon = nullptr;
+    // Says "Bonus level!" while a bonus level's extra letters move in.
+    Animator* bonusLevelBanner = nullptr;
 
     // Where the words come from when not from the catalogue's selection (the daily puzzle);
     // null plays the selection. The level builder hands it in.

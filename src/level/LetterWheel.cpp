@@ -79,6 +79,7 @@ void LetterWheel::AddStripItem(const std::string& letter) {
 
 Routine LetterWheel::SetBonusLetter() {
     GameplayManager::gameFinished = true;
+    if (board.bonusLevelBanner) board.bonusLevelBanner->Play("Show");
     co_await WaitForSeconds(kBonusLetterWait);
     auto& offeredLetters = board.offeredLetters;
     const auto& bonusLetters = board.offeredBonusLetters;

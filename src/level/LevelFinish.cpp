@@ -1,5 +1,6 @@
 #include "level/LevelFinish.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "level/TargetWord.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/Engine.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -64,6 +67,10 @@ Routine LevelFinish::LevelFinishedRoutine() {
     GameplayManager::gameFinished = true;
     co_await WaitForSeconds(kFinishDelay);
     const int oldStars = static_cast<int>(GlobalVariables::stars);
+    const int oldCoins = static_cast<int>(GlobalVariables::coins);
+    const Moment moment = GameplayManager::OnLastUnlockedLevel()
+                              ? MomentOf(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel)
+                              : Moment::None;
     ShowLevelFinishedPopup();
     if (board.levelSource) {
         board.SourceLevelFinished();
@@ -74,7 +81,10 @@ Routine LevelFinish::LevelFinishedRoutine() {
     // or a full disk keeps all of them or none.
     SettingsStore::Batch finish;
     GlobalVariables::AddCoins(reward);
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->levelFinished);
+    board.StartRoutine(FlyCoins(oldCoins, reward));
+    ShowMoment(moment);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->Play_Sound(moment == Moment::None ? sound->levelFinished : sound->worldFinished);
     if (board.CoinsCountText)
         board.CoinsCountText->text = std::to_string(SettingsStore::Get().GetInt(SettingsKeys::Coins));
 
@@ -110,6 +120,79 @@ Routine LevelFinish::AskForLevelFinishedPopup() {
     do {
         co_await NextFrame();
     } while (!board.menuManager->ShowPopUpMenu(board.levelFinishedPopup));
+}
+
+LevelFinish::Moment LevelFinish::MomentOf(int pack, int world, int level) {
+    const LevelsParser* parser = LevelsParser::levelParser;
+    if (!parser) return Moment::None;
+    if (GameplayManager::OnFinalLevel()) return Moment::Game;
+    if (level < parser->LevelCount(pack, world) - 1) return Moment::None;
+    return world < parser->WorldCount(pack) - 1 ? Moment::World : Moment::Pack;
+}
+
+void LevelFinish::ShowMoment(Moment moment) {
+    SceneObject* ribbon = board.worldEndRibbon;
+    if (!ribbon || moment == Moment::None) return;
+    const LevelsParser* parser = LevelsParser::levelParser;
+    const int p = LevelsParser::selectedPack, w = LevelsParser::selectedWorld;
+    std::string line;
+    if (moment == Moment::World)
+        line = parser->WorldAttribute(p, w, "title") + " complete!";
+    else if (moment == Moment::Pack)
+        line = "All of " + parser->PackAttribute(p, "name") + " cooked!";
+    else
+        line = "Every level cooked!";
+    ribbon->SetActive(true);
+    if (auto* text = FindIn<Text>(ribbon, "Text")) text->text = line;
+    if (auto* confetti = ribbon->GetComponent<ParticleSystem>()) confetti->Play();
+    if (auto* animator = ribbon->GetComponent<Animator>()) animator->Play("Show");
+}
+
+Routine LevelFinish::FlyCoins(int oldCoins, int reward) {
+    SceneObject* header = board.headerCoins;
+    SceneObject* popup = board.levelFinishedPopup;
+    const int n = std::min(reward, static_cast<int>(board.flyingCoins.size()));
+    if (!header || !popup || n <= 0) {
+        board.ShowCoins();
+        co_return;
+    }
+    if (board.coinsText) board.coinsText->text = std::to_string(oldCoins);
+    // Over the pop-up's dim while the coins land in it; the shop waits for the next level.
+    header->SetAsLastSibling();
+    if (SceneObject* flight = board.flyingCoins[0]->parent()) flight->SetAsLastSibling();
+    if (board.clicksBlocker) board.clicksBlocker->SetAsLastSibling();
+    if (board.loadingHolder) board.loadingHolder->SetAsLastSibling();
+    if (auto* button = header->GetComponent<Button>()) button->interactable = false;
+    co_await WaitForSeconds(kCoinFlightDelay);
+
+    SceneObject* source = popup->Find("AnimationHolder/Body/CoinsHolder/Coin");
+    SceneObject* target = header->Find("Coin");
+    const Vec2 from = source ? source->CanvasPosition() : popup->CanvasPosition();
+    const Vec2 to = target ? target->CanvasPosition() : header->CanvasPosition();
+    for (int i = 0; i < n; ++i) {
+        board.flyingCoins[i]->SetActive(true);
+        board.flyingCoins[i]->SetCanvasPosition(from);
+    }
+    int landed = 0;
+    for (float t = 0; landed < n; t += Engine::deltaTime()) {
+        for (int i = landed; i < n; ++i) {
+            const float k = std::clamp((t - kCoinStagger * i) / kCoinFlightSeconds, 0.f, 1.f);
+            // Out to the side first, a little different for each coin, then up into the counter.
+            const Vec2 bend{from.x + (i % 2 ? 1.f : -1.f) * (120.f + 25.f * i), (from.y + to.y) / 2};
+            const float u = 1 - k;
+            board.flyingCoins[i]->SetCanvasPosition(from * (u * u) + bend * (2 * u * k) + to * (k * k));
+        }
+        while (landed < n && t >= kCoinStagger * landed + kCoinFlightSeconds) {
+            board.flyingCoins[landed]->SetActive(false);
+            ++landed;
+            // The last coin lands on the true total, whatever the reward's share per coin.
+            const int shown = landed == n ? GlobalVariables::coins : oldCoins + reward * landed / n;
+            if (board.coinsText) board.coinsText->text = std::to_string(shown);
+            if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->coinLanded);
+        }
+        if (landed < n) co_await NextFrame();
+    }
+    board.ShowCoins();
 }
 
 // Once per device, on the first finish of the catalogue's final level.

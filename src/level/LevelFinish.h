@@ -15,6 +15,14 @@ public:
     static constexpr float kFinishDelay = 0.7f;
     static constexpr float kStarsFirstWait = 0.2f;
     static constexpr float kStarsDuration = 1.4f;
+    // The pop-up comes in first; then the coins leave it one after another.
+    static constexpr float kCoinFlightDelay = 0.5f;
+    static constexpr float kCoinFlightSeconds = 0.6f;
+    static constexpr float kCoinStagger = 0.09f;
+
+    // What the end of this level also ends, decided on its first finish.
+    enum class Moment { None, World, Pack, Game };
+    static Moment MomentOf(int pack, int world, int level);
 
     explicit LevelFinish(GameplayManager& board) : board(board) {}
 
@@ -35,6 +43,9 @@ private:
     void ShowFinalCongratulation();
     Routine AddStars(int oldStarsNumber);
     void ShowFinalStars();
+    // Coins fly from the pop-up into the header, whose counter counts up to the new total.
+    Routine FlyCoins(int oldCoins, int reward);
+    void ShowMoment(Moment moment);
 
     GameplayManager& board;
 };

@@ -175,6 +175,27 @@ void LevelClips::WordIntoJar(Animator& a, float fromX, float fromY, float toX, f
     a.defaultState = "Hidden";
 }
 
+void LevelClips::Ribbon(Animator& a) {
+    auto show = AnimationClip::Make("Show", 0.5f);
+    show->Add("", P::Scale, {{0, 0.2f}, {0.3f, 1.12f}, {0.5f, 1}});
+    show->Add("", P::Rotation, {{0, -12}, {0.3f, 3}, {0.5f, -2}});
+    a.AddState("Show", show);
+    a.defaultState = "Show";
+}
+
+void LevelClips::Banner(Animator& a) {
+    auto hidden = AnimationClip::Make("Hidden", 0);
+    hidden->Add("", P::Alpha, {{0, 0}}, Ease::Step);
+    a.AddState("Hidden", hidden);
+    // It waits for the curtain that brings the player in to open.
+    const float in = kBannerLeadIn, end = kBannerLeadIn + kBannerSeconds;
+    auto show = AnimationClip::Make("Show", end);
+    show->Add("", P::Alpha, {{0, 0}, {in, 0}, {in + 0.15f, 1}, {end - 0.3f, 1}, {end, 0}});
+    show->Add("", P::Scale, {{0, 0.4f}, {in, 0.4f}, {in + 0.25f, 1.1f}, {in + 0.4f, 1}});
+    a.AddState("Show", show, "Hidden");
+    a.defaultState = "Hidden";
+}
+
 void LevelClips::Row(Animator& a) {
     auto idle = AnimationClip::Make("Idle", 0);
     idle->Add("", P::Alpha, {{0, 1}}, Ease::Step);

@@ -11,7 +11,9 @@ public:
     static constexpr float kShuffleSeconds = 1.0f;  // letters gather before the swap, part after
     static constexpr float kBonusMoveSeconds = 0.8f;
     static constexpr float kBonusWaitScale = 0.3f;
-    static constexpr float kRowFlashSeconds = 0.5f;  // a waiting bonus letter sits small near the centre
+    static constexpr float kRowFlashSeconds = 0.5f;
+    static constexpr float kBannerLeadIn = 0.7f;
+    static constexpr float kBannerSeconds = 1.6f;  // a waiting bonus letter sits small near the centre
 
     // A grid cell's animation holder: "Empty" (entry), "BonusLetterIdle", "Hinted",
     // "BonusLetterHinted", "Solved", "HintedSolved", "BonusLetterSolved". The holder's own image
@@ -31,6 +33,10 @@ public:
     // "ExtraWordFound"; and "ExtraWordAgain", its "Already in the jar" twin rising over the jar.
     // The children "BonusLabel" and "AgainLabel" are the two texts.
     static void WordIntoJar(Animator& animator, float fromX, float fromY, float toX, float toY);
+    // The ribbon of a world's end: "Show" (entry), which swings it in.
+    static void Ribbon(Animator& animator);
+    // A banner that shows itself once: "Hidden" (entry), "Show".
+    static void Banner(Animator& animator);
     // A grid row: "Idle" (entry), "Flash" (its word swiped again).
     static void Row(Animator& animator);
     // The streak text: "Hidden" (entry), "GameTextAnimation".

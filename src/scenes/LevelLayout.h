@@ -32,6 +32,7 @@ public:
     static constexpr float kJarWordFont = 36;
     static constexpr int kJarWordColumns = 4;
     static constexpr float kJarLabelWidth = 400;  // the "Bonus word" label
+    static constexpr int kFlyingCoins = 8;        // at most, from the level's end to the header
 };
 
 }  // namespace lumora

@@ -310,6 +310,31 @@ MeaningCard* BuildMeaningCard(SceneObject* popUps, GameplayManager* gm) {
 
 constexpr const char* kShareText = "I found every word of this dish in Lumora! Can you?";
 
+// The ribbon across the level-finished pop-up when a world, a pack or the game ends, with a
+// burst of confetti.
+SceneObject* BuildRibbon(SceneObject* holder) {
+    SceneObject* ribbon = W::Node(holder, "WorldEndRibbon", {0, 330}, {980, 130});
+    Quiet(W::AddImage(ribbon, "pill", Theme::RibbonBack));
+    QuietText(W::TextNode(ribbon, "Text", "", 60, Theme::RibbonText, {0, 0}, {920, 110}));
+    auto* confetti = ribbon->AddComponent<ParticleSystem>();
+    confetti->loop = false;
+    confetti->burstCount = 60;
+    confetti->emissionRate = 0;
+    confetti->duration = 0.2f;
+    confetti->startSpeed = 900;
+    confetti->direction = 90;
+    confetti->spreadDegrees = 160;
+    confetti->gravity = {0, -1300};
+    confetti->lifetime = 1.6f;
+    confetti->startSize = 26;
+    confetti->endSize = 14;
+    confetti->startColor = Theme::Confetti;
+    confetti->endColor = Theme::ConfettiEnd;
+    LevelClips::Ribbon(*ribbon->AddComponent<Animator>());
+    ribbon->SetActive(false);
+    return ribbon;
+}
+
 SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
     SceneObject *holder = nullptr, *body = nullptr;
     SceneObject* popUp = PopUpRoot(popUps, "LevelFinishedPopup", {900, 1120}, &holder, &body);
@@ -341,6 +366,7 @@ SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
 
     W::TextButton(holder, "BtnNext", "Next", W::ButtonStyle::Basil, {0, -380}, {480, 160},
                   [gm] { gm->NextLevelPressed(); });
+    gm->worldEndRibbon = BuildRibbon(holder);
     // Sharing the finished board: a capture of the screen with a short boast.
     Share* share = popUp->AddComponent<Share>();
     W::IconButton(holder, "BtnShare", "share", W::ButtonStyle::Wood, {340, -380}, 130,
@@ -405,6 +431,7 @@ void BuildHeader(SceneObject* canvas, GameplayManager* gm) {
     }
     SceneObject* coins = CoinCounter(canvas, "BtnCoins", {400, L::kHeaderY}, &gm->coinsText);
     coins->AddComponent<Button>()->AddListener([gm] { gm->OpenShop(); });
+    gm->headerCoins = coins;
 }
 
 // The strip of selected letters, above the wheel.
@@ -483,6 +510,15 @@ void BuildJarButton(SceneObject* canvas, GameplayManager* gm) {
     gm->wordIntoCookieJarAnimator = flyingAnimator;
 }
 
+// "Bonus level!" where the strip shows, while a bonus level's letters move in.
+void BuildBonusBanner(SceneObject* canvas, GameplayManager* gm) {
+    SceneObject* banner = W::Node(canvas, "BonusLevelBanner", {0, L::kStripY}, {700, 150});
+    Quiet(W::AddImage(banner, "pill", Theme::BonusLabel));
+    QuietText(W::TextNode(banner, "Text", "Bonus level!", 80, Theme::Butter, {0, 0}, {640, 130}));
+    gm->bonusLevelBanner = banner->AddComponent<Animator>();
+    LevelClips::Banner(*gm->bonusLevelBanner);
+}
+
 // The streak texts and the animator that shows them, for the finger marker.
 struct Streak {
     Animator* animator = nullptr;
@@ -529,6 +565,16 @@ void BuildFingerMarker(SceneObject* canvas, LineRenderer* line, const Streak& st
     finger->consecutiveWordsAnimator = streak.animator;
     finger->consecutiveWordsSprites = streak.texts;
     marker->AddComponent<KeyboardControls>()->finger = finger;
+}
+
+// Coins that fly from the level-finished pop-up into the header's counter, over the pop-ups.
+void BuildCoinFlight(SceneObject* canvas, GameplayManager* gm) {
+    SceneObject* flight = W::Fill(canvas, "CoinFlight");
+    for (int i = 0; i < L::kFlyingCoins; ++i) {
+        Image* coin = Quiet(W::ImageNode(flight, "Coin" + std::to_string(i), "icon_coin", Theme::Butter, {0, 0}, {70, 70}));
+        coin->gameObject->SetActive(false);
+        gm->flyingCoins.push_back(coin->gameObject);
+    }
 }
 
 void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
@@ -583,12 +629,14 @@ void BuildLevelScene(Scene& scene) {
     BuildBoard(canvas, gm);
     BuildHeader(canvas, gm);
     const Streak streak = BuildStreak(canvas);
+    BuildBonusBanner(canvas, gm);
     BuildStrip(canvas, gm);
     LineRenderer* line = BuildWheel(canvas, gm);
     BuildSideButtons(canvas, gm);
     BuildJarButton(canvas, gm);
     BuildFingerMarker(canvas, line, streak);
     BuildPopUps(canvas, gm);
+    BuildCoinFlight(canvas, gm);
     BuildCover(canvas, gm);
 }
 

@@ -73,6 +73,11 @@ public:
     // The labels over the jar: a new extra word, and one the jar holds already.
     static constexpr Color BonusLabel = Plum;
     static constexpr Color AgainLabel = Wood;
+    // The ribbon and confetti of a world's, a pack's or the game's end.
+    static constexpr Color RibbonBack = Basil;
+    static constexpr Color RibbonText = White;
+    static constexpr Color Confetti = Butter;
+    static constexpr Color ConfettiEnd = Tomato.WithAlpha(0);
 
     // --- the engine demo (--demo): a night palette of its own, apart from the kitchen ---
     static constexpr Color DemoNight = Color::Hex(0x4a2d6b);

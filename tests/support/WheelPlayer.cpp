@@ -53,6 +53,7 @@ std::string CatalogueXml(int packs, int worlds, int levels, const std::function<
 
 void WheelPlayer::SetUp() {
     Harness::SetUp();
+    soundsSeen_ = 0;  // a test that starts over gets a new sound device
     SceneManager::Register("Level", BuildLevelScene);
     SceneManager::Register("MainScene", [](Scene& scene) { scene.CreateRoot("Canvas"); });
     GameplayManager::gameFinished = false;
