@@ -28,6 +28,10 @@ inline constexpr int DefaultBonusCoinsAmount = 5;
 // its own (the unlocking step just before it flushed).
 inline constexpr const char* LastLevelSolved = "LUMLastLevelSolved";
 
+// 1 once the achievement of that name ("achievement_wow") was toasted on this device; the key
+// is this prefix and the name (flush).
+inline constexpr const char* AchievementToastedPrefix = "AchievementToasted_";
+
 // Lifetime counters for analytics, raised by one each time; written without a flush.
 inline constexpr const char* ExtraWordsFoundCount = "LUMExtraWordsFoundCount";
 inline constexpr const char* ShuffleUsed = "LUMShuffleUsed";

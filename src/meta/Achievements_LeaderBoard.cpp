@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "platform/services/GameService.h"
 #include "platform/services/Services.h"
+#include "meta/AchievementToast.h"
 #include "meta/GPGSIds.h"
 
 namespace lumora {
@@ -131,10 +132,11 @@ void Achievements_LeaderBoard::SignOut() {
     if (GameService* service = Service()) service->SignOut();
 }
 
-void Achievements_LeaderBoard::UnlockAchievement(const std::string& achId) {
-    if (!Authenticated() || mUnlockedAchievements.count(achId)) return;
+bool Achievements_LeaderBoard::UnlockAchievement(const std::string& achId) {
+    if (!Authenticated() || mUnlockedAchievements.count(achId)) return false;
     Service()->ReportProgress(achId, 100.0, [](bool) {});
     mUnlockedAchievements[achId] = true;
+    return true;
 }
 
 void Achievements_LeaderBoard::UnlockProgressBasedAchievements() {
@@ -147,7 +149,7 @@ void Achievements_LeaderBoard::UnlockProgressBasedAchievements() {
         Log::Warning(std::string("No id is set for ") + name + " in the product settings");
         return;
     }
-    UnlockAchievement(id);
+    if (UnlockAchievement(id) && AchievementToast::instance) AchievementToast::instance->ShowOnce(name);
 }
 
 }  // namespace lumora

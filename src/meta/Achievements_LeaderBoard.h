@@ -11,7 +11,8 @@ class GameService;
 
 // The one game-service controller of the run: signs the player in at start, unlocks the
 // progress achievements as the last unlocked level reaches their positions, and opens the
-// service's achievements and leaderboard screens.
+// service's achievements and leaderboard screens. A newly unlocked progress achievement is
+// toasted on screen.
 class Achievements_LeaderBoard : public Behaviour {
 public:
     static Achievements_LeaderBoard* instance;
@@ -35,7 +36,8 @@ public:
     void Authenticate(int n);
     bool Authenticated() const;
     bool Authenticating() const { return mAuthenticating; }
-    void UnlockAchievement(const std::string& achId);
+    // True when it was reported now: signed in, and not yet in this run.
+    bool UnlockAchievement(const std::string& achId);
     void UnlockProgressBasedAchievements();
     void ShowAchievementsUI();
     void ShowLeaderboardUI();

@@ -4,6 +4,7 @@
 
 #include "services/Menu.h"
 #include "platform/anim/Animator.h"
+#include "scenes/Theme.h"
 
 namespace lumora {
 
@@ -112,6 +113,19 @@ void Clips::AddCurtainStates(Animator& animator) {
     animator.AddState(kLoadingArrive, LoadingArrive());
     animator.AddState(kLoadingDepart, LoadingDepart());
     animator.defaultState = kCovering;
+}
+
+void Clips::AddToastStates(Animator& animator) {
+    auto hidden = AnimationClip::Make("Hidden", 0);
+    hidden->Add("", AnimationClip::Property::Alpha, {{0, 0}}, AnimationClip::Ease::Step);
+    animator.AddState("Hidden", hidden);
+    const float top = Theme::kCanvasHeight / 2, in = 0.3f, end = in + kToastSeconds + 0.3f;
+    auto show = AnimationClip::Make("Show", end);
+    show->Add("", AnimationClip::Property::Alpha, {{0, 0}, {in, 1}, {end - 0.3f, 1}, {end, 0}});
+    show->Add("", AnimationClip::Property::PositionY,
+              {{0, top + 100}, {in, top - 150}, {end - 0.3f, top - 150}, {end, top + 100}});
+    animator.AddState("Show", show, "Hidden");
+    animator.defaultState = "Hidden";
 }
 
 }  // namespace lumora

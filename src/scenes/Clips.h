@@ -49,6 +49,10 @@ public:
     static void AddPopUpStates(Animator& animator, const std::string& holder = "AnimationHolder");
     // Adds "Covering", "LoadingArrive" and "LoadingDepart".
     static void AddCurtainStates(Animator& animator);
+    // A toast: "Hidden" (entry) and "Show", which drops it in from the top, holds it for
+    // kToastSeconds and lifts it out again.
+    static constexpr float kToastSeconds = 2.4f;
+    static void AddToastStates(Animator& animator);
 };
 
 }  // namespace lumora

@@ -11,12 +11,20 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/SceneObject.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/Clips.h"
 #include "scenes/GameIcons.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MainScene.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SplashScreen.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
+#include "meta/AchievementToast.h"
 #include "meta/Achievements_LeaderBoard.h"
 #include "level/MeaningCard.h"
 #include "meta/AdsManager.h"
@@ -92,6 +100,25 @@ void Game::CreateSoundManager() {
     }
 }
 
+void Game::CreateAchievementToast() {
+    SceneObject* root = SceneManager::PersistentScene()->CreateRoot(AchievementToast::kObjectName);
+    root->sizeDelta = {Theme::kCanvasWidth, Theme::kCanvasHeight};
+    BuildScope scope;
+    // At the top, over the header's row: clear of the grid and of the wheel.
+    SceneObject* toast = Widgets::Node(root, "Toast", {0, Theme::kCanvasHeight / 2 - 150}, {820, 150});
+    Image* back = Widgets::AddImage(toast, "pill", Theme::ToastBack);
+    back->raycastTarget = false;
+    Widgets::ImageNode(toast, "Trophy", "icon_trophy", Theme::Butter, {-330, 0}, {100, 100})->raycastTarget = false;
+    Text* heading = Widgets::TextNode(toast, "Heading", "Achievement unlocked", 38, Theme::Butter, {50, 32}, {640, 50});
+    heading->raycastTarget = false;
+    Text* title = Widgets::TextNode(toast, "Title", "", 58, Theme::White, {50, -22}, {640, 70});
+    title->raycastTarget = false;
+    auto* component = root->AddComponent<AchievementToast>();
+    component->title = title;
+    component->animator = toast->AddComponent<Animator>();
+    Clips::AddToastStates(*component->animator);
+}
+
 bool Game::CreatePersistentObjects() {
     PersistentRoot<GlobalVariables>("GlobalVariables");
     LevelsParser* parser = PersistentRoot<LevelsParser>("LevelsParser");
@@ -99,6 +126,7 @@ bool Game::CreatePersistentObjects() {
     CreateSoundManager();
     PersistentRoot<AdsManager>("AdsManager");
     // --- further single-instance controllers (achievements, notifications) are created here ---
+    CreateAchievementToast();
     PersistentRoot<Achievements_LeaderBoard>("Achievements_LeaderBoard");
     PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
     SaveNotice::Create();

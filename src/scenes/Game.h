@@ -20,8 +20,10 @@ public:
     static bool LoadProductSettings(const std::string& path);
     static void RegisterScenes();
     static bool CreatePersistentObjects();
-    // The sound player and its 16 sources with the synthesised clips.
+    // The sound player and its sources with the synthesised clips.
     static void CreateSoundManager();
+    // The achievement toast, over every scene.
+    static void CreateAchievementToast();
 };
 
 }  // namespace lumora

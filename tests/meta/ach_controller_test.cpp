@@ -11,7 +11,12 @@
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/services/Services.h"
+#include "meta/AchievementToast.h"
 #include "meta/Achievements_LeaderBoard.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Text.h"
+#include "scenes/Clips.h"
+#include "scenes/Game.h"
 #include "services/ServiceFakes.h"
 #include "support/Harness.h"
 
@@ -265,6 +270,30 @@ TEST_F(AchievementsTest, LateSignInAnswerAfterTheControllerIsGoneIsIgnored) {
     service.AnswerSignIn(true);  // must not touch the dead controller
     EXPECT_FALSE(Log::Contains("GPGS =======  Login successful!"));
     EXPECT_EQ(CountLogged(kFailed), 0);
+}
+
+TEST_F(AchievementsTest, ANewUnlockIsToastedOverAnySceneOncePerDevice) {
+    Game::CreateAchievementToast();
+    ASSERT_NE(AchievementToast::instance, nullptr);
+    Animator* toast = AchievementToast::instance->animator;
+    LevelsParser* parser = CreateCatalogue();
+    Achievements_LeaderBoard* c = SignedInController();
+    EXPECT_EQ(toast->currentState(), "Hidden");
+    std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(0, 1, 1);
+    LevelsParser::onProgressUnlocked();
+    EXPECT_EQ(toast->currentState(), "Show");
+    EXPECT_EQ(AchievementToast::instance->title->text, "Great start");
+    // A scene change does not cut it short; then it goes.
+    SceneManager::LoadScene("B");
+    Frames(2);
+    EXPECT_EQ(toast->currentState(), "Show");
+    Advance(Clips::kToastSeconds + 1);
+    EXPECT_EQ(toast->currentState(), "Hidden");
+    // Reported again in a later run, it is not toasted again.
+    c->mUnlockedAchievements.clear();
+    LevelsParser::onProgressUnlocked();
+    EXPECT_EQ(service.reports.size(), 2u);
+    EXPECT_EQ(toast->currentState(), "Hidden");
 }
 
 }  // namespace
