@@ -10,6 +10,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace lumora {
 
@@ -112,6 +113,76 @@ void LetterGrid::CreateTargetWords() {
     DrawBonusCells(count, hiddenCells);
     board.StartRoutine("SetTargetWordLettersToSameSize");
     if (rowsBuilt % 2 == 1) AddFillerRow();
+    FitToPanel();
+}
+
+void LetterGrid::FitToPanel() {
+    if (panel.x <= 0 || panel.y <= 0 || cellMaxWidth <= 0) return;
+    std::vector<SceneObject*> columns;
+    if (twoColumnLayout)
+        columns = {board.targetWordsHolder1, board.targetWordsHolder2};
+    else
+        columns = {board.targetWordsHolder};
+    std::erase(columns, nullptr);
+    if (columns.empty()) return;
+
+    // The template's proportions: a row is a little shorter than its cell is wide.
+    SceneObject* sample = columns[0]->childCount() > 0 ? columns[0]->GetChild(0) : nullptr;
+    if (!sample || sample->childCount() == 0) return;
+    const float rowPerCell = sample->sizeDelta.y / cellMaxWidth;
+    const float cellHeightPerWidth = sample->GetChild(0)->sizeDelta.y / cellMaxWidth;
+    float cellSpacing = 0, rowSpacing = 0;
+    if (auto* layout = sample->GetComponent<HorizontalLayoutGroup>()) cellSpacing = layout->spacing;
+    if (auto* layout = columns[0]->GetComponent<VerticalLayoutGroup>()) rowSpacing = layout->spacing;
+
+    std::vector<int> letters(columns.size(), 0);
+    int cellsAcross = 0, mostRows = 0;
+    float fixedWidth = columnGap * static_cast<float>(columns.size() - 1);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        for (int i = 0; i < columns[c]->childCount(); ++i)
+            letters[c] = std::max(letters[c], columns[c]->GetChild(i)->childCount());
+        cellsAcross += letters[c];
+        fixedWidth += cellSpacing * static_cast<float>(std::max(letters[c] - 1, 0));
+        mostRows = std::max(mostRows, columns[c]->childCount());
+    }
+    if (cellsAcross == 0 || mostRows == 0) return;
+    const float byWidth = (panel.x - fixedWidth) / static_cast<float>(cellsAcross);
+    const float byHeight =
+        (panel.y - rowSpacing * static_cast<float>(mostRows - 1)) / static_cast<float>(mostRows) / rowPerCell;
+    const float w = std::max(1.f, std::min({cellLargest > 0 ? cellLargest : cellMaxWidth, byWidth, byHeight}));
+    const float k = w / cellMaxWidth;
+
+    // Columns side by side, as wide as their widest row, the pair centred on the panel.
+    std::vector<float> widths;
+    float total = columnGap * static_cast<float>(columns.size() - 1);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        widths.push_back(w * static_cast<float>(letters[c]) + cellSpacing * static_cast<float>(std::max(letters[c] - 1, 0)));
+        total += widths.back();
+    }
+    const float middle = (columns.front()->anchoredPosition.x + columns.back()->anchoredPosition.x) / 2;
+    float x = middle - total / 2;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        SceneObject* column = columns[c];
+        column->sizeDelta.x = widths[c];
+        column->anchoredPosition.x = x + widths[c] / 2;
+        x += widths[c] + columnGap;
+        for (int i = 0; i < column->childCount(); ++i) {
+            SceneObject* row = column->GetChild(i);
+            row->sizeDelta.y = sample->sizeDelta.y * k;
+            if (auto* element = row->GetComponent<LayoutElement>()) element->preferredHeight = row->sizeDelta.y;
+            for (int j = 0; j < row->childCount(); ++j) {
+                SceneObject* cell = row->GetChild(j);
+                if (auto* element = cell->GetComponent<LayoutElement>()) element->preferredWidth = w;
+                cell->sizeDelta = {w, cellHeightPerWidth * w};
+                // The slot and the face keep their place and height in the cell, to scale.
+                for (int part = 0; part < cell->childCount(); ++part) {
+                    SceneObject* piece = cell->GetChild(part);
+                    piece->sizeDelta.y *= k;
+                    piece->anchoredPosition.y *= k;
+                }
+            }
+        }
+    }
 }
 
 void LetterGrid::DrawBonusCells(int count, const std::vector<SceneObject*>& hiddenCells) {

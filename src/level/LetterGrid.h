@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math2D.h"
 #include "platform/Routine.h"
 
 namespace lumora {
@@ -22,6 +23,12 @@ public:
     // Largest cell width; cells of a long word share their column's width instead. 0 leaves
     // the cell template's width alone.
     float cellMaxWidth = 0;
+    // The room the grid may fill (canvas units, centred on the columns' middle), and the
+    // largest a cell may grow to fill it. With a room set, every cell of the grid gets one size:
+    // the largest at which the widest rows and the tallest column fit, the columns centred.
+    Vec2 panel{0, 0};
+    float cellLargest = 0;
+    float columnGap = 40;
 
     void CreateTargetWords();
     void ChangeRect(SceneObject* cell) const;
@@ -38,6 +45,7 @@ private:
     void UseTwoColumns();
     void DrawBonusCells(int count, const std::vector<SceneObject*>& hiddenCells);
     void AddFillerRow();
+    void FitToPanel();
 
     GameplayManager& board;
 };

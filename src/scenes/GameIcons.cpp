@@ -193,6 +193,19 @@ void ChefHat(IconPen& pen) {
     pen.Box(0.28f, 0.12f, 0.72f, 0.24f, d);
 }
 
+// A pointing hand, the fingertip at the top left (0.38, 0.97): the first level's guide.
+void Hand(IconPen& pen) {
+    const Color m = pen.main();
+    const Color d = pen.detail();
+    pen.Box(0.30f, 0.42f, 0.46f, 0.98f, m, 0.08f);  // the pointing finger
+    pen.Box(0.26f, 0.08f, 0.80f, 0.58f, m, 0.14f);  // the palm
+    pen.Disc(0.56f, 0.56f, 0.09f, m);               // curled fingers
+    pen.Disc(0.71f, 0.52f, 0.085f, m);
+    pen.Box(0.12f, 0.24f, 0.34f, 0.46f, m, 0.09f);  // the thumb
+    pen.Box(0.33f, 0.84f, 0.43f, 0.95f, d, 0.03f);  // the nail
+    pen.Box(0.30f, 0.02f, 0.76f, 0.14f, d, 0.04f);  // the cuff
+}
+
 struct Entry {
     const char* name;
     IconRegistry::Painter paint;
@@ -221,6 +234,7 @@ const Entry kIcons[] = {
     {"heart", Heart},
     {"plate", Plate},
     {"chef_hat", ChefHat},
+    {"hand", Hand},
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ public:
     static constexpr float kColumnWidth = 500;
     static constexpr float kColumnX = 258;
     static constexpr float kCellSize = 110;
+    static constexpr float kCellLargest = 150;     // cells grow up to this to fill the board
+    static constexpr float kGridRoomWidth = 1000;  // of the board's 1050
     static constexpr float kRowHeight = 108;
     static constexpr float kHeaderY = 870;
     static constexpr float kSideButtonX = 430;
@@ -32,7 +34,8 @@ public:
     static constexpr float kJarWordFont = 36;
     static constexpr int kJarWordColumns = 4;
     static constexpr float kJarLabelWidth = 400;  // the "Bonus word" label
-    static constexpr int kFlyingCoins = 8;        // at most, from the level's end to the header
+    static constexpr int kFlyingCoins = 8;
+    static constexpr float kHandSize = 170;  // the first level's guide        // at most, from the level's end to the header
 };
 
 }  // namespace lumora

@@ -16,6 +16,7 @@
 #include "level/FingerControls.h"
 #include "level/KeyboardControls.h"
 #include "level/Main.h"
+#include "level/TutorialHand.h"
 #include "services/AnimEvents.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
@@ -401,6 +402,8 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     gm->offeredLetter = WheelLetter;
     gm->lettersSprites = Theme::LetterSprites();
     gm->grid.cellMaxWidth = L::kCellSize;
+    gm->grid.panel = {L::kGridRoomWidth, L::kGridHeight - 60};
+    gm->grid.cellLargest = L::kCellLargest;
     return gm;
 }
 
@@ -544,7 +547,7 @@ Streak BuildStreak(SceneObject* canvas) {
 }
 
 // The finger marker: the fingertip is a point swept along its path, with sparkles.
-void BuildFingerMarker(SceneObject* canvas, LineRenderer* line, const Streak& streak) {
+FingerControls* BuildFingerMarker(SceneObject* canvas, LineRenderer* line, const Streak& streak) {
     SceneObject* marker = W::Node(canvas, "FingerControls", {0, 0}, {L::kMarkerSize, L::kMarkerSize});
     auto* box = marker->AddComponent<BoxCollider2D>();
     box->round = true;
@@ -565,6 +568,7 @@ void BuildFingerMarker(SceneObject* canvas, LineRenderer* line, const Streak& st
     finger->consecutiveWordsAnimator = streak.animator;
     finger->consecutiveWordsSprites = streak.texts;
     marker->AddComponent<KeyboardControls>()->finger = finger;
+    return finger;
 }
 
 // Coins that fly from the level-finished pop-up into the header's counter, over the pop-ups.
@@ -575,6 +579,17 @@ void BuildCoinFlight(SceneObject* canvas, GameplayManager* gm) {
         coin->gameObject->SetActive(false);
         gm->flyingCoins.push_back(coin->gameObject);
     }
+}
+
+// The first level's guide: a hand over the wheel, its fingertip on the object's pivot.
+void BuildTutorialHand(SceneObject* canvas, FingerControls* finger) {
+    SceneObject* guide = W::Node(canvas, "TutorialHand", {0, L::kWheelY}, {0, 0});
+    Image* hand = Quiet(W::ImageNode(guide, "Hand", "icon_hand", Theme::HandGuide, {L::kHandSize * 0.12f, -L::kHandSize * 0.47f},
+                                     {L::kHandSize, L::kHandSize}));
+    auto* tutorial = guide->AddComponent<TutorialHand>();
+    tutorial->finger = finger;
+    tutorial->hand = hand->gameObject;
+    hand->gameObject->SetActive(false);
 }
 
 void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
@@ -634,7 +649,7 @@ void BuildLevelScene(Scene& scene) {
     LineRenderer* line = BuildWheel(canvas, gm);
     BuildSideButtons(canvas, gm);
     BuildJarButton(canvas, gm);
-    BuildFingerMarker(canvas, line, streak);
+    BuildTutorialHand(canvas, BuildFingerMarker(canvas, line, streak));
     BuildPopUps(canvas, gm);
     BuildCoinFlight(canvas, gm);
     BuildCover(canvas, gm);

@@ -73,6 +73,7 @@ public:
     // The labels over the jar: a new extra word, and one the jar holds already.
     static constexpr Color BonusLabel = Plum;
     static constexpr Color AgainLabel = Wood;
+    static constexpr Color HandGuide = White;  // the first level's hand (its detail the icon's darker shade)
     static constexpr Color ToastBack = Color::Hex(0x2b1d14, 0.88f);  // the achievement toast
     // The ribbon and confetti of a world's, a pack's or the game's end.
     static constexpr Color RibbonBack = Basil;
