@@ -104,14 +104,15 @@ void Game::CreateAchievementToast() {
     SceneObject* root = SceneManager::PersistentScene()->CreateRoot(AchievementToast::kObjectName);
     root->sizeDelta = {Theme::kCanvasWidth, Theme::kCanvasHeight};
     BuildScope scope;
-    // At the top, over the header's row: clear of the grid and of the wheel.
-    SceneObject* toast = Widgets::Node(root, "Toast", {0, Theme::kCanvasHeight / 2 - 150}, {820, 150});
+    // At the top, over the header's row: clear of the grid and of the wheel, and short of the
+    // coin counter on the right, where a level's coins may be landing.
+    SceneObject* toast = Widgets::Node(root, "Toast", {-40, Theme::kCanvasHeight / 2 - 150}, {600, 150});
     Image* back = Widgets::AddImage(toast, "pill", Theme::ToastBack);
     back->raycastTarget = false;
-    Widgets::ImageNode(toast, "Trophy", "icon_trophy", Theme::Butter, {-330, 0}, {100, 100})->raycastTarget = false;
-    Text* heading = Widgets::TextNode(toast, "Heading", "Achievement unlocked", 38, Theme::Butter, {50, 32}, {640, 50});
+    Widgets::ImageNode(toast, "Trophy", "icon_trophy", Theme::Butter, {-230, 0}, {96, 96})->raycastTarget = false;
+    Text* heading = Widgets::TextNode(toast, "Heading", "Achievement unlocked", 36, Theme::Butter, {50, 32}, {440, 50});
     heading->raycastTarget = false;
-    Text* title = Widgets::TextNode(toast, "Title", "", 58, Theme::White, {50, -22}, {640, 70});
+    Text* title = Widgets::TextNode(toast, "Title", "", 54, Theme::White, {50, -22}, {440, 70});
     title->raycastTarget = false;
     auto* component = root->AddComponent<AchievementToast>();
     component->title = title;

@@ -163,7 +163,8 @@ void LevelClips::WordIntoJar(Animator& a, float fromX, float fromY, float toX, f
     fly->Add("", P::Scale, {{0, 0.6f}, {0.12f, 1.15f}, {hold, 1}, {hold + t, 0.3f}});
     a.AddState("ExtraWordFound", fly, "Hidden");
 
-    const float rise = 0.9f, overX = toX + 110, overY = toY + 150;
+    // Just under the strip's word, where the eye is, and it stays out of the jar.
+    const float rise = 0.9f, overX = fromX, overY = fromY - 70;
     auto again = AnimationClip::Make("ExtraWordAgain", rise);
     again->Add("BonusLabel", P::Active, {{0, 0}}, Ease::Step);
     again->Add("AgainLabel", P::Active, {{0, 1}}, Ease::Step);

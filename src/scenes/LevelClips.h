@@ -30,7 +30,8 @@ public:
     // (a shrug: the word is in the jar already).
     static void Jar(Animator& animator);
     // The "Bonus word" label flying from the strip into the jar: "Hidden" (entry),
-    // "ExtraWordFound"; and "ExtraWordAgain", its "Already in the jar" twin rising over the jar.
+    // "ExtraWordFound"; and "ExtraWordAgain", its "Already in the jar" twin, which rises under
+    // the strip and fades there.
     // The children "BonusLabel" and "AgainLabel" are the two texts.
     static void WordIntoJar(Animator& animator, float fromX, float fromY, float toX, float toY);
     // The ribbon of a world's end: "Show" (entry), which swings it in.

@@ -33,9 +33,9 @@ public:
     static constexpr Vec2 kJarWordSize{190, 74};
     static constexpr float kJarWordFont = 36;
     static constexpr int kJarWordColumns = 4;
-    static constexpr float kJarLabelWidth = 400;  // the "Bonus word" label
-    static constexpr int kFlyingCoins = 8;
-    static constexpr float kHandSize = 170;  // the first level's guide        // at most, from the level's end to the header
+    static constexpr float kJarLabelWidth = 460;  // the "Bonus word" label
+    static constexpr int kFlyingCoins = 8;   // at most, from the level's end to the header
+    static constexpr float kHandSize = 170;  // the first level's guide
 };
 
 }  // namespace lumora

@@ -505,7 +505,7 @@ void BuildJarButton(SceneObject* canvas, GameplayManager* gm) {
         SceneObject* label = W::Fill(flying, name);
         Quiet(W::AddImage(label, "pill", color));
         Quiet(W::ImageNode(label, "Star", "icon_star", Theme::Butter, {-L::kJarLabelWidth / 2 + 44, 0}, {56, 56}));
-        QuietText(W::TextNode(label, "Text", text, 40, Theme::White, {28, 0}, {L::kJarLabelWidth - 90, 70}));
+        QuietText(W::TextNode(label, "Text", text, 38, Theme::White, {28, 0}, {L::kJarLabelWidth - 80, 70}));
         label->SetActive(false);
     }
     auto* flyingAnimator = flying->AddComponent<Animator>();
