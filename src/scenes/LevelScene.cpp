@@ -222,6 +222,30 @@ void JarWord(SceneObject& root) {
                           {L::kJarWordSize.x - 20, L::kJarWordSize.y - 10}));
 }
 
+// A one-off upward burst of particles, fanned out and falling back.
+struct BurstSpec {
+    int count;
+    float speed, spread, gravity, lifetime;
+    Vec2 sizes;  // at birth, at the end
+    Color from, to;
+};
+
+ParticleSystem* Burst(SceneObject* o, const BurstSpec& b) {
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->loop = false;
+    ps->burstCount = b.count;
+    ps->startSpeed = b.speed;
+    ps->direction = 90;
+    ps->spreadDegrees = b.spread;
+    ps->gravity = {0, -b.gravity};
+    ps->lifetime = b.lifetime;
+    ps->startSize = b.sizes.x;
+    ps->endSize = b.sizes.y;
+    ps->startColor = b.from;
+    ps->endColor = b.to;
+    return ps;
+}
+
 SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     SceneObject *holder = nullptr, *body = nullptr;
     SceneObject* popUp = PopUpRoot(popUps, "ExtraWordsPopup", {900, 1300}, &holder, &body);
@@ -260,20 +284,10 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     });
 
     SceneObject* particles = W::Node(popUp, "CoinsParticle", {0, -300}, {10, 10});
-    auto* coins = particles->AddComponent<ParticleSystem>();
-    coins->loop = false;
-    coins->burstCount = 10;
+    auto* coins = Burst(particles, {.count = 10, .speed = 620, .spread = 120, .gravity = 1400, .lifetime = 1.1f,
+                                    .sizes = {34, 18}, .from = Theme::Butter, .to = Theme::Apricot.WithAlpha(0)});
     coins->emissionRate = 110;
     coins->duration = 0.35f;
-    coins->startSpeed = 620;
-    coins->direction = 90;
-    coins->spreadDegrees = 120;
-    coins->gravity = {0, -1400};
-    coins->lifetime = 1.1f;
-    coins->startSize = 34;
-    coins->endSize = 18;
-    coins->startColor = Theme::Butter;
-    coins->endColor = Theme::Apricot.WithAlpha(0);
     coins->sprite = Theme::Icon("coin");
 
     SceneObject* added = W::Node(popUp, "AddCoinsHolder", {0, -170}, {400, 120});
@@ -317,20 +331,10 @@ SceneObject* BuildRibbon(SceneObject* holder) {
     SceneObject* ribbon = W::Node(holder, "WorldEndRibbon", {0, 330}, {980, 130});
     Quiet(W::AddImage(ribbon, "pill", Theme::RibbonBack));
     QuietText(W::TextNode(ribbon, "Text", "", 60, Theme::RibbonText, {0, 0}, {920, 110}));
-    auto* confetti = ribbon->AddComponent<ParticleSystem>();
-    confetti->loop = false;
-    confetti->burstCount = 60;
+    auto* confetti = Burst(ribbon, {.count = 60, .speed = 900, .spread = 160, .gravity = 1300, .lifetime = 1.6f,
+                                    .sizes = {26, 14}, .from = Theme::Confetti, .to = Theme::ConfettiEnd});
     confetti->emissionRate = 0;
     confetti->duration = 0.2f;
-    confetti->startSpeed = 900;
-    confetti->direction = 90;
-    confetti->spreadDegrees = 160;
-    confetti->gravity = {0, -1300};
-    confetti->lifetime = 1.6f;
-    confetti->startSize = 26;
-    confetti->endSize = 14;
-    confetti->startColor = Theme::Confetti;
-    confetti->endColor = Theme::ConfettiEnd;
     LevelClips::Ribbon(*ribbon->AddComponent<Animator>());
     ribbon->SetActive(false);
     return ribbon;
