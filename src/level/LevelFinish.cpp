@@ -1,6 +1,7 @@
 #include "level/LevelFinish.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ Routine LevelFinish::LevelFinishedRoutine() {
     GameplayManager::gameFinished = true;
     co_await WaitForSeconds(kFinishDelay);
     const int oldStars = static_cast<int>(GlobalVariables::stars);
-    const int oldCoins = static_cast<int>(GlobalVariables::coins);
+    const int64_t oldCoins = GlobalVariables::coins;
     const Moment moment = GameplayManager::OnLastUnlockedLevel()
                               ? MomentOf(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel)
                               : Moment::None;
@@ -148,7 +149,7 @@ void LevelFinish::ShowMoment(Moment moment) {
     if (auto* animator = ribbon->GetComponent<Animator>()) animator->Play("Show");
 }
 
-Routine LevelFinish::FlyCoins(int oldCoins, int reward) {
+Routine LevelFinish::FlyCoins(int64_t oldCoins, int reward) {
     SceneObject* header = board.headerCoins;
     SceneObject* popup = board.levelFinishedPopup;
     const int n = std::min(reward, static_cast<int>(board.flyingCoins.size()));
@@ -186,7 +187,7 @@ Routine LevelFinish::FlyCoins(int oldCoins, int reward) {
             board.flyingCoins[landed]->SetActive(false);
             ++landed;
             // The last coin lands on the true total, whatever the reward's share per coin.
-            const int shown = landed == n ? GlobalVariables::coins : oldCoins + reward * landed / n;
+            const int64_t shown = landed == n ? GlobalVariables::coins : oldCoins + reward * landed / n;
             if (board.coinsText) board.coinsText->text = std::to_string(shown);
             if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->coinLanded);
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 #include "platform/Routine.h"
 
@@ -44,7 +45,7 @@ private:
     Routine AddStars(int oldStarsNumber);
     void ShowFinalStars();
     // Coins fly from the pop-up into the header, whose counter counts up to the new total.
-    Routine FlyCoins(int oldCoins, int reward);
+    Routine FlyCoins(int64_t oldCoins, int reward);
     void ShowMoment(Moment moment);
 
     GameplayManager& board;

@@ -95,7 +95,9 @@ TEST_F(LevelEnd, TheLastLevelOfAWorldOrAPackHasItsOwnMomentOnItsFirstFinish) {
         const auto sounds = TakeSounds();
         SceneObject* ribbon = gm->worldEndRibbon;
         EXPECT_EQ(ribbon->activeSelf(), !c.ribbon.empty());
-        if (!c.ribbon.empty()) EXPECT_EQ(ribbon->Find("Text")->GetComponent<Text>()->text, c.ribbon);
+        if (!c.ribbon.empty()) {
+            EXPECT_EQ(ribbon->Find("Text")->GetComponent<Text>()->text, c.ribbon);
+        }
         const bool fanfare = std::count(sounds.begin(), sounds.end(), "worldFinished") == 1;
         EXPECT_EQ(fanfare, !c.ribbon.empty());
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "levelFinished") == 1, c.ribbon.empty());
@@ -107,12 +109,8 @@ TEST_F(LevelEnd, ABonusLevelSaysSoWhenItOpens) {
         SCOPED_TRACE(bonus ? "bonus" : "plain");
         TearDown();
         SetUp();
-        LevelSpec level = kLevel;
-        if (bonus) {
-            level.bonus = "yes";
-            level.additionalLetters = "s";
-        }
-        BootLevel(level);
+        BootLevel(bonus ? LevelSpec{.letters = "t,e,a", .words = "tea,eat,ate", .bonus = "yes", .additionalLetters = "s"}
+                        : kLevel);
         gm = StartLevel(0, 0, 0, true);
         ASSERT_NE(gm, nullptr);
         EXPECT_EQ(gm->bonusLevelBanner->currentState(), bonus ? "Show" : "Hidden");
