@@ -35,11 +35,13 @@ bool TutorialHand::PlanPath() {
             if (letter && letter->letter == std::string(1, ch) && std::find(used.begin(), used.end(), holder) == used.end())
                 found = holder;
         }
-        if (!found) return false;
+        if (!found) break;
         used.push_back(found);
         stops_.push_back(found->CanvasPosition());
     }
-    return stops_.size() >= 2;
+    // A word the wheel cannot spell is not shown.
+    if (stops_.size() < 2 || stops_.size() < gm->targetWords.front().size()) stops_.clear();
+    return !stops_.empty();
 }
 
 void TutorialHand::Update() {
