@@ -75,6 +75,9 @@ Routine LevelFinish::LevelFinishedRoutine() {
     ShowLevelFinishedPopup();
     if (board.levelSource) {
         board.SourceLevelFinished();
+        // What the daily puzzle paid flies into the header like a level's reward.
+        const int64_t paid = GlobalVariables::coins - oldCoins;
+        if (paid > 0) board.StartRoutine(FlyCoins(oldCoins, paid));
         co_return;
     }
     const int reward = static_cast<int>(board.targetWords.size());
@@ -149,10 +152,10 @@ void LevelFinish::ShowMoment(Moment moment) {
     if (auto* animator = ribbon->GetComponent<Animator>()) animator->Play("Show");
 }
 
-Routine LevelFinish::FlyCoins(int64_t oldCoins, int reward) {
+Routine LevelFinish::FlyCoins(int64_t oldCoins, int64_t reward) {
     SceneObject* header = board.headerCoins;
     SceneObject* popup = board.levelFinishedPopup;
-    const int n = std::min(reward, static_cast<int>(board.flyingCoins.size()));
+    const int n = static_cast<int>(std::min<int64_t>(reward, static_cast<int64_t>(board.flyingCoins.size())));
     if (!header || !popup || n <= 0) {
         board.ShowCoins();
         co_return;

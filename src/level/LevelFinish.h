@@ -45,7 +45,7 @@ private:
     Routine AddStars(int oldStarsNumber);
     void ShowFinalStars();
     // Coins fly from the pop-up into the header, whose counter counts up to the new total.
-    Routine FlyCoins(int64_t oldCoins, int reward);
+    Routine FlyCoins(int64_t oldCoins, int64_t reward);
     void ShowMoment(Moment moment);
 
     GameplayManager& board;

@@ -25,6 +25,10 @@ void TutorialHand::Start() {
 bool TutorialHand::PlanPath() {
     GameplayManager* gm = GameplayManager::gameplayManager;
     if (!gm || !gm->started || gm->targetWords.empty() || !gm->offeredLettersHolder) return false;
+    if (gm->levelSource) {  // the daily puzzle is not the first level, whatever the progress
+        done_ = true;
+        return false;
+    }
     std::vector<SceneObject*> used;
     stops_.clear();
     for (char ch : gm->targetWords.front()) {
