@@ -114,7 +114,7 @@ void GameplayManager::Update() {
     }
     const bool pause = Shown(pausePopup), shop = Shown(shopMenu), finished = Shown(levelFinishedPopup);
     if (Shown(videoNotAvailablePopup)) {
-        videoNotAvailablePopup->SetActive(false);
+        if (menuManager) menuManager->ClosePopUpOver(videoNotAvailablePopup);
     } else if (Shown(extraWordsPopup) && !pause && !shop && !finished) {
         FreeBoard();
         if (menuManager) menuManager->ClosePopUpMenu(extraWordsPopup);

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "meta/ShopManager.h"
-#include "meta/LevelSelectManager.h"
 #include "services/MenuManager.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
@@ -91,11 +90,14 @@ void AdsManager::ShowVideoReward(int /*index*/) {
 void AdsManager::TellNoVideo() {
     ShopManager* shop = ShopManager::Active();
     if (!shop || !shop->videoNotAvailablePopup) return;
-    if (SceneManager::ActiveSceneName() == "MainScene") {
-        LevelSelectManager* map = LevelSelectManager::levelSelectManager;
-        if (map && map->menuManager) map->menuManager->ShowPopUpMenu(shop->videoNotAvailablePopup);
-    } else {
+    MenuManager* menus = MenuManager::OnCanvas();
+    if (!menus) {
         shop->videoNotAvailablePopup->SetActive(true);
+    } else if (menus->popupOpened) {
+        // The level's shop is itself a pop-up: the message goes over it.
+        menus->ShowPopUpOver(shop->videoNotAvailablePopup);
+    } else {
+        menus->ShowPopUpMenu(shop->videoNotAvailablePopup);
     }
 }
 

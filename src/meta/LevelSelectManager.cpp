@@ -26,6 +26,14 @@ namespace {
 constexpr float kCurtainWait = 0.5f;
 
 SceneObject* PacksHolder(const char* name) { return SceneManager::FindByName(name); }
+
+void SelectLastUnlocked() {
+    if (LevelsParser* parser = LevelsParser::levelParser) {
+        LevelsParser::selectedPack = parser->lastUnlockedPack;
+        LevelsParser::selectedWorld = parser->lastUnlockedWorld;
+        LevelsParser::selectedLevel = parser->lastUnlockedLevel;
+    }
+}
 }  // namespace
 
 void LevelSelectManager::Awake() {
@@ -114,6 +122,9 @@ Routine LevelSelectManager::CurtainOut() {
 
 void LevelSelectManager::ShowWorldSelectMenu() {
     GlobalVariables::playLastLevel = false;
+    // From the main menu the map always opens where the player is, on the first visit of a run
+    // too (the selection starts at the first level otherwise).
+    SelectLastUnlocked();
     StartRoutine(ToWorldList());
 }
 
@@ -149,11 +160,7 @@ Routine LevelSelectManager::Back() {
     co_await WaitForSeconds(kCurtainWait);
     if (IsCurrentMenu(worldSelectMenu)) {
         if (menuManager) menuManager->ShowMenu(mainMenu);
-        if (LevelsParser* parser = LevelsParser::levelParser) {
-            LevelsParser::selectedPack = parser->lastUnlockedPack;
-            LevelsParser::selectedWorld = parser->lastUnlockedWorld;
-            LevelsParser::selectedLevel = parser->lastUnlockedLevel;
-        }
+        SelectLastUnlocked();
     } else if (IsCurrentMenu(levelSelectMenu)) {
         if (menuManager) menuManager->ShowMenu(worldSelectMenu);
         SceneObject* holder = PacksHolder("WorldPacksHolder");

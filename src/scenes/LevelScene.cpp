@@ -608,9 +608,7 @@ void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
                      {"BtnContinue", "Continue", W::ButtonStyle::Basil, [gm] { gm->ContinueGame(); }}};
     gm->pausePopup = PopUpPanel::Build(*popUps, pause).root;
 
-    ShopManager* shop = ShopBuilder::AddShopManager(*canvas, *popUps, [](SceneObject* p) {
-        if (p) p->SetActive(false);
-    });
+    ShopManager* shop = ShopBuilder::AddShopManager(*canvas, *popUps, [menu](SceneObject* p) { menu->ClosePopUpOver(p); });
     gm->videoNotAvailablePopup = shop->videoNotAvailablePopup;
     SceneObject* shopMenu = W::Fill(popUps, "ShopMenu");
     gm->coinsTextShop = ShopBuilder::FillShopPanel(*shopMenu, shop, [gm] { gm->CloseShop(); });

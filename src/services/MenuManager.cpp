@@ -89,6 +89,8 @@ bool MenuManager::ShowPopUpMenu(SceneObject* menu) {
         return false;
     }
     Open_CloseParticleSystem(false);
+    // Drawn above whatever pop-up or panel opened it.
+    menu->SetAsLastSibling();
     menu->SetActive(true);
     currentPopUpMenu = popUp;
     popUp->IsOpen(true);
@@ -115,6 +117,21 @@ Routine MenuManager::HidePopUp(SceneObject* menu) {
     menu->SetActive(false);
     Open_CloseParticleSystem(true);
     currentPopUpMenu = nullptr;
+}
+
+void MenuManager::ShowPopUpOver(SceneObject* menu) {
+    if (!menu) return;
+    menu->SetAsLastSibling();
+    menu->SetActive(true);
+    if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(true);
+    PlayEffect(&SoundManager::showPopup);
+}
+
+void MenuManager::ClosePopUpOver(SceneObject* menu) {
+    if (!menu || !menu->activeSelf()) return;
+    PlayEffect(&SoundManager::hidePopup);
+    if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(false);
+    menu->SetActive(false);
 }
 
 void MenuManager::Open_CloseParticleSystem(bool status) {

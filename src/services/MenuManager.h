@@ -46,6 +46,10 @@ public:
     bool ShowPopUpMenu(SceneObject* menu);
     // Starts the pop-up's closing routine; asking again while it runs changes nothing.
     void ClosePopUpMenu(SceneObject* menu);
+    // A short message over the pop-up that asked for it (the shop's "no video"): drawn above
+    // every other pop-up, and leaving the open pop-up's bookkeeping alone.
+    void ShowPopUpOver(SceneObject* menu);
+    void ClosePopUpOver(SceneObject* menu);
     void Open_CloseParticleSystem(bool status);
     void EnableObject(SceneObject* gameObject);
     void DisableObject(SceneObject* gameObject);

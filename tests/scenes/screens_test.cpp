@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/LevelsParser.h"
+#include "catalogue/SettingsKeys.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/services/Services.h"
+#include "platform/ui/UISystem.h"
+#include "meta/AdsManager.h"
+#include "scenes/Game.h"
+#include "support/MapTestKit.h"
+#include "support/ScenesTestKit.h"
+
+using namespace lumora;
+
+namespace {
+
+class ScreensTest : public scenes_kit::HeadlessTest {
+protected:
+    bool Shown(const std::string& path) {
+        SceneObject* o = SceneManager::Find(path);
+        return o && o->activeInHierarchy();
+    }
+    void StoreProgress(int pack, int world, int level) {
+        SettingsStore& store = SettingsStore::Get();
+        store.SetInt(SettingsKeys::Stars, 40);
+        store.SetInt(SettingsKeys::LastUnlockedPack, pack);
+        store.SetInt(SettingsKeys::LastUnlockedWorld, world);
+        store.SetInt(SettingsKeys::LastUnlockedLevel, level);
+    }
+    // "MainScene", or "Level" at the first level (through the curtain, as from the map).
+    void BootInto(const std::string& scene, bool offline = false) {
+        system_.reachability = offline ? SystemServices::Reachability::NotReachable
+                                       : SystemServices::Reachability::ViaLocalArea;
+        Services::Get().system = &system_;
+        GameOptions options;
+        if (scene == "Level") options.pack = options.world = options.level = 0;
+        else options.startScene = scene;
+        ASSERT_TRUE(Game::Boot(options)) << Game::error();
+        Frame();
+        Frame();
+        Advance(scene == "Level" ? 1.5f : 0.5f);
+    }
+    // Nothing ready to watch: neither video source has a video.
+    void NoVideos() {
+        Services::Get().placementAds = nullptr;
+        if (AdsManager::instance) AdsManager::instance->rewardedVideoAd = nullptr;
+    }
+    // True when a tap on that object would land on it or inside `popUp`: nothing else is drawn
+    // over it.
+    bool OnTop(const std::string& popUp, const std::string& control) {
+        SceneObject* p = SceneManager::Find(popUp);
+        SceneObject* c = SceneManager::Find(control);
+        if (!p || !c || !c->activeInHierarchy()) return false;
+        auto hits = UISystem::HitTest(c->CanvasPosition());
+        return !hits.empty() && (hits.front() == p || hits.front()->IsChildOf(p));
+    }
+    map_kit::FakeSystem system_;
+};
+
+// Where a list's snapped row stands: the list's origin, in its scroll view's space.
+float OffOrigin(SceneObject* holder, SceneObject* row) {
+    SceneObject* view = holder->parent();
+    const float origin = view->RectSize().y * (holder->anchorMin.y - 0.5f);
+    return view->CanvasToLocal(row->CanvasPosition()).y - origin;
+}
+
+TEST_F(ScreensTest, TheMapOpensWhereThePlayerIsOnTheFirstVisit) {
+    StoreProgress(2, 1, 5);
+    BootInto("MainScene");
+    Advance(0.5f);
+    Press("Canvas/MainMenu/ButtonPlay");
+    Advance(2.0f);
+    SceneObject* worlds = SceneManager::FindByName("WorldPacksHolder");
+    ASSERT_NE(worlds, nullptr);
+    // Pack 3 (index 2): the row above world 2 (index 1) is world 1's tab.
+    SceneObject* above = SceneManager::Find("Canvas/WorldSelectMenu/AnimationHolder/WorldSelectMenuScroll/"
+                                            "WorldPacksHolder/Pack3/Tabs/World1");
+    ASSERT_NE(above, nullptr);
+    EXPECT_NEAR(OffOrigin(worlds, above), 0, 1);
+
+    Press("Canvas/WorldSelectMenu/AnimationHolder/WorldSelectMenuScroll/WorldPacksHolder/Pack3/Tabs/World2/Button");
+    Advance(2.0f);
+    ASSERT_TRUE(Shown("Canvas/LevelSelectMenu"));
+    SceneObject* levels = SceneManager::FindByName("LevelPacksHolder");
+    SceneObject* tile = SceneManager::Find("Canvas/LevelSelectMenu/AnimationHolder/LevelSelectMenuScroll/"
+                                           "LevelPacksHolder/LevelPack/Tabs/Level6");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_NEAR(OffOrigin(levels, tile), 0, 1);
+}
+
+// Every pop-up a scene can open shows above what opened it, and its button takes the tap.
+struct PopUpCase {
+    const char* what;
+    std::string scene;
+    bool offline;
+    std::vector<std::string> presses;  // the way there; "back" is the back key
+    std::string popUp, button;
+    std::string stillShown;  // what opened it, still there once it closed ("" for the board)
+};
+
+const std::string kPopUps = "Canvas/PopUps/";
+const PopUpCase kPopUpCases[] = {
+    {"LevelPause", "Level", false, {"Canvas/BtnPause"}, kPopUps + "PausePopup",
+     kPopUps + "PausePopup/AnimationHolder/Body/ButtonsHolder/BtnContinue", ""},
+    {"LevelJar", "Level", false, {"Canvas/BtnExtraWords"}, kPopUps + "ExtraWordsPopup",
+     kPopUps + "ExtraWordsPopup/AnimationHolder/BtnClose", ""},
+    {"LevelNoConnection", "Level", true, {"Canvas/BtnCoins"}, kPopUps + "NoInternetPopup",
+     kPopUps + "NoInternetPopup/AnimationHolder/Body/BtnOk", ""},
+    {"LevelShopNoVideo", "Level", false,
+     {"Canvas/BtnCoins", kPopUps + "ShopMenu/AnimationHolder/Body/VideoOffer/BtnWatchVideo"},
+     kPopUps + "PopUpVideoNotAvailable", kPopUps + "PopUpVideoNotAvailable/AnimationHolder/Body/BtnOk",
+     kPopUps + "ShopMenu"},
+    {"MapSoundSettings", "MainScene", false, {"Canvas/MainMenu/BtnSettings"}, kPopUps + "PopUpSettings",
+     kPopUps + "PopUpSettings/AnimationHolder/Body/ButtonsHolder/BtnDone", "Canvas/MainMenu"},
+    {"MapQuit", "MainScene", false, {"back"}, kPopUps + "PopUpQuit", kPopUps + "PopUpQuit/AnimationHolder/Body/BtnOk",
+     "Canvas/MainMenu"},
+    {"MapNoConnection", "MainScene", true, {"Canvas/TopBar/Coins"}, kPopUps + "PopUpNoInternet",
+     kPopUps + "PopUpNoInternet/AnimationHolder/Body/BtnOk", "Canvas/MainMenu"},
+    {"MapShopNoVideo", "MainScene", false,
+     {"Canvas/TopBar/Coins", "Canvas/ShopMenu/AnimationHolder/Body/VideoOffer/BtnWatchVideo"},
+     kPopUps + "PopUpVideoNotAvailable", kPopUps + "PopUpVideoNotAvailable/AnimationHolder/Body/BtnOk",
+     "Canvas/ShopMenu"},
+};
+
+class PopUpOrderTest : public ScreensTest, public ::testing::WithParamInterface<PopUpCase> {};
+
+TEST_P(PopUpOrderTest, IsDrawnAboveWhatOpenedIt) {
+    const PopUpCase& c = GetParam();
+    BootInto(c.scene, c.offline);
+    NoVideos();
+    for (const std::string& step : c.presses) {
+        if (step == "back") {
+            backend->PressBack();
+            Frame();
+        } else {
+            Press(step);
+        }
+        Advance(0.6f);
+    }
+    ASSERT_TRUE(Shown(c.popUp));
+    EXPECT_TRUE(OnTop(c.popUp, c.button));
+    Press(c.button);
+    Advance(1.3f);
+    EXPECT_FALSE(Shown(c.popUp));
+    if (!c.stillShown.empty()) {
+        EXPECT_TRUE(Shown(c.stillShown));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PopUpOrderTest, ::testing::ValuesIn(kPopUpCases),
+                         [](const ::testing::TestParamInfo<PopUpCase>& info) { return std::string(info.param.what); });
+
+}  // namespace
