@@ -93,11 +93,11 @@ void AdsManager::TellNoVideo() {
     MenuManager* menus = MenuManager::OnCanvas();
     if (!menus) {
         shop->videoNotAvailablePopup->SetActive(true);
-    } else if (menus->popupOpened) {
+    } else if (SceneManager::ActiveSceneName() == "MainScene") {
+        menus->ShowPopUpMenu(shop->videoNotAvailablePopup);
+    } else {
         // The level's shop is itself a pop-up: the message goes over it.
         menus->ShowPopUpOver(shop->videoNotAvailablePopup);
-    } else {
-        menus->ShowPopUpMenu(shop->videoNotAvailablePopup);
     }
 }
 
