@@ -20,12 +20,11 @@ TextCache::~TextCache() {
     for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
 }
 
-const TextCache::Entry* TextCache::Get(const std::string& text, int px, SDL_Color rgb, int wrapWidth,
-                                             int align) {
+const TextCache::Entry* TextCache::Get(const std::string& text, int px, SDL_Color rgb, int align) {
     std::string key = text;
     key += '\x1f';
     key += std::to_string(px) + ':' + std::to_string(rgb.r) + ',' + std::to_string(rgb.g) + ',' +
-           std::to_string(rgb.b) + ':' + std::to_string(wrapWidth) + ':' + std::to_string(align);
+           std::to_string(rgb.b) + ':' + std::to_string(align);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
@@ -35,11 +34,13 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int px, SDL_Colo
     if (!font) return nullptr;
     rgb.a = 255;
     SDL_Surface* surface = nullptr;
-    if (wrapWidth > 0) {
+    if (text.find('\n') != std::string::npos) {
+        // A wrap length of 0 breaks at the newlines only: the lines are the Text's, as it laid
+        // them out. Breaking them again here split words ("Complete" / "d").
         TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                    : TTF_WRAPPED_ALIGN_CENTER);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), rgb, static_cast<Uint32>(wrapWidth));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), rgb, 0);
     } else {
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), rgb);
     }
@@ -76,16 +77,16 @@ void TextCache::DrawText(const DrawCommand& cmd, const QuadFrame& frame, const C
     float stretch = wantPx > kMaxPixelSize ? wantPx / kMaxPixelSize : 1.f;
     const float W = frame.w * view.scale, H = frame.h * view.scale;
 
-    int wrap = 0;
-    int lineW = 0, lineH = 0;
-    if (TTF_Font* font = FontFile::RenderAt(px)) TTF_SizeUTF8(font, cmd.text.c_str(), &lineW, &lineH);
-    if (cmd.text.find('\n') != std::string::npos || lineW * stretch > W + 1)
-        wrap = std::max(1, static_cast<int>(W / stretch));
-
     SDL_Color c = TriangleBatch::ToSdl(cmd.color);
-    const Entry* e = Get(cmd.text, px, c, wrap, cmd.alignH);
+    const Entry* e = Get(cmd.text, px, c, cmd.alignH);
     if (!e) return;
     float tw = e->w * stretch, th = e->h * stretch;
+    // The Text fitted its lines with the measuring face; the face at this pixel size can come
+    // out a pixel or two wider. Squeeze it in rather than spill over the rectangle.
+    if (tw > W + 1 && W > 0) {
+        th *= W / tw;
+        tw = W;
+    }
     float x = cmd.alignH == 0 ? tw / 2 : cmd.alignH == 2 ? W - tw / 2 : W / 2;
     float y = cmd.alignV == 0 ? th / 2 : cmd.alignV == 2 ? H - th / 2 : H / 2;  // from the bottom
     Blit(*e, frame, view, {x, y}, tw, th, c.a);
@@ -98,7 +99,7 @@ void TextCache::DrawGlyph(const std::string& text, const QuadFrame& frame, const
     if (W < 1 || H < 1) return;
     int px = std::clamp(static_cast<int>(std::lround(H * 0.82f)), 1, kMaxPixelSize);
     SDL_Color c = TriangleBatch::ToSdl(color);
-    const Entry* e = Get(text, px, c, 0, 1);
+    const Entry* e = Get(text, px, c, 1);
     if (!e || e->w <= 0 || e->h <= 0) return;
     float fit = std::min(W / e->w, H / e->h);
     Blit(*e, frame, view, {W / 2, H / 2}, e->w * fit, e->h * fit, c.a);

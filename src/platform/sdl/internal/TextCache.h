@@ -11,7 +11,7 @@
 
 namespace lumora {
 
-// One renderer's rendered text textures (text, pixel size, colour, wrap), dropped when unused
+// One renderer's rendered text textures (text, pixel size, colour, alignment), dropped when unused
 // for a while, drawn with the process's font (FontFile).
 class TextCache {
 public:
@@ -20,7 +20,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // A Text command: aligned inside its rectangle, wrapped when it does not fit on one line.
+    // A Text command: aligned inside its rectangle, one line per line of its text. Wrapping is
+    // the Text's own business (it measures with the same font); the backend never wraps again.
     void DrawText(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view);
     // Glyph artwork: the text scaled to fill the rectangle, centred.
     void DrawGlyph(const std::string& text, const QuadFrame& frame, const CanvasView& view, const Color& color);
@@ -34,7 +35,7 @@ private:
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
     };
-    const Entry* Get(const std::string& text, int px, SDL_Color rgb, int wrapWidth, int align);
+    const Entry* Get(const std::string& text, int px, SDL_Color rgb, int align);
     void Blit(const Entry& e, const QuadFrame& frame, const CanvasView& view, Vec2 localCenterPx,
               float dstW, float dstH, Uint8 alpha);
 
