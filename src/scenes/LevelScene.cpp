@@ -601,7 +601,8 @@ void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
     PopUpPanel::PanelSpec pause;
     pause.name = "PausePopup";
     pause.title = "Paused";
-    pause.message = "Take a breather. Your words will wait for you.";
+    // Leaving drops the words found so far: say so, rather than promise they wait.
+    pause.message = "Take a breather. Going home starts this level over.";
     pause.icon = "pause";
     pause.size = {900, 760};
     pause.buttons = {{"BtnHome", "Home", W::ButtonStyle::Wood, [gm] { gm->HomeButtonClicked(); }},

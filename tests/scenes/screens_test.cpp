@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "meta/AdsManager.h"
 #include "scenes/Game.h"
@@ -17,6 +18,8 @@
 using namespace lumora;
 
 namespace {
+
+const std::string kPopUps = "Canvas/PopUps/";
 
 class ScreensTest : public scenes_kit::HeadlessTest {
 protected:
@@ -92,6 +95,18 @@ TEST_F(ScreensTest, TheMapOpensWhereThePlayerIsOnTheFirstVisit) {
     EXPECT_NEAR(OffOrigin(levels, tile), 0, 1);
 }
 
+// Leaving a level drops its found words: the pause pop-up says so instead of promising them.
+TEST_F(ScreensTest, ThePausePopUpSaysGoingHomeStartsTheLevelOver) {
+    BootInto("Level");
+    Press("Canvas/BtnPause");
+    Advance(0.6f);
+    SceneObject* message = SceneManager::Find(kPopUps + "PausePopup/AnimationHolder/Body/ContentHolder/TextBG/TextMessage");
+    ASSERT_NE(message, nullptr);
+    const std::string text = message->GetComponent<Text>()->text;
+    EXPECT_EQ(text.find("wait"), std::string::npos) << text;
+    EXPECT_NE(text.find("starts this level over"), std::string::npos) << text;
+}
+
 // Every pop-up a scene can open shows above what opened it, and its button takes the tap.
 struct PopUpCase {
     const char* what;
@@ -102,7 +117,6 @@ struct PopUpCase {
     std::string stillShown;  // what opened it, still there once it closed ("" for the board)
 };
 
-const std::string kPopUps = "Canvas/PopUps/";
 const PopUpCase kPopUpCases[] = {
     {"LevelPause", "Level", false, {"Canvas/BtnPause"}, kPopUps + "PausePopup",
      kPopUps + "PausePopup/AnimationHolder/Body/ButtonsHolder/BtnContinue", ""},
