@@ -118,6 +118,11 @@ public:
     void LevelSelected();
     static std::function<void()> onWorldSelected;
     static std::function<void()> onLevelSelected;
+    // A tap on a locked world (level -1) or level: the short line saying what opens it, handed
+    // to the map controller's hook.
+    std::string WhatUnlocks(int pack, int world, int level) const;
+    void LockedSelected(int pack, int world, int level);
+    static std::function<void(const std::string&)> onLockedSelected;
 
 private:
     std::string loadError_;

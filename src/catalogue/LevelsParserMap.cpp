@@ -18,12 +18,14 @@ namespace lumora {
 
 std::function<void()> LevelsParser::onWorldSelected;
 std::function<void()> LevelsParser::onLevelSelected;
+std::function<void(const std::string&)> LevelsParser::onLockedSelected;
 
 namespace {
 
 constexpr const char* kWorldHolder = "WorldPacksHolder";
 constexpr const char* kLevelHolder = "LevelPacksHolder";
 constexpr float kLockedAlpha = 0.3f;
+constexpr const char* kLock = "AnimationHolder/LockImage";
 
 void SetText(SceneObject* root, const std::string& path, const std::string& text) {
     SceneObject* o = root ? root->Find(path) : nullptr;
@@ -71,6 +73,7 @@ void LevelsParser::SetPackWorlds() {
 
             const auto here = std::tie(p, w);
             const auto last = std::tie(lastUnlockedPack, lastUnlockedWorld);
+            SetActiveAt(tab, kLock, here > last);
             if (here > last) {
                 SetOpacity(tab, kLockedAlpha);
             } else if (here < last) {
@@ -141,6 +144,7 @@ void LevelsParser::SetWorldLevels(int packIndex, int worldIndex) {
             solved = true;
         }
         SetOpacity(tile, alpha);
+        SetActiveAt(tile, kLock, alpha == kLockedAlpha);
         SetText(tile, "AnimationHolder/LevelSolvedText", solved ? "Solved" : "Not solved");
         SetText(tile, "AnimationHolder/LevelNumberName", "Level " + std::to_string(l + 1));
     };
@@ -212,6 +216,20 @@ void LevelsParser::SnapTo(SceneObject* target, SceneObject* contentPanel, Scroll
     const Vec2 item = view->CanvasToLocal(target->CanvasPosition());
     contentPanel->anchoredPosition = content - item;
     if (scrollRect) scrollRect->StopMovement();
+}
+
+std::string LevelsParser::WhatUnlocks(int pack, int world, int level) const {
+    // Everything opens in order: the entry just before this one is what stands in the way.
+    if (level > 0) return "Solve Level " + std::to_string(level) + " to open Level " + std::to_string(level + 1) + ".";
+    int p = pack, w = world - 1;
+    if (w < 0 && --p >= 0) w = WorldCount(p) - 1;
+    if (p < 0) return "";
+    return "Solve every level of " + WorldAttribute(p, w, "title") + " to open " +
+           WorldAttribute(pack, world, "title") + ".";
+}
+
+void LevelsParser::LockedSelected(int pack, int world, int level) {
+    if (onLockedSelected) onLockedSelected(WhatUnlocks(pack, world, level));
 }
 
 void LevelsParser::WorldSelected() {

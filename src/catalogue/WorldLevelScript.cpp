@@ -12,7 +12,10 @@ void WorldLevelScript::WorldSelected() {
     LevelsParser::selectedWorld = worldIndex;
     LevelsParser* parser = LevelsParser::levelParser;
     if (!parser) return;
-    if (std::tie(packIndex, worldIndex) > std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld)) return;
+    if (std::tie(packIndex, worldIndex) > std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld)) {
+        parser->LockedSelected(packIndex, worldIndex, -1);
+        return;
+    }
     parser->WorldSelected();
 }
 
@@ -21,8 +24,10 @@ void WorldLevelScript::LevelSelected() {
     LevelsParser* parser = LevelsParser::levelParser;
     if (!parser) return;
     if (std::tie(LevelsParser::selectedPack, LevelsParser::selectedWorld, levelIndex) >
-        std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel))
+        std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel)) {
+        parser->LockedSelected(LevelsParser::selectedPack, LevelsParser::selectedWorld, levelIndex);
         return;
+    }
     parser->LevelSelected();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 #include "services/StoreLinks.h"
+#include "services/Toast.h"
 
 namespace lumora {
 
@@ -43,6 +44,9 @@ void LevelSelectManager::Awake() {
     };
     LevelsParser::onLevelSelected = [] {
         if (levelSelectManager) levelSelectManager->LevelSelected();
+    };
+    LevelsParser::onLockedSelected = [](const std::string& line) {
+        if (levelSelectManager && levelSelectManager->toast && !line.empty()) levelSelectManager->toast->Show(line);
     };
 }
 

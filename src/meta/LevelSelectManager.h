@@ -8,6 +8,7 @@
 namespace lumora {
 
 class MenuManager;
+class Toast;
 class SceneObject;
 class Text;
 struct AsyncOperation;
@@ -37,6 +38,8 @@ public:
     SceneObject* soundOffImageHolder = nullptr;
     SceneObject* particleHolder = nullptr;
     SceneObject* buttonPlayParticleHolder = nullptr;
+    // Says what opens a locked world or level when one is tapped.
+    Toast* toast = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -609,7 +609,9 @@ void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
                      {"BtnContinue", "Continue", W::ButtonStyle::Basil, [gm] { gm->ContinueGame(); }}};
     gm->pausePopup = PopUpPanel::Build(*popUps, pause).root;
 
-    ShopManager* shop = ShopBuilder::AddShopManager(*canvas, *popUps, [menu](SceneObject* p) { menu->ClosePopUpOver(p); });
+    ShopManager* shop = ShopBuilder::AddShopManager(*canvas, *popUps, [gm](SceneObject* p) {
+        if (gm->menuManager) gm->menuManager->ClosePopUpOver(p);
+    });
     gm->videoNotAvailablePopup = shop->videoNotAvailablePopup;
     SceneObject* shopMenu = W::Fill(popUps, "ShopMenu");
     gm->coinsTextShop = ShopBuilder::FillShopPanel(*shopMenu, shop, [gm] { gm->CloseShop(); });

@@ -23,6 +23,7 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "scenes/ShopBuilder.h"
+#include "scenes/ToastView.h"
 
 namespace lumora {
 
@@ -298,6 +299,8 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
 
     auto* daily = canvas.AddChild("DailyRewards")->AddComponent<DailyRewards>();
     BuildDailyReward(canvas, daily);
+
+    map->toast = ToastView::Build(canvas);
 
     // Banners over everything but the curtain; the curtain and the tap blocker on top.
     shop->addCoinsAnimationHolder->SetAsLastSibling();

@@ -70,6 +70,8 @@ void MapTemplates::WorldTab(SceneObject& root) {
 
     SceneObject* badge = W::IconDisc(holder, "BadgeImage", {-370, 0}, 120, Theme::Basil, "check", 74);
     badge->SetActive(false);
+    // Locked: a padlock over the disc, so the dimmed tab reads as closed, not as faded.
+    W::IconDisc(holder, "LockImage", {-370, 0}, 120, Theme::LockDisc, "lock", 70)->SetActive(false);
 
     TapArea(root, true);
 }
@@ -83,6 +85,7 @@ void MapTemplates::LevelTile(SceneObject& root) {
     W::IconDisc(holder, "Dot", {-385, 0}, 84, Theme::Apricot, "play", 44, {4, 0});
     W::TextNode(holder, "LevelNumberName", "", 48, Theme::Cocoa, {-70, 0}, {480, 70}, Text::Align::Left);
     W::TextNode(holder, "LevelSolvedText", "", 36, Theme::Wood, {260, 0}, {300, 60}, Text::Align::Right);
+    W::IconDisc(holder, "LockImage", {-385, 0}, 84, Theme::LockDisc, "lock", 50)->SetActive(false);
 
     TapArea(root, false);
 }

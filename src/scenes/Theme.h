@@ -98,6 +98,8 @@ public:
     static constexpr Color DemoDiscWhite = Color{1, 1, 1, 0.12f};
     static constexpr Color DemoRimWhite = White.WithAlpha(0.5f);
     static constexpr Color DemoBarTrack = Color{0, 0, 0, 0.35f};
+    static constexpr Color LockDisc = WoodDark;                  // the padlock on a locked entry
+    static constexpr Color ToastBack = Color::Hex(0x2b1d14, 0.88f);
 
     // --- sizes (canvas units) ---
     static constexpr float kCanvasWidth = 1080;
@@ -111,6 +113,11 @@ public:
     static constexpr float kPanelWidth = 900;
     static constexpr float kButtonHeight = 150;
     static constexpr float kButtonWidth = 520;
+    // The short line that answers a tap (a locked world, a shared picture), low on the screen.
+    static constexpr float kToastFont = 42;
+    static constexpr float kToastWidth = 960;
+    static constexpr float kToastHeight = 190;
+    static constexpr float kToastY = -640;
 
     // --- the daily puzzle's calendar and the meaning card ---
     static constexpr float kCalendarCell = 104;   // one day of the month grid

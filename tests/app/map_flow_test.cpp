@@ -46,11 +46,12 @@ TEST_F(MapFlowTest, FromPlayThroughAWorldIntoALevelAndBackToItsList) {
     Press(Tab(0, 1)->Path());
     Advance(2.f);
     ASSERT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
-    Press(Find("LevelPacksHolder")->GetChild(0)->GetChild(0)->GetChild(3)->Path());
+    // The level list snapped to the player's level, the fourth: its tile takes the tap.
+    Press(Find("LevelPacksHolder")->GetChild(0)->GetChild(0)->GetChild(4)->Path());
     Advance(2.f);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
     EXPECT_EQ(LevelsParser::selectedWorld, 1);
-    EXPECT_EQ(LevelsParser::selectedLevel, 2);
+    EXPECT_EQ(LevelsParser::selectedLevel, 3);
 
     ASSERT_NE(GameplayManager::gameplayManager, nullptr);
     GameplayManager::gameplayManager->HomeButtonClicked();

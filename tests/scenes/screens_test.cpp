@@ -95,6 +95,45 @@ TEST_F(ScreensTest, TheMapOpensWhereThePlayerIsOnTheFirstVisit) {
     EXPECT_NEAR(OffOrigin(levels, tile), 0, 1);
 }
 
+const std::string kWorlds = "Canvas/WorldSelectMenu/AnimationHolder/WorldSelectMenuScroll/WorldPacksHolder/";
+const std::string kLevels = "Canvas/LevelSelectMenu/AnimationHolder/LevelSelectMenuScroll/LevelPacksHolder/LevelPack/Tabs/";
+
+// Locked worlds and levels carry a padlock, and a tap on one says what opens it.
+TEST_F(ScreensTest, LockedEntriesShowALockAndSayWhatOpensThem) {
+    StoreProgress(0, 1, 2);
+    BootInto("MainScene");
+    Press("Canvas/MainMenu/ButtonPlay");
+    Advance(2.0f);
+    for (auto [world, locked] : {std::pair{"World1", false}, {"World2", false}, {"World3", true}, {"World4", true}})
+        EXPECT_EQ(Shown(kWorlds + "Pack1/Tabs/" + world + "/AnimationHolder/LockImage"), locked) << world;
+    EXPECT_TRUE(Shown(kWorlds + "Pack2/Tabs/World1/AnimationHolder/LockImage"));
+
+    LevelsParser* parser = LevelsParser::levelParser;
+    auto title = [parser](int p, int w) { return parser->WorldAttribute(p, w, "title"); };
+    SceneObject* toast = SceneManager::Find("Canvas/Toast");
+    ASSERT_NE(toast, nullptr);
+    auto said = [&] { return toast->Find("Text")->GetComponent<Text>()->text; };
+    EXPECT_FALSE(toast->activeSelf());
+    Press(kWorlds + "Pack1/Tabs/World3/Button");
+    EXPECT_TRUE(toast->activeSelf());
+    EXPECT_EQ(said(), "Solve every level of " + title(0, 1) + " to open " + title(0, 2) + ".");
+    // The first world of a pack waits for the last world of the pack before.
+    EXPECT_EQ(parser->WhatUnlocks(1, 0, -1), "Solve every level of " + title(0, 3) + " to open " + title(1, 0) + ".");
+    EXPECT_FALSE(Shown("Canvas/LevelSelectMenu")) << "a locked world stays closed";
+    Advance(4.0f);
+    EXPECT_FALSE(toast->activeSelf()) << "the line goes away by itself";
+
+    Press(kWorlds + "Pack1/Tabs/World2/Button");
+    Advance(2.0f);
+    ASSERT_TRUE(Shown("Canvas/LevelSelectMenu"));
+    for (auto [level, locked] : {std::pair{"Level1", false}, {"Level3", false}, {"Level4", true}, {"Level9", true}})
+        EXPECT_EQ(Shown(kLevels + level + "/AnimationHolder/LockImage"), locked) << level;
+    Press(kLevels + "Level5/Button");
+    EXPECT_EQ(said(), "Solve Level 4 to open Level 5.");
+    Advance(1.0f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene") << "a locked level does not start";
+}
+
 // Leaving a level drops its found words: the pause pop-up says so instead of promising them.
 TEST_F(ScreensTest, ThePausePopUpSaysGoingHomeStartsTheLevelOver) {
     BootInto("Level");
