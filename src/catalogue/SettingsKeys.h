@@ -18,6 +18,10 @@ inline constexpr const char* BonusWordsRequired = "BonusWordsRequired";    // ja
 inline constexpr const char* BonusWordsCollected = "BonusWordsCollected";  // jar claim, level finished
 inline constexpr const char* BonusCoinsAmount = "BonusCoinsAmount";        // jar claim
 
+// The words in the jar, oldest first, comma-separated (string). "BonusWordsCollected" says how
+// many of them count: a level left unfinished takes its words back by lowering the count.
+inline constexpr const char* JarWords = "LUMJarWords";
+
 inline constexpr int DefaultStars = 0;
 inline constexpr int DefaultCoins = 100;
 inline constexpr int DefaultBonusWordsRequired = 4;

@@ -1,10 +1,12 @@
 #include "level/BonusJar.h"
 
 #include <string>
+#include <vector>
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/SettingsKeys.h"
 #include "level/GameplayManager.h"
+#include "level/JarWordList.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/storage/SettingsStore.h"
@@ -17,6 +19,7 @@ namespace lumora {
 
 namespace {
 constexpr const char* kClaimButton = "AnimationHolder/BtnClaim";
+constexpr const char* kOkButton = "AnimationHolder/BtnOk";
 constexpr const char* kProgressText = "AnimationHolder/ProgressBarHolder/AnimationHolder/ProgressHolder/Text";
 constexpr const char* kProgressSprite =
     "AnimationHolder/ProgressBarHolder/AnimationHolder/ProgressHolder/ProgressSprite";
@@ -26,8 +29,18 @@ void SetFill(SceneObject* popup, float fraction) {
         if (auto* image = bar->GetComponent<Image>()) image->fillAmount = fraction;
 }
 
+// The claim button while the jar is full; otherwise the OK that closes the pop-up, as the
+// other pop-ups close.
 void ShowClaimButton(SceneObject* popup, bool shown) {
     if (SceneObject* claim = popup ? popup->Find(kClaimButton) : nullptr) claim->SetActive(shown);
+    if (SceneObject* ok = popup ? popup->Find(kOkButton) : nullptr) ok->SetActive(!shown);
+}
+
+// The count toward the next reward (`claimed`: the jar just paid).
+void ShowCount(SceneObject* popup, bool anyWords, bool claimed) {
+    if (auto* list = popup ? popup->GetComponent<JarWordList>() : nullptr)
+        list->Show(anyWords, GlobalVariables::bonusWordsCollected, GlobalVariables::bonusWordsRequired,
+                   GlobalVariables::bonusCoinsAmount, claimed);
 }
 
 }  // namespace
@@ -69,13 +82,15 @@ void BonusJar::ExtraButtonClicked() {
         GameplayManager::gameFinished = false;
         return;
     }
+    const std::vector<std::string> words = JarWordList::InJar();
+    ShowCount(board.extraWordsPopup, !words.empty(), false);
     if (GlobalVariables::bonusWordsCollected < GlobalVariables::bonusWordsRequired) {
         ShowClaimButton(board.extraWordsPopup, false);
         ShowProgress(GlobalVariables::bonusWordsCollected, GlobalVariables::bonusWordsRequired);
     } else {
         ShowFull();
     }
-    board.FillJarWords();
+    board.FillJarWords(words);
 }
 
 void BonusJar::ClaimBonus() {
@@ -92,6 +107,8 @@ void BonusJar::ClaimBonus() {
             if (auto* t = amount->GetComponent<Text>()) t->text = "+" + std::to_string(paid);
     }
 
+    const std::vector<std::string> claimed = JarWordList::InJar();
+    JarWordList::Forget();
     GlobalVariables::bonusWordsCollected = 0;
     GlobalVariables::bonusWordsRequired += 2;
     GlobalVariables::bonusCoinsAmount += 5;
@@ -102,6 +119,8 @@ void BonusJar::ClaimBonus() {
     store.Save();
 
     ShowClaimButton(board.extraWordsPopup, false);
+    // The words that filled it stay listed: the pop-up still shows what was paid for.
+    ShowCount(board.extraWordsPopup, !claimed.empty(), true);
     ShowProgress(GlobalVariables::bonusWordsCollected, GlobalVariables::bonusWordsRequired);
     PlayOnJarButton("ExtraWordsJarIdleAnimation");
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->claimExtraCoins);

@@ -1,4 +1,5 @@
 #include "level/FingerControls.h"
+#include "level/JarWordList.h"
 
 #include <algorithm>
 
@@ -301,6 +302,7 @@ void FingerControls::ExtraWordFound() {
     if (GameAnalytics::instance) GameAnalytics::instance->ExtraWordsCollected(found);
 
     GlobalVariables::bonusWordsCollected += 1;
+    if (!finishedAdditionalWords.empty()) JarWordList::Remember(finishedAdditionalWords.back());
     GameplayManager* gm = GameplayManager::gameplayManager;
     if (gm) gm->bonusWordsCollecedOnThisLevel += 1;
     if (GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired)

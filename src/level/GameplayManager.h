@@ -165,7 +165,8 @@ public:
 
     // --- meaning card (GameplayManagerCard.cpp) ---
     // Fills the jar pop-up's list with the extra words found on this board, latest first.
-    void FillJarWords();
+    // The jar pop-up's word rows, latest first; each opens its meaning card.
+    void FillJarWords(const std::vector<std::string>& words);
     // A tap on a grid row: a found word's card opens while the board is free.
     void RowTapped(SceneObject* row);
     // A tap on a word of the jar's list: its card opens over the jar pop-up.

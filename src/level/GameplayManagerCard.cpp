@@ -14,18 +14,12 @@
 
 namespace lumora {
 
-void GameplayManager::FillJarWords() {
+void GameplayManager::FillJarWords(const std::vector<std::string>& found) {
     if (!jarWordList || !jarWord) return;
     for (int i = 0; i < jarWordList->childCount(); ++i) {
         jarWordList->GetChild(i)->SetActive(false);
         jarWordList->GetChild(i)->Destroy();
     }
-    const FingerControls* finger = nullptr;
-    if (Scene* scene = gameObject->scene())
-        for (auto& root : scene->roots())
-            if ((finger = root->GetComponentInChildren<FingerControls>(true))) break;
-    if (!finger) return;
-    const std::vector<std::string>& found = finger->finishedAdditionalWords;
     const int n = std::min(static_cast<int>(found.size()), kJarListMax);
     const int columns = std::max(1, jarWordColumns);
     const Vec2 size = jarWordList->RectSize();

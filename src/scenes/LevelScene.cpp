@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/GameplayManager.h"
+#include "level/JarWordList.h"
 #include "level/LetterHint.h"
 #include "level/MeaningCard.h"
 #include "level/OfferedLetter.h"
@@ -31,7 +32,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
@@ -253,8 +256,11 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     SceneObject* disc = W::Node(body, "JarDisc", {0, 380}, {200, 200});
     Quiet(W::AddImage(disc, "circle", Theme::Peach));
     Quiet(W::ImageNode(disc, "Jar", "icon_jar", Theme::Apricot, {0, 0}, {140, 140}));
-    QuietText(W::TextNode(body, "Info", "Extra words fill the jar. Tap one to see what it means.", 38, Theme::Wood,
-                          {0, 220}, {800, 60}));
+    // The count toward the next reward, and how to read a word.
+    Text* info = QuietText(W::TextNode(body, "Info", "Extra words fill the jar. Tap one to see what it means.", 36,
+                                       Theme::Wood, {0, 225}, {800, 90}));
+    info->wrap = true;
+    popUp->AddComponent<JarWordList>()->countText = info;
 
     SceneObject* bar = W::Node(holder, "ProgressBarHolder", {0, 130}, {700, 80});
     SceneObject* barAnim = W::Fill(bar, "AnimationHolder");
@@ -266,7 +272,7 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     fill->fillAmount = 0;
     QuietText(W::TextNode(progress, "Text", "0/4", 50, Theme::Cocoa, {0, 0}, {400, 70}));
 
-    // The board's extra words, latest first.
+    // The jar's words, latest first.
     const Vec2 step{L::kJarWordSize.x + 12, L::kJarWordSize.y + 12};
     gm->jarWordList = W::Node(holder, "WordList", {0, -195},
                               {step.x * L::kJarWordColumns, step.y * (GameplayManager::kJarListMax / L::kJarWordColumns)});
@@ -277,11 +283,15 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -540}, {460, 140},
                   [gm] { gm->ClaimBonus(); })
         ->gameObject->SetActive(false);
-    W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 600}, 110, [gm, popUp] {
+    auto close = [gm, popUp] {
         gm->CloseMeaningCard();
         gm->CloseBonusCoinsPopup();
         if (gm->menuManager) gm->menuManager->ClosePopUpMenu(popUp);
-    });
+    };
+    // Closed like the other pop-ups: an OK where the claim button stands when there is nothing
+    // to claim, as well as the corner cross.
+    W::TextButton(holder, "BtnOk", "OK", W::ButtonStyle::Basil, {0, -540}, {460, 140}, close);
+    W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 600}, 110, close);
 
     SceneObject* particles = W::Node(popUp, "CoinsParticle", {0, -300}, {10, 10});
     auto* coins = Burst(particles, {.count = 10, .speed = 620, .spread = 120, .gravity = 1400, .lifetime = 1.1f,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level/GameplayManager.h"
+#include "level/JarWordList.h"
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/SettingsKeys.h"
 #include "services/MenuManager.h"
@@ -180,6 +181,67 @@ TEST_F(Jar, TheJarButtonDoesNothingWhileTheBoardIsHeld) {
     gm->ShuffleLetters();
     gm->ExtraButtonClicked();
     EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
+}
+
+}  // namespace
+}  // namespace lumora::testing
+
+namespace lumora::testing {
+namespace {
+
+// The pop-up lists the jar's words (latest first, each opening its meaning card) with the
+// count toward the reward, before and after a claim, and closes with its OK like the other
+// pop-ups. The words outlive the level; a level left unfinished takes its own back.
+TEST_F(Jar, ThePopUpListsTheJarsWordsAndTheCountAndClosesWithOk) {
+    Start();
+    auto* list = gm->extraWordsPopup->GetComponent<JarWordList>();
+    ASSERT_NE(list, nullptr);
+    auto rows = [&] {
+        std::vector<std::string> words;
+        for (int i = 0; i < gm->jarWordList->childCount(); ++i) {
+            SceneObject* row = gm->jarWordList->GetChild(i);
+            if (!row->destroyed() && row->activeSelf()) words.push_back(row->GetComponentInChildren<Text>()->text);
+        }
+        return words;
+    };
+    auto info = [&] { return list->countText->text; };
+
+    OpenJar();
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(Pop("AnimationHolder/BtnOk")->activeSelf());
+    EXPECT_EQ(info(), "4 more words for 5 coins.");
+    ASSERT_TRUE(Press(Pop("AnimationHolder/BtnOk")->Path()));
+    Advance(1.3f);
+    EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
+    EXPECT_FALSE(GameplayManager::gameFinished) << "the board is free again";
+
+    for (auto word : {std::vector<std::string>{"a", "t", "e"}, {"e", "t", "a"}, {"t", "a", "e"}, {"s", "e", "a"}}) {
+        Swipe(word);
+        Settle();
+    }
+    Advance(2.0f);
+    OpenJar();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"sea", "tae", "eta", "ate"}));
+    EXPECT_EQ(info(), "The jar is full: claim your 5 coins! Tap a word to see what it means.");
+    EXPECT_FALSE(Pop("AnimationHolder/BtnOk")->activeSelf());
+
+    ASSERT_TRUE(Press(Pop("AnimationHolder/BtnClaim")->Path()));
+    // Not a dead end: the words that filled it, the way to the next jar, and a way out.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"sea", "tae", "eta", "ate"}));
+    EXPECT_EQ(info(), "Paid! 6 more words fill the next jar for 10 coins. Tap a word to see what it means.");
+    EXPECT_EQ(ProgressText(), "0/6");
+    EXPECT_FALSE(Pop("AnimationHolder/BtnClaim")->activeSelf());
+    ASSERT_TRUE(Press(Pop("AnimationHolder/BtnOk")->Path()));
+    Advance(1.3f);
+    EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
+    EXPECT_TRUE(JarWordList::InJar().empty());
+
+    Swipe("s", "e", "t");
+    Settle();
+    EXPECT_EQ(JarWordList::InJar(), (std::vector<std::string>{"set"}));
+    // Going home lowers the count by this level's words; the list follows the count.
+    GlobalVariables::bonusWordsCollected = 0;
+    EXPECT_TRUE(JarWordList::InJar().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/LevelsParser.h"
+#include "level/GameplayManager.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -23,6 +24,10 @@ const std::string kPopUps = "Canvas/PopUps/";
 
 class ScreensTest : public scenes_kit::HeadlessTest {
 protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        GameplayManager::gameFinished = false;  // a board left held by an earlier test in this process
+    }
     bool Shown(const std::string& path) {
         SceneObject* o = SceneManager::Find(path);
         return o && o->activeInHierarchy();
