@@ -164,6 +164,13 @@ void DailyRewards::SetLastQuitDateandTime() {
     }
 }
 
+void DailyRewards::RecordFirstQuit() {
+    SettingsStore& store = SettingsStore::Get();
+    if (store.HasKey(kQuitKey)) return;
+    store.SetString(kQuitKey, DateTime::Now().ToText());
+    store.Save();
+}
+
 void DailyRewards::TakeSixthReward() {
     if (!rewardCompleted) rewardCompleted = true;
 }

@@ -45,6 +45,9 @@ public:
     void TakeReward();
     Routine moneyCounter(int kolicina);
     void SetLastQuitDateandTime();
+    // The part of it that needs no calendar: the first pause or quit of an install stores the
+    // date the first reward counts from, in whatever scene it happens.
+    static void RecordFirstQuit();
     void TakeSixthReward();
     void HideAfterSixtDay();
 

@@ -35,6 +35,8 @@ std::string Rate::StorePageAddress() { return StoreLinks::PageAddress(); }
 int Rate::CountAppStart() {
     SettingsStore& store = SettingsStore::Get();
     appStartedNumber = static_cast<int>(std::min<std::int64_t>(store.Increment(kStartsKey), INT32_MAX));
+    // Saved here: a start closed before the splash ends is a start too.
+    store.Save();
     return appStartedNumber;
 }
 

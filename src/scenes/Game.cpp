@@ -29,6 +29,7 @@
 #include "level/MeaningCard.h"
 #include "meta/AdsManager.h"
 #include "meta/DailyPuzzle.h"
+#include "meta/QuitTimeKeeper.h"
 #include "services/GameAnalytics.h"
 #include "services/SoundManager.h"
 #if __has_include("scenes/LevelScene.h")
@@ -132,6 +133,7 @@ bool Game::CreatePersistentObjects() {
     PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
     SaveNotice::Create();
     PersistentRoot<DailyPuzzle>(DailyPuzzle::kObjectName);
+    PersistentRoot<QuitTimeKeeper>("QuitTimeKeeper");
     return true;
 }
 

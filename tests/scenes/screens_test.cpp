@@ -1,8 +1,11 @@
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "catalogue/LevelsParser.h"
 #include "level/GameplayManager.h"
 #include "catalogue/SettingsKeys.h"
+#include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/SceneManager.h"
@@ -14,6 +17,7 @@
 #include "meta/AdsManager.h"
 #include "scenes/Game.h"
 #include "support/MapTestKit.h"
+#include "support/TempDir.h"
 #include "support/ScenesTestKit.h"
 
 using namespace lumora;
@@ -137,6 +141,63 @@ TEST_F(ScreensTest, LockedEntriesShowALockAndSayWhatOpensThem) {
     EXPECT_EQ(said(), "Solve Level 4 to open Level 5.");
     Advance(1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene") << "a locked level does not start";
+}
+
+// What the database file holds for a key, past the store's memory ("" when absent): proves a save.
+std::string OnDisk(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const char* sql = "SELECT CASE type WHEN 0 THEN CAST(int_value AS TEXT) ELSE text_value END FROM settings "
+                          "WHERE key = ?1";
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+                value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+class SavedTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        SettingsStore::Close();
+        SettingsStore::Open(file);
+    }
+    TempDir dir;
+    std::string file = dir.File("settings.db");
+};
+
+// A player who always leaves from inside a level still gets the date the first daily reward
+// counts from: written when the app is paused or quits, whatever the scene.
+TEST_F(SavedTest, TheFirstPauseOrQuitInALevelStoresTheQuitTime) {
+    for (bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        BootInto("Level");
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
+        ASSERT_EQ(OnDisk(file, SettingsKeys::VremeQuit), "");
+        if (quit) Engine::SendQuit();
+        else Engine::SendPause(true);
+        EXPECT_EQ(OnDisk(file, SettingsKeys::VremeQuit), DateTime::Now().ToText());
+        SettingsStore::Get().DeleteKey(SettingsKeys::VremeQuit);
+        SettingsStore::Get().Save();
+        Engine::Reset();
+        SceneManager::ClearRegistry();
+    }
+}
+
+// The start is saved as it is counted: a run closed before the splash ends still counts.
+TEST_F(SavedTest, TheAppStartIsSavedWhenTheSplashCountsIt) {
+    ASSERT_TRUE(Game::Boot(GameOptions{})) << Game::error();
+    for (int i = 0; i < 600 && SceneManager::ActiveSceneName() != "Splash"; ++i) Frame();
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Splash");
+    Frame();
+    EXPECT_EQ(OnDisk(file, SettingsKeys::AppStartedNumber), "1");
 }
 
 // Leaving a level drops its found words: the pause pop-up says so instead of promising them.
