@@ -11,6 +11,7 @@ namespace lumora {
 class DesktopShareBridge : public ShareBridge {
 public:
     void StartActivity(const ShareIntent& intent) override;
+    std::string NextStep() const override { return "It opens in your picture viewer, to send from there."; }
 
     // What the opener is given for each stream: a "file://" stream gives its path when it names
     // an existing regular file by an absolute path; a link gives its desktop address. Empty:

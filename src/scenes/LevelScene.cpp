@@ -48,6 +48,7 @@
 #include "scenes/PopUpPanel.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/Theme.h"
+#include "scenes/ToastView.h"
 #include "scenes/Widgets.h"
 #include "services/Share.h"
 
@@ -667,6 +668,8 @@ void BuildLevelScene(Scene& scene) {
     BuildTutorialHand(canvas, BuildFingerMarker(canvas, line, streak));
     BuildPopUps(canvas, gm);
     BuildCoinFlight(canvas, gm);
+    // The share's answer, over the pop-ups.
+    if (Share* share = gm->levelFinishedPopup->GetComponent<Share>()) share->toast = ToastView::Build(*canvas);
     BuildCover(canvas, gm);
 }
 

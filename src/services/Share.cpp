@@ -5,16 +5,20 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Camera.h"
 #include "platform/DateTime.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
 #include "platform/render/PngFile.h"
+#include "platform/services/Services.h"
 #include "services/NativeShare.h"
 #include "services/StoreLinks.h"
+#include "services/Toast.h"
 
 namespace lumora {
 
@@ -45,8 +49,31 @@ void Share::ShareScreenshotWithText(const std::string& text) {
 }
 
 Routine Share::ShareWhenWritten(std::string path, std::string text) {
-    while (!Resources::FileExists(path)) co_await WaitForSeconds(kPollInterval);
+    // A capture that never lands must not leave the player waiting for nothing.
+    const float start = Engine::time();
+    while (!Resources::FileExists(path)) {
+        if (Engine::time() - start > kCaptureTimeout) {
+            Log::Warning("The screenshot " + path + " was not written");
+            if (toast) toast->Show("The picture could not be saved.");
+            co_return;
+        }
+        co_await WaitForSeconds(kPollInterval);
+    }
     NativeShare::Share(text, path, "", "", kMimeType, true, "");
+    if (toast) toast->Show(SharedLine(path));
+}
+
+std::string Share::SharedLine(const std::string& path) {
+    std::string shown = path;
+    const char* home = std::getenv("HOME");
+    const std::string h = home ? home : "";
+    if (!h.empty() && h != "/" && shown.compare(0, h.size() + 1, h + "/") == 0) shown = "~" + shown.substr(h.size());
+    std::string line = "Picture saved to " + shown + ".";
+    if (ShareBridge* bridge = Services::Get().share) {
+        const std::string next = bridge->NextStep();
+        if (!next.empty()) line += " " + next;
+    }
+    return line;
 }
 
 void Share::Screenshot() { StartRoutine(ReadScreenAtEndOfFrame()); }

@@ -6,11 +6,14 @@
 namespace lumora {
 
 struct PixelImage;
+class Toast;
 
 // Prepares what the share controls send: a capture of the screen with a text, a freshly read
 // screenshot saved under a dated name, the picture shipped in the package, or the store link.
 class Share : public Behaviour {
 public:
+    // How long a capture may take before the player is told it failed.
+    static constexpr float kCaptureTimeout = 3.f;
     static constexpr const char* kMimeType = "image/png";
     static constexpr float kPollInterval = 0.05f;
     static constexpr const char* kChooserTitle = "Select sharing app";
@@ -22,6 +25,8 @@ public:
 
     std::string ScreenshotName = "screenshot.png";
     std::string imagePath;
+    // Says where the picture went and what happens next (none: nothing is said).
+    Toast* toast = nullptr;
 
     void Awake() override;
 
@@ -40,6 +45,8 @@ public:
 
     // "dd-MM-yyyy_HH:mm:ss" of the current local time.
     static std::string TimeStamp();
+    // The line for the toast once the picture at `path` was handed on (home folder as "~").
+    static std::string SharedLine(const std::string& path);
 
 private:
     Routine ShareWhenWritten(std::string path, std::string text);

@@ -21,6 +21,8 @@
 #include "services/ServiceFakes.h"
 #include "services/Share.h"
 #include "services/StoreLinks.h"
+#include "services/Toast.h"
+#include "platform/ui/Text.h"
 #include "support/Harness.h"
 
 using namespace lumora;
@@ -115,6 +117,39 @@ TEST_F(ShareTest, ShareKeepsWaitingWhileNoCaptureArrives) {
     Advance(1.0f);
     EXPECT_TRUE(bridge.intents.empty());
     EXPECT_FALSE(Resources::FileExists(Data("screenshot.png")));
+}
+
+// Sharing answers on screen: where the picture went and what comes next, or that it failed.
+TEST_F(ShareTest, AToastSaysWhereThePictureWentOrThatItCouldNotBeSaved) {
+    SceneObject* holder = SceneManager::GetActiveScene()->CreateRoot("Toast");
+    Toast* toast = holder->AddComponent<Toast>();
+    toast->label = holder->AddComponent<Text>();
+    share->toast = toast;
+    bridge.nextStep = "Pick an app to send it with.";
+
+    share->ShareScreenshotWithText("Look");
+    Advance(0.2f);
+    ASSERT_EQ(bridge.intents.size(), 1u);
+    EXPECT_TRUE(toast->IsShowing());
+    EXPECT_EQ(toast->label->text, Share::SharedLine(Data("screenshot.png")));
+    EXPECT_NE(toast->label->text.find("screenshot.png."), std::string::npos) << toast->label->text;
+    EXPECT_NE(toast->label->text.find(" Pick an app to send it with."), std::string::npos) << toast->label->text;
+    Advance(4.0f);
+    EXPECT_FALSE(toast->IsShowing());
+
+    HeadlessBackend::SetRasterizer([](const DrawList&, int, int, const std::string&) { return false; });
+    share->ShareScreenshotWithText("never");
+    Advance(Share::kCaptureTimeout + 0.2f);
+    EXPECT_EQ(bridge.intents.size(), 1u);
+    EXPECT_TRUE(toast->IsShowing());
+    EXPECT_EQ(toast->label->text, "The picture could not be saved.");
+}
+
+TEST(ShareLine, TheHomeFolderIsShownAsATilde) {
+    const char* home = std::getenv("HOME");
+    if (!home || std::string(home).size() < 2) GTEST_SKIP() << "no home folder";
+    EXPECT_EQ(Share::SharedLine(std::string(home) + "/pics/a.png").rfind("Picture saved to ~/pics/a.png.", 0), 0u);
+    EXPECT_EQ(Share::SharedLine("/tmp/a.png").rfind("Picture saved to /tmp/a.png.", 0), 0u);
 }
 
 TEST_F(ShareTest, DatedScreenshotIsTheScreenAsPngAndSharedWithThePictureTexts) {

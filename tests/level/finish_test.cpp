@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "catalogue/CatalogueFixture.h"
+#include "services/Share.h"
 #include "support/WheelPlayer.h"
 
 namespace lumora::testing {
@@ -297,6 +298,29 @@ TEST_F(FinishBehindAPopUp, TheFinishIsStoredWhileItsPopUpWaitsAndGoingHomeKeepsT
     Advance(1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
     EXPECT_EQ(GlobalVariables::bonusWordsCollected, 1);  // the finished level keeps its extra word
+}
+
+}  // namespace
+}  // namespace lumora::testing
+
+namespace lumora::testing {
+namespace {
+
+// The share control of the finished level answers on screen, above the pop-up.
+TEST_F(Finish, SharingTheBoardShowsWhereThePictureWent) {
+    BootLevel(kLevel);
+    Play();
+    SolveAll();
+    Advance(2.0f);
+    ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
+    ASSERT_TRUE(Press("Canvas/PopUps/LevelFinishedPopup/AnimationHolder/BtnShare"));
+    SceneObject* toast = Find("Canvas/Toast");
+    ASSERT_NE(toast, nullptr);
+    for (int i = 0; i < 60 * 4 && !toast->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(toast->activeSelf());
+    const std::string said = toast->Find("Text")->GetComponent<Text>()->text;
+    EXPECT_EQ(said.rfind("Picture saved to ", 0) == 0 || said == "The picture could not be saved.", true) << said;
+    EXPECT_GT(toast->GetSiblingIndex(), gm->levelFinishedPopup->parent()->GetSiblingIndex()) << "drawn over the pop-ups";
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ struct FakeHost : lumora::HostActivity {
 
 struct FakeShareBridge : lumora::ShareBridge {
     std::vector<lumora::ShareIntent> intents;
+    std::string nextStep;
     void StartActivity(const lumora::ShareIntent& intent) override { intents.push_back(intent); }
+    std::string NextStep() const override { return nextStep; }
 };
 
 inline std::string Extra(const lumora::ShareIntent& intent, const std::string& key) {
