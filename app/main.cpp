@@ -83,6 +83,8 @@ SdlBackend::Options WindowOptions(const CommandLine::Options& options) {
     SdlBackend::Options window;
     window.title = "Lumora";
     if (!options.renderer.empty()) SdlBackend::ParseRenderer(options.renderer, window.renderer);
+    window.minWidth = WindowSizeFile::kMinWidth;
+    window.minHeight = WindowSizeFile::kMinHeight;
     WindowSizeFile::Size size;
     std::string error;
     if (WindowSizeFile::Load(Resources::DataPath(WindowSizeFile::kFileName), size, &error)) {

@@ -159,6 +159,8 @@ void Engine::Advance(float seconds) {
 
 const DrawList& Engine::lastDrawList() { return E().drawList; }
 
+void Engine::SetClearColor(Color color) { E().drawList.clearColor = color; }
+
 void Engine::SendPause(bool paused) {
     ForEachBehaviour([&](Behaviour& b) { b.OnApplicationPause(paused); });
 }

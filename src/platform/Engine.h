@@ -30,6 +30,8 @@ public:
     // Runs frames until `seconds` of game time passed (each 1/60 s); headless only.
     static void Advance(float seconds);
     static const DrawList& lastDrawList();
+    // What shows where no scene draws: behind the canvas and in the bars round it.
+    static void SetClearColor(Color color);
 
     // Called by app pause/resume and quit: OnApplicationPause / OnApplicationQuit on every
     // live behaviour.

@@ -6,6 +6,7 @@
 #include "catalogue/LevelsParser.h"
 #include "platform/BuildScope.h"
 #include "platform/DateTime.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ProductSettings.h"
 #include "platform/Resources.h"
@@ -143,6 +144,7 @@ bool Game::Boot(const GameOptions& options) {
         options.productSettings.empty() ? Resources::ContentPath("product.cfg") : options.productSettings;
     if (!LoadProductSettings(settings)) Log::Warning("Running without product settings: " + settings);
     GameIcons::Register();
+    Engine::SetClearColor(Theme::Backdrop);
     RegisterScenes();
     if (!CreatePersistentObjects()) return false;
     // The meaning cards read the index for the whole run; without it they say so per word.

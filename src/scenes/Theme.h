@@ -74,7 +74,7 @@ public:
     static constexpr Color BonusLabel = Plum;
     static constexpr Color AgainLabel = Wood;
     static constexpr Color HandGuide = White;  // the first level's hand (its detail the icon's darker shade)
-    static constexpr Color ToastBack = Color::Hex(0x2b1d14, 0.88f);  // the achievement toast
+    static constexpr Color ToastBack = Color::Hex(0x2b1d14, 0.88f);  // the toasts (achievements, locked entries, sharing)
     // The ribbon and confetti of a world's, a pack's or the game's end.
     static constexpr Color RibbonBack = Basil;
     static constexpr Color RibbonText = White;
@@ -98,8 +98,9 @@ public:
     static constexpr Color DemoDiscWhite = Color{1, 1, 1, 0.12f};
     static constexpr Color DemoRimWhite = White.WithAlpha(0.5f);
     static constexpr Color DemoBarTrack = Color{0, 0, 0, 0.35f};
+    // Behind the scenes and in the window's bars round the canvas: the kitchen wall.
+    static constexpr Color Backdrop = Wall;
     static constexpr Color LockDisc = WoodDark;                  // the padlock on a locked entry
-    static constexpr Color ToastBack = Color::Hex(0x2b1d14, 0.88f);
 
     // --- sizes (canvas units) ---
     static constexpr float kCanvasWidth = 1080;

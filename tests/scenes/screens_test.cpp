@@ -16,6 +16,7 @@
 #include "platform/ui/UISystem.h"
 #include "meta/AdsManager.h"
 #include "scenes/Game.h"
+#include "scenes/Theme.h"
 #include "support/MapTestKit.h"
 #include "support/TempDir.h"
 #include "support/ScenesTestKit.h"
@@ -198,6 +199,16 @@ TEST_F(SavedTest, TheAppStartIsSavedWhenTheSplashCountsIt) {
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Splash");
     Frame();
     EXPECT_EQ(OnDisk(file, SettingsKeys::AppStartedNumber), "1");
+}
+
+// The window's bars round the canvas show the game's backdrop, in every scene.
+TEST_F(ScreensTest, TheBarsRoundTheCanvasShowTheBackdrop) {
+    for (const char* scene : {"MainScene", "Level"}) {
+        BootInto(scene);
+        EXPECT_EQ(Engine::lastDrawList().clearColor, Theme::Backdrop) << scene;
+        Engine::Reset();
+        SceneManager::ClearRegistry();
+    }
 }
 
 // Leaving a level drops its found words: the pause pop-up says so instead of promising them.

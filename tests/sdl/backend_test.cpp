@@ -156,6 +156,18 @@ TEST_F(Backend, KeysTextAndWheel) {
     EXPECT_FLOAT_EQ(Frame({wheel}).scrollWheel, -2);
 }
 
+// With no window manager to hold it, a window dragged below the minimum is set back to it.
+TEST_F(Backend, AWindowShrunkBelowTheMinimumGrowsBackToIt) {
+    SDL_Event shrink = Window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    shrink.window.data1 = 100;
+    shrink.window.data2 = 90;
+    Frame({shrink});
+    int w = 0, h = 0;
+    backend->WindowedSize(w, h);
+    EXPECT_GE(w, SdlBackend::Options{}.minWidth);
+    EXPECT_GE(h, SdlBackend::Options{}.minHeight);
+}
+
 TEST_F(Backend, PauseResumeAndQuit) {
     InputState in = Frame({Window(SDL_WINDOWEVENT_MINIMIZED)});
     EXPECT_TRUE(in.pauseChanged && in.paused);

@@ -131,12 +131,6 @@ TEST_F(Rasterizer, LinesAndParticlesUseTheirPointColours) {
     EXPECT_TRUE(Near(At(img, 54, 20), kBg));
 }
 
-TEST_F(Rasterizer, WideTargetsGetBlackBarsBesideTheCanvas) {
-    PixelImage img = Render({}, 400, 192);
-    EXPECT_TRUE(Near(At(img, 5, 96), {0, 0, 0, 1}, 2));
-    EXPECT_TRUE(Near(At(img, 395, 96), {0, 0, 0, 1}, 2));
-    EXPECT_TRUE(Near(At(img, 200, 96), kBg, 2));
-}
 
 // Mean x of the bright pixels of a text drawn in a 1000-unit wide box, per alignment.
 TEST_F(Rasterizer, TextIsDrawnInsideItsRectangleWithItsAlignment) {
@@ -166,6 +160,22 @@ TEST_F(Rasterizer, TextIsDrawnInsideItsRectangleWithItsAlignment) {
     EXPECT_NEAR(centre, 108, 8);
     EXPECT_GT(right, 156);
     EXPECT_EQ(outL + outC + outR, 0);
+}
+
+// The bars round the canvas in a wide or a tall window show the clear colour, not black.
+TEST_F(Rasterizer, TheBarsTakeTheClearColour) {
+    const Color backdrop = Color::Hex(0xfbe0bf);
+    for (auto [w, h] : {std::pair{400, 192}, {108, 400}}) {
+        DrawList list;
+        list.clearColor = backdrop;
+        list.commands = {Quad(kWhole, kRed)};
+        PixelImage img;
+        std::string error;
+        ASSERT_TRUE(SdlRasterizer::Render(list, w, h, img, &error)) << error;
+        EXPECT_TRUE(Near(At(img, 0, 0), backdrop)) << w << " x " << h;
+        EXPECT_TRUE(Near(At(img, w - 1, h - 1), backdrop)) << w << " x " << h;
+        EXPECT_TRUE(Near(At(img, w / 2, h / 2), kRed)) << w << " x " << h;
+    }
 }
 
 TEST_F(Rasterizer, GlyphArtworkFillsItsRectangle) {

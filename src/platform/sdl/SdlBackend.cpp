@@ -1,7 +1,11 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#ifdef LUMORA_HAVE_X11
+#include <SDL_syswm.h>
+#endif
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -20,6 +24,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxStep = 0.1f;  // a long stall does not jump the game ahead
 constexpr Uint64 kAmbientAfterMs = 1000;  // this long without input, the screen is at rest
 constexpr Uint64 kAmbientFrameMs = 40;    // then painted at most 25 times a second, as film is
+constexpr Uint64 kFullscreenCheckMs = 400;
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -63,6 +68,12 @@ struct SdlBackend::Impl {
     Uint64 lastPaint_ = 0;  // SDL ticks of the last painted frame
     const DrawList* skipped_ = nullptr;  // the engine's list of a frame left unpainted
     int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
+    int windowedX_ = SDL_WINDOWPOS_CENTERED, windowedY_ = SDL_WINDOWPOS_CENTERED;
+    Uint64 fullscreenCheckAt_ = 0;  // when to see whether full screen really happened
+    bool coverWindow_ = false;      // full screen as a borderless window over the display
+    int minWidth_ = 0, minHeight_ = 0;
+    void CheckFullscreen();
+    bool CoversDisplay(const SDL_Rect& bounds) const;
 };
 
 bool SdlBackend::ParseRenderer(const std::string& text, Renderer& out) { return RendererChoice::Parse(text, out); }
@@ -99,6 +110,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(b->window_, options.minWidth, options.minHeight);
+    b->minWidth_ = options.minWidth;
+    b->minHeight_ = options.minHeight;
     b->fullscreen_ = options.fullscreen;
     b->paceFrames_ = options.paceFrames;
     b->windowedWidth_ = options.width;
@@ -166,6 +180,16 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showPending_ = true;
+            // A new size (F11 without a window manager comes late, with a fresh, black window
+            // surface): paint the whole picture again and show it at once.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                drawn_ = false;
+                showPending_ = true;
+                // Without a window manager nobody holds the window to its minimum: we do.
+                const int w = e.window.data1, h = e.window.data2;
+                if (!fullscreen_ && (w < minWidth_ || h < minHeight_))
+                    SDL_SetWindowSize(window_, std::max(w, minWidth_), std::max(h, minHeight_));
+            }
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                 SetPaused(false);
@@ -295,6 +319,7 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
         HandleEvent(e, input);
         lastInput_ = SDL_GetTicks64();
     }
+    CheckFullscreen();
     input.paused = paused_;
     input.pauseChanged = paused_ != wasPaused;
     input.quitRequested = quit_;
@@ -371,8 +396,62 @@ bool SdlBackend::Impl::SaveScreenshot(const std::string& path) {
 }
 
 void SdlBackend::Impl::SetFullscreen(bool on) {
-    if (on && !fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (on == fullscreen_) return;
+    if (on) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+        fullscreen_ = true;
+        // Only a window manager moves the window into place; see CheckFullscreen.
+        fullscreenCheckAt_ = SDL_GetTicks64() + kFullscreenCheckMs;
+    } else if (coverWindow_) {
+        coverWindow_ = false;
+        fullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    } else if (SDL_SetWindowFullscreen(window_, 0) == 0) {
+        fullscreen_ = false;
+    }
+    drawn_ = false;
+    showPending_ = true;
+}
+
+bool SdlBackend::Impl::CoversDisplay(const SDL_Rect& bounds) const {
+#ifdef LUMORA_HAVE_X11
+    // SDL records the display's size as soon as it asks for full screen; X tells the truth.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+        Display* display = info.info.x11.display;
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, info.info.x11.window, &a)) return true;
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(display, info.info.x11.window, a.root, 0, 0, &x, &y, &child);
+        return x <= bounds.x && y <= bounds.y && x + a.width >= bounds.x + bounds.w && y + a.height >= bounds.y + bounds.h;
+    }
+#endif
+    (void)bounds;
+    return true;
+}
+
+void SdlBackend::Impl::CheckFullscreen() {
+    if (fullscreenCheckAt_ == 0 || SDL_GetTicks64() < fullscreenCheckAt_) return;
+    fullscreenCheckAt_ = 0;
+    if (!fullscreen_ || coverWindow_) return;
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+    if (CoversDisplay(bounds)) return;
+    // No window manager took the window to full screen (SDL only believes it did): cover the
+    // display with a plain borderless window instead.
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    coverWindow_ = true;
+    drawn_ = false;
+    showPending_ = true;
 }
 
 void SdlBackend::Impl::WindowedSize(int& width, int& height) const {

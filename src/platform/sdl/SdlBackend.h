@@ -28,6 +28,9 @@ public:
         // Hold each frame to 60 Hz. Off where the host paces the frames itself (a browser's
         // animation frames), which also never wait for events.
         bool paceFrames = true;
+        // The smallest window the player can drag it to.
+        int minWidth = 270;
+        int minHeight = 480;
     };
     // nullptr with a one-line reason when no window can be opened (no display, no driver).
     static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* error);

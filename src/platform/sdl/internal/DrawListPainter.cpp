@@ -90,22 +90,24 @@ void DrawListPainter::PaintSprite(const DrawCommand& cmd, const Vec2 corners[4],
     PaintShapes(batch_, view, cmd, frame);
 }
 
-void DrawListPainter::ClearAll(Uint8 alpha) {
+void DrawListPainter::ClearAll(Color color, Uint8 alpha) {
+    // The bars round the canvas take the scene's clear colour, not black.
+    const SDL_Color bg = TriangleBatch::ToSdl(color);
     limited_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, alpha);
     SDL_RenderClear(renderer_);
 }
 
 void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
-    ClearAll(255);
+    ClearAll(list.clearColor, 255);
     PaintCommands(list, view);
 }
 
 void DrawListPainter::PaintTransparent(const DrawList& list, const CanvasView& view) {
-    ClearAll(0);
+    ClearAll(Color{0, 0, 0, 0}, 0);
     PaintCommands(list, view, false);
 }
 
@@ -117,7 +119,8 @@ void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, 
     SDL_RenderSetClipRect(renderer_, &region);
     clip_ = region;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &region);
     PaintCommands(list, view);
     limited_ = false;

@@ -31,7 +31,7 @@ public:
     static bool SameCommand(const DrawCommand& a, const DrawCommand& b);
 
 private:
-    void ClearAll(Uint8 alpha);  // the whole target black, at that opacity
+    void ClearAll(Color color, Uint8 alpha);  // the whole target in that colour, at that opacity
     void PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view);
     void ApplyClip(const Rect& canvasClip, const CanvasView& view);
     void PaintCommands(const DrawList& list, const CanvasView& view, bool background = true);
