@@ -26,6 +26,9 @@ constexpr const char* kWorldHolder = "WorldPacksHolder";
 constexpr const char* kLevelHolder = "LevelPacksHolder";
 constexpr float kLockedAlpha = 0.3f;
 constexpr const char* kLock = "AnimationHolder/LockImage";
+// The open entry's round mark, which the padlock takes the place of.
+constexpr const char* kWorldMark = "AnimationHolder/Disc";
+constexpr const char* kLevelMark = "AnimationHolder/Dot";
 
 void SetText(SceneObject* root, const std::string& path, const std::string& text) {
     SceneObject* o = root ? root->Find(path) : nullptr;
@@ -74,6 +77,7 @@ void LevelsParser::SetPackWorlds() {
             const auto here = std::tie(p, w);
             const auto last = std::tie(lastUnlockedPack, lastUnlockedWorld);
             SetActiveAt(tab, kLock, here > last);
+            SetActiveAt(tab, kWorldMark, !(here > last));
             if (here > last) {
                 SetOpacity(tab, kLockedAlpha);
             } else if (here < last) {
@@ -145,6 +149,7 @@ void LevelsParser::SetWorldLevels(int packIndex, int worldIndex) {
         }
         SetOpacity(tile, alpha);
         SetActiveAt(tile, kLock, alpha == kLockedAlpha);
+        SetActiveAt(tile, kLevelMark, alpha != kLockedAlpha);
         SetText(tile, "AnimationHolder/LevelSolvedText", solved ? "Solved" : "Not solved");
         SetText(tile, "AnimationHolder/LevelNumberName", "Level " + std::to_string(l + 1));
     };
