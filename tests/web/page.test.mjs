@@ -25,15 +25,17 @@ test('a wide window gets the portrait game between bars', async () => {
   const canvas = await player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   assert.deepEqual(canvas, [1280, 720]);
   const { width, height, channels, pixels } = decodePng(await player.screenshot());
-  const brightness = (x, y) => {
+  const rgb = (x, y) => {
     const at = (y * width + x) * channels;
-    return pixels[at] + pixels[at + 1] + pixels[at + 2];
+    return [pixels[at], pixels[at + 1], pixels[at + 2]];
   };
-  // 720 pixels high hold a 405 pixel wide portrait canvas: black beside it, the game inside.
+  // 720 pixels high hold a 405 pixel wide portrait canvas: the game's backdrop (the kitchen
+  // wall) beside it, the game inside.
+  const backdrop = [0xfb, 0xe0, 0xbf];
   for (const y of [10, 360, 710]) {
-    assert.equal(brightness(20, y), 0, `left bar at ${y}`);
-    assert.equal(brightness(width - 20, y), 0, `right bar at ${y}`);
-    assert.ok(brightness(width / 2, y) > 0, `game at ${y}`);
+    assert.deepEqual(rgb(20, y), backdrop, `left bar at ${y}`);
+    assert.deepEqual(rgb(width - 20, y), backdrop, `right bar at ${y}`);
+    assert.ok(rgb(width / 2, y).some((c) => c > 0), `game at ${y}`);
   }
   await player.page.close();
 });
