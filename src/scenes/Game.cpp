@@ -11,6 +11,7 @@
 #include "platform/ProductSettings.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
@@ -91,8 +92,9 @@ void Game::CreateSoundManager() {
         &SoundManager::bonusWord,      &SoundManager::coinLanded,     &SoundManager::worldFinished,
         &SoundManager::achievement};
     // The clips are made in the background: the first frame shows long before the menu music
-    // is needed, and playing a clip that is not made yet waits for it.
-    SoundClips::StartMaking();
+    // is needed, and playing a clip that is not made yet waits for it. A silent device needs
+    // only their lengths.
+    if (AudioDevice::Get().playsSamples()) SoundClips::StartMaking();
     const auto& names = SoundClips::Names();
     for (size_t i = 0; i < names.size(); ++i) {
         AudioSource* source = root->AddChild(names[i])->AddComponent<AudioSource>();

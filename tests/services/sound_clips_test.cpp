@@ -86,6 +86,28 @@ TEST(SoundClips, ClipsMadeInTheBackgroundMatchAndPlayOnlyOnceMade) {
     SoundClips::Clear();  // with the worker possibly still busy: waits, then frees
 }
 
+TEST(SoundClips, ASilentDevicePlaysThemForTheirLengthWithoutHavingThemMade) {
+    SoundClips::Clear();
+    AudioDevice::Install(nullptr);
+    auto* recorder = static_cast<RecordingAudioDevice*>(&AudioDevice::Get());
+    EXPECT_FALSE(recorder->playsSamples());
+    SceneObject holder("Sound");
+    auto* source = holder.AddComponent<AudioSource>();
+    std::map<std::string, float> played;
+    for (const std::string& name : SoundClips::Names()) {
+        source->clip = SoundClips::Pending(name);
+        source->Play();
+        played[name] = recorder->voices().back().length;
+        EXPECT_FALSE(source->clip->isReady()) << name << " was synthesised for nobody";
+    }
+    for (const std::string& name : SoundClips::Names()) {
+        auto clip = SoundClips::Get(name);  // now made
+        const float fromSamples = clip->samples.size() / float(AudioClip::kSampleRate * AudioClip::kChannels);
+        EXPECT_FLOAT_EQ(played[name], fromSamples) << name;
+    }
+    SoundClips::Clear();
+}
+
 // Rising zero crossings over a second: the pitch actually rendered.
 int Crossings(const std::vector<float>& mono, size_t from, size_t to) {
     int n = 0;

@@ -5,8 +5,9 @@ namespace lumora {
 
 struct AudioClip;
 
-// The sound output behind every AudioSource. The SDL backend plays through SDL_mixer; the
-// headless one only records what would play.
+// The sound output behind every AudioSource. The SDL backend mixes the samples itself; the
+// headless one only records what would play. Play waits for a clip's samples only when it needs
+// them (AudioClip::Wait).
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -16,6 +17,8 @@ public:
     virtual int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
         return Play(*clip, volume, loop);
     }
+    // False for a device that never reads samples: nobody needs to make them ahead.
+    virtual bool playsSamples() const { return true; }
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;

@@ -11,7 +11,6 @@ float Effective(const AudioSource& s) { return s.mute ? 0.f : s.volume; }
 
 void AudioSource::Play() {
     if (!clip) return;
-    clip->Wait();  // a clip still being made at start-up is needed now
     AudioDevice& device = AudioDevice::Get();
     if (voice_ >= 0) device.Stop(voice_);
     appliedVolume_ = Effective(*this);

@@ -6,7 +6,6 @@
 namespace lumora {
 
 int RecordingAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
-    clip.Wait();
     played_.push_back(clip.name);
     voices_.push_back(Voice{clip.name, volume, loop, Engine::time(), clip.lengthSeconds(), false});
     return static_cast<int>(voices_.size()) - 1;

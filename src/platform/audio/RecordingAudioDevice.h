@@ -20,7 +20,9 @@ public:
     };
 
     using AudioDevice::Play;
+    // Reads only the clip's name and length: its samples are never made for this device.
     int Play(const AudioClip& clip, float volume, bool loop) override;
+    bool playsSamples() const override { return false; }
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;

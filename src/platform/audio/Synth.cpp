@@ -35,7 +35,9 @@ float WaveAt(Synth::Wave wave, double phase, float s, float c, float b6, float b
 
 }  // namespace
 
-Synth::Synth(float seconds, bool loop) : buffer_(std::size_t(std::max(0.f, seconds) * kRate), 0.f), loop_(loop) {}
+std::size_t Synth::Frames(float seconds) { return std::size_t(std::max(0.f, seconds) * kRate); }
+
+Synth::Synth(float seconds, bool loop) : buffer_(Frames(seconds), 0.f), loop_(loop) {}
 
 float Synth::NoteHz(int semitonesFromA4) { return 440.f * std::pow(2.f, semitonesFromA4 / 12.f); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     };
 
     Synth(float seconds, bool loop);
+    // The buffer's length in frames for `seconds`, known without making it.
+    static std::size_t Frames(float seconds);
 
     void Add(const Note& note);
     void Add(const Noise& noise);
@@ -58,7 +61,7 @@ public:
     const std::vector<float>& samples() const { return buffer_; }
     float seconds() const { return buffer_.size() / float(kRate); }
 
-    // The clip (16-bit stereo) scaled so its loudest 50 ms window has the given RMS, but never
+    // The clip (16-bit mono) scaled so its loudest 50 ms window has the given RMS, but never
     // with a peak above `maxPeak` of full scale.
     std::shared_ptr<AudioClip> ToClip(const std::string& name, float targetLoudness, float maxPeak = 0.85f) const;
 

@@ -1,16 +1,14 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
 
-struct Mix_Chunk;
-
 namespace lumora {
 
-// Sound through SDL_mixer: 44100 Hz stereo 16-bit, 24 voices. Voice ids are never reused, so a
-// stale id never stops or changes a newer sound that took its mixer channel.
+// Sound through an SDL audio device, mixed here: 44100 Hz stereo 16-bit out, 24 voices, each
+// mono clip on both sides. Voice ids are never reused, so a stale id never stops or changes a
+// newer sound that took its voice.
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int kChannels = 24;
@@ -19,7 +17,7 @@ public:
     ~SdlAudioDevice() override;
 
     // A clip given by reference may go away while it plays: its samples are copied. A shared one
-    // is kept while its chunk lives, and the mixer reads its own samples.
+    // is kept while it plays, and the mixer reads its own samples.
     int Play(const AudioClip& clip, float volume, bool loop) override;
     int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
     void Stop(int voice) override;
@@ -27,14 +25,10 @@ public:
     bool IsPlaying(int voice) const override;
 
 private:
-    struct Chunks;  // the mixer's chunks of the clips played, in SdlAudioDevice.cpp
-    SdlAudioDevice();
-    int PlayChunk(Mix_Chunk* chunk, float volume, bool loop);
-    int ChannelOf(int voice) const;
+    struct Mixer;  // the voices and the device's callback, in SdlAudioDevice.cpp
+    explicit SdlAudioDevice(std::unique_ptr<Mixer> mixer);
 
-    std::unique_ptr<Chunks> chunks_;
-    std::array<int, kChannels> voices_{};
-    int nextVoice_ = 0;
+    std::unique_ptr<Mixer> mixer_;
 };
 
 }  // namespace lumora
