@@ -50,6 +50,11 @@ struct SdlBackend::Impl {
     DrawList last_;                 // what frame_ shows
     std::vector<SDL_Rect> regions_;  // what the frame being drawn changed
     bool showPending_ = false;      // frame_ changed or the window needs it again
+    // On SDL's software renderer the window keeps its pixels: a present then copies and sends
+    // only the regions changed since the last one (`shown_`), unless the whole is due.
+    bool partialPresent_ = false;
+    bool showAll_ = true;
+    std::vector<SDL_Rect> shown_;
     bool quit_ = false;
     bool fullscreen_ = false;
     bool presentPending_ = false;
@@ -127,6 +132,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         return nullptr;
     }
     b->painter_ = std::make_unique<DrawListPainter>(b->renderer_);
+    SDL_RendererInfo info{};
+    b->partialPresent_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 && info.name &&
+                         std::string(info.name) == "software";
 #ifndef __ANDROID__
     SDL_StartTextInput();  // typed letters; on a phone this would raise the on-screen keyboard
 #endif
@@ -179,12 +187,12 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showPending_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showPending_ = showAll_ = true;
             // A new size (F11 without a window manager comes late, with a fresh, black window
             // surface): paint the whole picture again and show it at once.
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 drawn_ = false;
-                showPending_ = true;
+                showPending_ = showAll_ = true;
                 // Without a window manager nobody holds the window to its minimum: we do.
                 const int w = e.window.data1, h = e.window.data2;
                 if (!fullscreen_ && (w < minWidth_ || h < minHeight_))
@@ -261,12 +269,20 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
 }
 
 void SdlBackend::Impl::Present() {
-    if (frame_ && showPending_) {
+    if (frame_ && showPending_ && partialPresent_ && !showAll_) {
+        for (const SDL_Rect& r : shown_) SDL_RenderCopy(renderer_, frame_, &r, &r);
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, shown_.data(), int(shown_.size()));
+    } else if (frame_ && showPending_) {
         // The picture covers the whole output and is copied without blending: no clear needed.
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
     } else if (!frame_ && presentPending_) {
         SDL_RenderPresent(renderer_);
+    }
+    if (showPending_) {
+        shown_.clear();
+        showAll_ = false;
     }
     showPending_ = false;
     presentPending_ = false;
@@ -354,10 +370,13 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     lastPaint_ = now;
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
-    if (drawn_)
+    if (drawn_) {
         for (const SDL_Rect& region : regions_) painter_->PaintRegion(list, view, region);
-    else
+        shown_.insert(shown_.end(), regions_.begin(), regions_.end());
+    } else {
         painter_->Paint(list, view);
+        showAll_ = true;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     last_ = list;
     drawn_ = true;
