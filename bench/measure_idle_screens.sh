@@ -50,7 +50,13 @@ measure() {  # screen name
   pid=$!
   pids+=("$pid")
   sleep 9  # intro 1.5 s, splash 5 s, the menu opening
-  wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  wid=""
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || { echo "the game did not start" >&2; echo fail; return; }
+    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [ -n "$wid" ] && break
+    sleep 0.5
+  done
+  [ -n "$wid" ] || { echo "no window of the game" >&2; echo fail; return; }
   for click in ${steps[$name]}; do
     xdotool mousemove --window "$wid" "${click%,*}" "${click#*,}" click 1
     sleep 3
@@ -74,7 +80,7 @@ for name in "${order[@]}"; do
   [ -n "${steps[$name]+set}" ] || { echo "unknown screen $name" >&2; exit 2; }
   pct=$(measure "$name")
   verdict=ok
-  awk -v v="$pct" 'BEGIN {exit !(v <= 5)}' || { verdict=MISSED; missed=1; }
+  awk -v v="$pct" 'BEGIN {exit !(v + 0 == v && v <= 5)}' || { verdict=MISSED; missed=1; }
   printf '%-14s %5s %%  %s\n' "$name" "$pct" "$verdict"
 done
 exit "$missed"

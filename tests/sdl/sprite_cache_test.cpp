@@ -64,7 +64,7 @@ std::pair<int, double> CachedAgainstTriangles(const DrawCommand& cmd) {
     Surface cached;
     DrawListPainter painter(cached.renderer);
     painter.Paint(list, view);
-    EXPECT_EQ(painter.sprites().entries(), 1u) << "the sprite is drawn from a picture";
+    EXPECT_EQ(painter.sprites().painted(), 1u) << "the sprite is drawn from a picture";
 
     Surface direct;
     DrawListPainter plain(direct.renderer);
@@ -149,7 +149,11 @@ TEST(SpriteCache, ParticlesAndOneColourShapesShareOnePicturePerSize) {
     dots.width = 40;
     list.commands.push_back(dots);
     painter.Paint(list, CanvasView::Fit(kW, kH));
-    EXPECT_EQ(painter.sprites().entries(), 2u) << "one disc and one dot, whatever their colours";
+    EXPECT_EQ(painter.sprites().painted(), 2u) << "one disc and one dot painted, whatever their colours";
+    // Each disc colour is a copy of the white disc; the dots are tinted as they are copied.
+    EXPECT_EQ(painter.sprites().entries(), 2u + 5u);
+    painter.Paint(list, CanvasView::Fit(kW, kH));
+    EXPECT_EQ(painter.sprites().entries(), 2u + 5u) << "the colours' pictures are made once";
 
     // The dots keep their own colours through the tint.
     SDL_RenderFlush(target.renderer);

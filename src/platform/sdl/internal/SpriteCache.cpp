@@ -77,6 +77,7 @@ bool SpriteCache::Cacheable(const DrawCommand& cmd) {
 SDL_Texture* SpriteCache::Render(int width, int height, const std::function<void(TriangleBatch&)>& draw) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
+    ++painted_;
     SDL_Renderer* offscreen = SDL_CreateSoftwareRenderer(surface);
     if (!offscreen) {
         SDL_FreeSurface(surface);
@@ -112,6 +113,37 @@ const SpriteCache::Entry* SpriteCache::Find(const std::string& key,
     // A failed picture is remembered too, so it is not tried again every frame.
     auto made = cache_.emplace(key, e).first;
     return made->second.texture ? &made->second : nullptr;
+}
+
+SDL_Texture* SpriteCache::Bake(const Entry& white, SDL_Color tint, int& w, int& h) {
+    w = white.w;
+    h = white.h;
+    SDL_Texture* baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!baked) return nullptr;
+    // The frame being painted is the renderer's target, clipped to the region: put both back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool made = SDL_SetRenderTarget(renderer_, baked) == 0;
+    if (made) {
+        // Written, not blended: the tinted colour and alpha as a tinted copy would blend them.
+        SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(white.texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(white.texture, tint.a);
+        made = SDL_RenderCopy(renderer_, white.texture, nullptr, nullptr) == 0;
+        SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!made) {
+        SDL_DestroyTexture(baked);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
+    return baked;
 }
 
 void SpriteCache::Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint) {
@@ -174,11 +206,23 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     if (!e) return false;
 
     batch.Flush();
+    SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
+        // Every colour is copied from a picture of its own, made once by one tinted copy of the
+        // white one: a plain blended copy costs a fifth of a tinted one. Always, not only for
+        // colours that stayed: full and partial paints then take the same blending path.
+        key.push_back('b');
+        PutColor(key, tint);
+        const Entry* white = e;
+        if (const Entry* baked = Find(key, [&](int& w, int& h) { return Bake(*white, tint, w, h); })) {
+            e = baked;
+            tint = SDL_Color{255, 255, 255, 255};
+        }
+    }
     // Canvas y points up and SDL turns clockwise on screen: the angle changes sign.
     const double angle = -std::atan2(frame.axisX.y, frame.axisX.x) * kDegrees;
     const bool mirrored = frame.axisX.x * frame.axisY.y - frame.axisX.y * frame.axisY.x < 0;
     const Vec2 center = view.ToPixels(frame.ToCanvas({frame.w / 2, frame.h / 2}));
-    const SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
     Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint);
     return true;
 }

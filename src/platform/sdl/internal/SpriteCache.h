@@ -16,8 +16,8 @@ namespace lumora {
 // Pictures of procedurally drawn sprites, painted once into a texture and then blitted with
 // colour and alpha modulation (and rotated or mirrored by the copy). On the software renderer a
 // copy costs a fraction of the shape's triangles, which is what keeps a busy frame cheap.
-// Shapes of a single colour are kept in white and tinted by the copy, so a colour tween reuses
-// one picture. A cacheable command is always drawn from its picture, never sometimes from
+// Shapes of a single colour are kept in white; each colour they are shown in gets a picture of
+// its own, made from the white one by one tinted copy, and is then copied without modulation. A cacheable command is always drawn from its picture, never sometimes from
 // triangles: a repainted part of the window then matches the part left as it was.
 // The least recently used pictures go first once the cache holds more than its budget (sized to
 // the window: kScreensKept screens' worth of pixels) or kMaxEntries.
@@ -48,6 +48,7 @@ public:
     size_t budget() const { return budget_; }
 
     size_t entries() const { return cache_.size(); }
+    size_t painted() const { return painted_; }  // pictures painted from triangles so far
     size_t bytes() const { return bytes_; }
     // Whether a command may be drawn from a picture at all (full images of the sprite shapes).
     static bool Cacheable(const DrawCommand& cmd);
@@ -60,12 +61,15 @@ private:
     };
     const Entry* Find(const std::string& key, const std::function<SDL_Texture*(int& w, int& h)>& make);
     SDL_Texture* Render(int width, int height, const std::function<void(TriangleBatch&)>& draw);
+    // A copy of a white picture in one colour (nullptr when the renderer has no targets).
+    SDL_Texture* Bake(const Entry& white, SDL_Color tint, int& w, int& h);
     void Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     Paint paint_;
     std::unordered_map<std::string, Entry> cache_;
     size_t bytes_ = 0;
+    size_t painted_ = 0;
     size_t budget_ = kMinBytes;
     std::uint64_t frame_ = 0;
 };
