@@ -215,6 +215,9 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
         PutColor(key, tint);
         const Entry* white = e;
         if (const Entry* baked = Find(key, [&](int& w, int& h) { return Bake(*white, tint, w, h); })) {
+            const_cast<Entry*>(baked)->baked = true;
+            // The white one is needed again only for another colour: first to go when over budget.
+            const_cast<Entry*>(white)->lastUsed = frame_ > 0 ? frame_ - 1 : 0;
             e = baked;
             tint = SDL_Color{255, 255, 255, 255};
         }
@@ -251,19 +254,28 @@ bool SpriteCache::DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, co
     return true;
 }
 
+void SpriteCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
+    if (it->second.texture) {
+        bytes_ -= size_t(it->second.w) * it->second.h * 4;
+        SDL_DestroyTexture(it->second.texture);
+    }
+    cache_.erase(it);
+}
+
 void SpriteCache::EndFrame(int width, int height) {
     ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        auto next = std::next(it);
+        if (it->second.baked && it->second.lastUsed + kBakedKept < frame_) Drop(it);
+        it = next;
+    }
     budget_ = std::max(kMinBytes, kScreensKept * size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
     while (!cache_.empty() && (bytes_ > budget_ || cache_.size() > kMaxEntries)) {
         auto oldest = cache_.begin();
         for (auto it = cache_.begin(); it != cache_.end(); ++it)
             if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
         if (oldest->second.lastUsed + 1 >= frame_) break;  // everything left is in use this frame
-        if (oldest->second.texture) {
-            bytes_ -= size_t(oldest->second.w) * oldest->second.h * 4;
-            SDL_DestroyTexture(oldest->second.texture);
-        }
-        cache_.erase(oldest);
+        Drop(oldest);
     }
 }
 

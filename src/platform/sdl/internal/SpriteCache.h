@@ -58,7 +58,11 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // texture size, padding included
         std::uint64_t lastUsed = 0;
+        bool baked = false;  // one colour's copy of a white picture
     };
+    // A colour's picture not copied for this many paints is let go: most are a tween's steps.
+    static constexpr std::uint64_t kBakedKept = 8;
+    void Drop(std::unordered_map<std::string, Entry>::iterator it);
     const Entry* Find(const std::string& key, const std::function<SDL_Texture*(int& w, int& h)>& make);
     SDL_Texture* Render(int width, int height, const std::function<void(TriangleBatch&)>& draw);
     // A copy of a white picture in one colour (nullptr when the renderer has no targets).
