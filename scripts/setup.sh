@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ pkg-config make libsdl2-dev libx11-dev libsdl2-ttf-dev libpng-dev libpugixml-dev
-  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core scowl wordnet-base xvfb xauth python3
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core scowl wordnet-base xvfb xauth xdotool python3
   desktop-file-utils appstream lintian dpkg-dev man-db)
 # The browser build (scripts/web.sh): emscripten, tclsh for SQLite's single-file source,
 # dpkg-dev to unpack Debian's source packages, and Chromium for the tests.
