@@ -207,10 +207,11 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
 
     batch.Flush();
     SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
+    if ((tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) && e->w * e->h <= kMaxBakedArea) {
         // Every colour is copied from a picture of its own, made once by one tinted copy of the
         // white one: a plain blended copy costs a fifth of a tinted one. Always, not only for
-        // colours that stayed: full and partial paints then take the same blending path.
+        // colours that stayed: full and partial paints then take the same blending path. A large
+        // panel stays tinted as it is copied: one in a colour tween would be copied anew each frame.
         key.push_back('b');
         PutColor(key, tint);
         const Entry* white = e;

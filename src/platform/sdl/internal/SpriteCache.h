@@ -32,6 +32,7 @@ public:
     static constexpr size_t kScreensKept = 2;     // one screen's pictures, and room to change screens
     static constexpr size_t kMinBytes = 4u << 20;  // a tiny window still keeps its pictures
     static constexpr int kMaxSide = 1200;  // larger pictures are not kept
+    static constexpr int kMaxBakedArea = 400 * 400;  // pixels; larger pictures are tinted as copied
 
     SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {}
     ~SpriteCache();
