@@ -19,7 +19,7 @@ export NODE_PATH=/usr/share/nodejs
 node="$(command -v node)"
 mkdir -p "$cache/src" "$cache/build" "$cache/stamps" "$cache/logs" "$prefix/include" "$prefix/lib"
 
-SOURCES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-mixer pugixml sqlite3 googletest)
+SOURCES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf pugixml sqlite3 googletest)
 
 # --- source packages -------------------------------------------------------------------------
 
@@ -151,16 +151,6 @@ build_ttf() {
   cp SDL_ttf.h "$prefix/include/SDL2/"
 }
 
-# No codecs: the game makes its sounds itself. Each codec file compiles to nothing without its
-# switch, so all of them go in as they are.
-build_mixer() {
-  cd "$1"
-  compile "$cache/build/mixer" emcc -O2 -Iinclude -Isrc -Isrc/codecs -I"$prefix/include/SDL2" -- \
-    src/*.c src/codecs/*.c
-  archive libSDL2_mixer.a "$cache/build/mixer"
-  cp include/SDL_mixer.h "$prefix/include/SDL2/"
-}
-
 build_pugixml() {
   cd "$1"
   compile "$cache/build/pugixml" em++ -O2 -- src/pugixml.cpp
@@ -196,7 +186,7 @@ for pkg in "${SOURCES[@]}"; do fetch "$pkg"; done
 
 # Three independent lanes; SDL's configure is the long one.
 lanes=()
-(step sdl libsdl2; step mixer libsdl2-mixer) &
+(step sdl libsdl2) &
 lanes+=($!)
 (step zlib zlib; step png libpng1.6; step freetype freetype) &
 lanes+=($!)
