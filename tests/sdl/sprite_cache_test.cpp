@@ -169,4 +169,25 @@ TEST(SpriteCache, ParticlesAndOneColourShapesShareOnePicturePerSize) {
     EXPECT_NEAR(half[1], 0.5 * 255 + 0.5 * 0.3 * 255, 3);
 }
 
+TEST(SpriteCache, ABakedColourOverBudgetIsNotPaintedAgainFromItsWhitePicture) {
+    // Two pictures of 1000 x 1000 pixels hold the cache over its budget every frame, so the
+    // white disc behind the baked red one is let go after each paint. The red disc must still come
+    // from its baked copy, not from the white one painted again from triangles every frame.
+    static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
+    static const Sprite panel{"panel", SpriteShape::RoundedRect, 40, "", {}, 0, false};
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    DrawList list;
+    list.clearColor = kBg;
+    list.commands = {Quad({-2000, -2000, 4000, 4000}, {1, 1, 1, 1}, &panel),
+                     Quad({-2000, -2000, 3960, 3960}, {1, 1, 1, 1}, &panel),
+                     Quad({-200, -200, 400, 400}, {0.9f, 0.2f, 0.1f, 1}, &disc)};
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    painter.Paint(list, view);
+    ASSERT_GT(painter.sprites().bytes(), painter.sprites().budget()) << "the cache is over budget";
+    const size_t afterFirst = painter.sprites().painted();
+    for (int frame = 0; frame < 5; ++frame) painter.Paint(list, view);
+    EXPECT_EQ(painter.sprites().painted(), afterFirst) << "nothing is painted from triangles again";
+}
+
 }  // namespace

@@ -183,46 +183,64 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     if (!tinted) PutColor(key, {color.r, color.g, color.b, 255});
     key += s.text;
 
-    const Entry* e = Find(key, [&](int& w, int& h) {
-        w = wPx + 2 * kPad;
-        h = hPx + 2 * kPad;
-        CanvasView local;
-        local.scale = view.scale;
-        local.centerX = kPad;
-        local.centerY = float(kPad + hPx);
-        local.width = w;
-        local.height = h;
-        QuadFrame upright;
-        upright.origin = {0, 0};
-        upright.axisX = {1, 0};
-        upright.axisY = {0, 1};
-        upright.w = wPx / view.scale;
-        upright.h = hPx / view.scale;
-        DrawCommand plain;
-        plain.sprite = cmd.sprite;
-        plain.color = tinted ? Color{1, 1, 1, 1} : Color{cmd.color.r, cmd.color.g, cmd.color.b, 1};
-        return Render(w, h, [&](TriangleBatch& b) { paint_(b, local, plain, upright); });
-    });
-    if (!e) return false;
-
-    batch.Flush();
     SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
-    if ((tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) && e->w * e->h <= kMaxBakedArea) {
-        // Every colour is copied from a picture of its own, made once by one tinted copy of the
-        // white one: a plain blended copy costs a fifth of a tinted one. Always, not only for
-        // colours that stayed: full and partial paints then take the same blending path. A large
-        // panel stays tinted as it is copied: one in a colour tween would be copied anew each frame.
-        key.push_back('b');
-        PutColor(key, tint);
-        const Entry* white = e;
-        if (const Entry* baked = Find(key, [&](int& w, int& h) { return Bake(*white, tint, w, h); })) {
-            const_cast<Entry*>(baked)->baked = true;
-            // The white one is needed again only for another colour: first to go when over budget.
-            const_cast<Entry*>(white)->lastUsed = frame_ > 0 ? frame_ - 1 : 0;
-            e = baked;
+    const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    std::string bakedKey;
+    if (coloured) {
+        bakedKey = key;
+        bakedKey.push_back('b');
+        PutColor(bakedKey, tint);
+    }
+    // A colour already baked needs no white picture: asking for the white one first would make
+    // it again, from triangles, each time the budget had let it go.
+    const Entry* e = nullptr;
+    if (coloured) {
+        if (auto it = cache_.find(bakedKey); it != cache_.end() && it->second.texture) {
+            it->second.lastUsed = frame_;
+            e = &it->second;
             tint = SDL_Color{255, 255, 255, 255};
         }
     }
+    if (!e) {
+        e = Find(key, [&](int& w, int& h) {
+            w = wPx + 2 * kPad;
+            h = hPx + 2 * kPad;
+            CanvasView local;
+            local.scale = view.scale;
+            local.centerX = kPad;
+            local.centerY = float(kPad + hPx);
+            local.width = w;
+            local.height = h;
+            QuadFrame upright;
+            upright.origin = {0, 0};
+            upright.axisX = {1, 0};
+            upright.axisY = {0, 1};
+            upright.w = wPx / view.scale;
+            upright.h = hPx / view.scale;
+            DrawCommand plain;
+            plain.sprite = cmd.sprite;
+            plain.color = tinted ? Color{1, 1, 1, 1} : Color{cmd.color.r, cmd.color.g, cmd.color.b, 1};
+            return Render(w, h, [&](TriangleBatch& b) { paint_(b, local, plain, upright); });
+        });
+        if (!e) return false;
+        batch.Flush();
+        if (coloured && e->w * e->h <= kMaxBakedArea) {
+            // Every colour is copied from a picture of its own, made once by one tinted copy of
+            // the white one: a plain blended copy costs a fifth of a tinted one. Always, not only
+            // for colours that stayed: full and partial paints then take the same blending path.
+            // A large panel stays tinted as it is copied: one in a colour tween would be copied
+            // anew each frame.
+            const Entry* white = e;
+            if (const Entry* baked = Find(bakedKey, [&](int& w, int& h) { return Bake(*white, tint, w, h); })) {
+                const_cast<Entry*>(baked)->baked = true;
+                // The white one is needed again only for another colour: first to go when over budget.
+                const_cast<Entry*>(white)->lastUsed = frame_ > 0 ? frame_ - 1 : 0;
+                e = baked;
+                tint = SDL_Color{255, 255, 255, 255};
+            }
+        }
+    }
+    batch.Flush();
     // Canvas y points up and SDL turns clockwise on screen: the angle changes sign.
     const double angle = -std::atan2(frame.axisX.y, frame.axisX.x) * kDegrees;
     const bool mirrored = frame.axisX.x * frame.axisY.y - frame.axisX.y * frame.axisY.x < 0;
