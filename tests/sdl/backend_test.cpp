@@ -112,6 +112,20 @@ TEST_F(Backend, AClickBetweenTwoFramesIsSeenAsPressThenRelease) {
     EXPECT_FALSE(in.pointerDown || in.pointerHeld || in.pointerUp);
 }
 
+TEST_F(Backend, APressAndAMoveBetweenTwoFramesShowThePressWhereItLanded) {
+    for (bool touch : {false, true}) {
+        InputState in = touch ? Frame({Finger(SDL_FINGERDOWN, 0.5f, 0.25f), Finger(SDL_FINGERMOTION, 0.5f, 0.5f)})
+                              : Frame({Mouse(SDL_MOUSEBUTTONDOWN, 270, 240), Mouse(SDL_MOUSEMOTION, 270, 480)});
+        EXPECT_TRUE(in.pointerDown) << touch;
+        EXPECT_EQ(in.pointerPosition, (Vec2{270, 720})) << touch;
+        in = Frame({});
+        EXPECT_TRUE(in.pointerHeld && !in.pointerDown) << touch;
+        EXPECT_EQ(in.pointerPosition, (Vec2{270, 480})) << touch;
+        in = touch ? Frame({Finger(SDL_FINGERUP, 0.5f, 0.5f)}) : Frame({Mouse(SDL_MOUSEBUTTONUP, 270, 480)});
+        EXPECT_TRUE(in.pointerUp) << touch;
+    }
+}
+
 TEST_F(Backend, OneTouchIsThePointerAndItsMouseEchoIsIgnored) {
     InputState in = Frame({Finger(SDL_FINGERDOWN, 0.5f, 0.25f), Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID)});
     EXPECT_TRUE(in.pointerDown);

@@ -38,6 +38,7 @@ struct SdlBackend::Impl {
     Vec2 WindowToScreen(float x, float y) const;  // window coordinates -> pixels, origin lower-left
     void PointerDown(InputState& input, Vec2 p);
     void PointerUp(InputState& input, Vec2 p);
+    void MovePointer(InputState& input, Vec2 p);
     void SetPaused(bool paused);
     bool EnsureFrameTexture(int w, int h);
     void Present();
@@ -164,6 +165,13 @@ void SdlBackend::Impl::PointerDown(InputState& input, Vec2 p) {
     held_ = true;
 }
 
+void SdlBackend::Impl::MovePointer(InputState& input, Vec2 p) {
+    position_ = p;
+    // A press and a move between the same two frames: the game sees the press where it landed
+    // (a swipe starting on a letter picks it), and the move in the next frame.
+    if (!input.pointerDown) input.pointerPosition = p;
+}
+
 void SdlBackend::Impl::PointerUp(InputState& input, Vec2 p) {
     if (!held_) return;
     if (input.pointerDown) {
@@ -212,7 +220,7 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerActive_ && !deferredUp_)
-                input.pointerPosition = position_ = WindowToScreen(float(e.motion.x), float(e.motion.y));
+                MovePointer(input, WindowToScreen(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEWHEEL: {
             float steps = e.wheel.preciseY;
@@ -236,7 +244,7 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
                     fingerActive_ = false;
                     PointerUp(input, p);
                 } else if (!deferredUp_) {
-                    input.pointerPosition = position_ = p;
+                    MovePointer(input, p);
                 }
             }
             break;
