@@ -2,6 +2,7 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
+#include "catalogue/SettingsKeys.h"
 #include "meta/DailyRewards.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
@@ -13,6 +14,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/services/Services.h"
 #include "platform/services/SystemServices.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 #include "services/StoreLinks.h"
@@ -64,6 +66,7 @@ void LevelSelectManager::Start() {
         sound->Stop_GameplayMusic();
     }
     if (soundOffImageHolder && SoundManager::musicOn != 1) soundOffImageHolder->SetActive(true);
+    if (continueButton) continueButton->SetActive(CanContinue());
 }
 
 void LevelSelectManager::Update() {
@@ -174,9 +177,20 @@ Routine LevelSelectManager::Back() {
     StartRoutine(CurtainOut());
 }
 
-void LevelSelectManager::LevelSelected() { StartRoutine(ToLevel()); }
+void LevelSelectManager::LevelSelected() { StartRoutine(ToLevel(kLevelCurtainSeconds)); }
 
-Routine LevelSelectManager::ToLevel() {
+bool LevelSelectManager::CanContinue() {
+    return LevelsParser::levelParser && SettingsStore::Get().GetInt(SettingsKeys::LastLevelSolved) != 1;
+}
+
+void LevelSelectManager::ContinueLastLevel() {
+    if (!CanContinue() || (clicksBlocker && clicksBlocker->activeSelf())) return;
+    GlobalVariables::playLastLevel = true;
+    SelectLastUnlocked();
+    StartRoutine(ToLevel(kContinueCurtainSeconds));
+}
+
+Routine LevelSelectManager::ToLevel(float curtainSeconds) {
     if (clicksBlocker) clicksBlocker->SetActive(true);
     levelLoad_ = SceneManager::LoadSceneAsync("Level");
     if (!levelLoad_) {
@@ -189,7 +203,7 @@ Routine LevelSelectManager::ToLevel() {
     if (loadingHolder) loadingHolder->SetActive(true);
     PlayCurtain("LoadingArrive");
     GlobalVariables::playLoadingDepartAtTheBegining = true;
-    co_await WaitForSeconds(0.9f);
+    co_await WaitForSeconds(curtainSeconds);
     levelLoad_->allowSceneActivation = true;
 }
 

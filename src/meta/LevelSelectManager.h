@@ -17,6 +17,10 @@ struct AsyncOperation;
 // the shop, quit pop-up, sound toggle and the other map buttons.
 class LevelSelectManager : public Behaviour {
 public:
+    // A level tile closes the curtain for this long before the level takes over.
+    static constexpr float kLevelCurtainSeconds = 0.9f;
+    // Continue waits only until the curtain has all but closed: there is no choice to show.
+    static constexpr float kContinueCurtainSeconds = 0.5f;
     static LevelSelectManager* levelSelectManager;
     // Opens the achievements screen: Achievements_LeaderBoard::ShowAchievementsUI, installed
     // by the achievements controller when it is set up. Empty: the button does nothing.
@@ -38,6 +42,8 @@ public:
     SceneObject* soundOffImageHolder = nullptr;
     SceneObject* particleHolder = nullptr;
     SceneObject* buttonPlayParticleHolder = nullptr;
+    // The main menu's Continue button, hidden when every level is solved.
+    SceneObject* continueButton = nullptr;
     // Says what opens a locked world or level when one is tapped.
     Toast* toast = nullptr;
 
@@ -47,6 +53,10 @@ public:
     ~LevelSelectManager() override;
 
     void ShowWorldSelectMenu();
+    // The menu's Continue: straight into the last unlocked level behind the curtain.
+    void ContinueLastLevel();
+    // Whether there is a level left to continue with (none once the final level is solved).
+    static bool CanContinue();
     void WorldSelected();
     void LevelSelected();
     void BackButtonPressed();
@@ -67,7 +77,7 @@ private:
     Routine ToWorldList();
     Routine ToLevelList();
     Routine Back();
-    Routine ToLevel();
+    Routine ToLevel(float curtainSeconds);
     Routine ReturnFromLevel();
     void CurtainIn();
     Routine CurtainOut();

@@ -27,6 +27,9 @@ namespace lumora {
 
 namespace {
 
+// The row of small round buttons at the foot of the main menu.
+constexpr float kMenuRowY = -745;
+
 void Click() {
     if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
 }
@@ -66,6 +69,9 @@ SceneObject* BuildMainMenu(SceneObject& canvas) {
         false;
     Animator* breathe = play->gameObject->AddComponent<Animator>();
     breathe->AddState("Breathe", Clips::Breathe(0.035f, 1.8f));
+
+    // Below the plate: the one step back into the game; the map wires it.
+    Widgets::TextButton(menu, "BtnContinue", "Continue", Widgets::ButtonStyle::Tomato, {0, -575}, {600, 130}, nullptr);
     return menu;
 }
 
@@ -129,7 +135,7 @@ void MainScene::Build(Scene& scene) {
     Widgets::Fill(popUps, "PopUpRate")->SetActive(false);
 
     SceneObject* settingsButton = Widgets::IconButton(mainMenu, "BtnSettings", "sound", Widgets::ButtonStyle::Wood,
-                                                      {0, -640}, 130, [menus, popUps] {
+                                                      {0, kMenuRowY}, 130, [menus, popUps] {
                                                           Click();
                                                           menus->ShowPopUpMenu(popUps->Find("PopUpSettings"));
                                                       })

@@ -232,16 +232,25 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     canvas.Find("TopBar")->SetSiblingIndex(index++);
 
     if (mainMenu) {
-        CaptionedButton(*mainMenu, "BtnMoreGames", {-220, -640}, "gamepad", "More games", Theme::Basil, [map] {
+        CaptionedButton(*mainMenu, "BtnMoreGames", {-220, -745}, "gamepad", "More games", Theme::Basil, [map] {
             map->PlayButtonClickSound();
             map->MoreGame();
         });
-        CaptionedButton(*mainMenu, "BtnAchievements", {220, -640}, "trophy", "Achievements", Theme::Apricot, [map] {
+        CaptionedButton(*mainMenu, "BtnAchievements", {220, -745}, "trophy", "Achievements", Theme::Apricot, [map] {
             map->PlayButtonClickSound();
             map->ShowAchievements();
         });
         map->particleHolder = Particles(*mainMenu, "ParticleHolder", {0, -900}, {1000, 40},
                                         Theme::SparkGold.WithAlpha(0.9f), Theme::SparkOrange.WithAlpha(0));
+    }
+    if (SceneObject* next = mainMenu ? mainMenu->Find("BtnContinue") : nullptr) {
+        map->continueButton = next;
+        Button* button = next->GetComponent<Button>();
+        if (!button) button = next->AddComponent<Button>();
+        button->AddListener([map] {
+            map->PlayButtonClickSound();
+            map->ContinueLastLevel();
+        });
     }
     if (playButton) {
         SceneObject* around = playButton->parent() ? playButton->parent() : playButton;

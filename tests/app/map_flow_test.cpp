@@ -62,6 +62,38 @@ TEST_F(MapFlowTest, FromPlayThroughAWorldIntoALevelAndBackToItsList) {
     EXPECT_FALSE(map->loadingHolder->activeSelf());
 }
 
+// Continue skips the map: the tap to a board that takes swipes is the launch's whole wait.
+TEST_F(MapFlowTest, ContinueGoesStraightIntoTheLastUnlockedLevelWithinOneAndAHalfSeconds) {
+    // A locked world tapped earlier must not steer Continue.
+    LevelsParser::selectedWorld = 3;
+    Press("Canvas/MainMenu/BtnContinue");
+    float waited = 2.f / 60;  // the press's own two frames
+    while (waited < 3.f && !(SceneManager::ActiveSceneName() == "Level" && GameplayManager::gameplayManager &&
+                             !GameplayManager::gameFinished)) {
+        Advance(1.f / 60);
+        waited += 1.f / 60;
+    }
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
+    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_LE(waited, 1.5f);
+    EXPECT_EQ(LevelsParser::selectedPack, 0);
+    EXPECT_EQ(LevelsParser::selectedWorld, 1);
+    EXPECT_EQ(LevelsParser::selectedLevel, 3);
+    EXPECT_FALSE(Find("LoadingHolder")->activeSelf());
+}
+
+TEST_F(MapFlowTest, ContinueIsHiddenOnceEveryLevelIsSolvedAndPlayStillOpensTheMap) {
+    EXPECT_TRUE(Find("Canvas/MainMenu/BtnContinue")->activeSelf());
+    map_kit::StoreProgress(6, 3, 15, true);
+    SceneManager::LoadScene("MainScene");
+    Advance(0.5f);
+    EXPECT_FALSE(Find("Canvas/MainMenu/BtnContinue")->activeSelf());
+    Press("Canvas/MainMenu/ButtonPlay");
+    Advance(2.f);
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    EXPECT_TRUE(map->IsCurrentMenu(map->worldSelectMenu));
+}
+
 TEST_F(MapFlowTest, WatchingASponsoredVideoInTheShopPaysThirtyCoins) {
     // The reachability answer is scripted; the videos come from the desktop stand-ins.
     Services::Get().system = &services->system;
