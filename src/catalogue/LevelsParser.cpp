@@ -23,17 +23,16 @@ std::function<void()> LevelsParser::onProgressUnlocked;
 
 namespace {
 
-pugi::xml_node NthChild(pugi::xml_node parent, int index) {
-    if (!parent || index < 0) return {};
-    for (pugi::xml_node child : parent.children())
-        if (index-- == 0) return child;
-    return {};
+template <class T>
+const T* At(const std::vector<T>& items, int index) {
+    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+    return &items[static_cast<size_t>(index)];
 }
 
-int ChildCount(pugi::xml_node parent) {
-    int n = 0;
-    for (auto it = parent.begin(); it != parent.end(); ++it) ++n;
-    return n;
+std::vector<pugi::xml_node> Children(pugi::xml_node parent) {
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : parent.children()) children.push_back(child);
+    return children;
 }
 
 // 1-based line and column of a byte offset, for messages a person can act on.
@@ -79,6 +78,7 @@ void LevelsParser::Awake() {
 bool LevelsParser::Fail(const std::string& message) {
     xmlDocument.reset();
     packs.clear();
+    IndexNodes();
     loadError_ = message;
     Log::Warning(message);
     return false;
@@ -95,6 +95,7 @@ bool LevelsParser::Load(const std::string& file) {
 bool LevelsParser::LoadFromText(const std::string& text, const std::string& fileName) {
     xmlDocument.reset();
     packs.clear();
+    IndexNodes();
     if (std::string bad = LevelFileScreen::CheckText(text); !bad.empty())
         return Fail("Level file " + fileName + " is refused: " + bad);
     // Comments and processing instructions are kept as nodes: inside a pack or a world every
@@ -111,6 +112,7 @@ bool LevelsParser::LoadFromText(const std::string& text, const std::string& file
         return Fail("Level file " + fileName + " has root element <" + root.name() + ">, expected <xml>");
     for (pugi::xml_node pack : root.children("category")) packs.push_back(pack);
     if (packs.empty()) return Fail("Level file " + fileName + " has no <category> packs");
+    IndexNodes();
 
     loadError_.clear();
     ReadLastUnlockedLevel();
@@ -118,21 +120,45 @@ bool LevelsParser::LoadFromText(const std::string& text, const std::string& file
     return true;
 }
 
-int LevelsParser::PackCount() const { return static_cast<int>(packs.size()); }
-
-int LevelsParser::WorldCount(int pack) const { return ChildCount(PackNode(pack)); }
-
-int LevelsParser::LevelCount(int pack, int world) const { return ChildCount(WorldNode(pack, world)); }
-
-pugi::xml_node LevelsParser::PackNode(int pack) const {
-    if (pack < 0 || pack >= PackCount()) return {};
-    return packs[pack];
+void LevelsParser::IndexNodes() {
+    worldNodes_.clear();
+    levelNodes_.clear();
+    for (pugi::xml_node pack : packs) {
+        worldNodes_.push_back(Children(pack));
+        std::vector<std::vector<pugi::xml_node>>& levels = levelNodes_.emplace_back();
+        for (pugi::xml_node world : worldNodes_.back()) levels.push_back(Children(world));
+    }
 }
 
-pugi::xml_node LevelsParser::WorldNode(int pack, int world) const { return NthChild(PackNode(pack), world); }
+int LevelsParser::PackCount() const { return static_cast<int>(packs.size()); }
+
+int LevelsParser::WorldCount(int pack) const {
+    const auto* worlds = At(worldNodes_, pack);
+    return worlds ? static_cast<int>(worlds->size()) : 0;
+}
+
+int LevelsParser::LevelCount(int pack, int world) const {
+    const auto* worlds = At(levelNodes_, pack);
+    const auto* levels = worlds ? At(*worlds, world) : nullptr;
+    return levels ? static_cast<int>(levels->size()) : 0;
+}
+
+pugi::xml_node LevelsParser::PackNode(int pack) const {
+    const pugi::xml_node* node = At(packs, pack);
+    return node ? *node : pugi::xml_node();
+}
+
+pugi::xml_node LevelsParser::WorldNode(int pack, int world) const {
+    const auto* worlds = At(worldNodes_, pack);
+    const pugi::xml_node* node = worlds ? At(*worlds, world) : nullptr;
+    return node ? *node : pugi::xml_node();
+}
 
 pugi::xml_node LevelsParser::LevelNode(int pack, int world, int level) const {
-    return NthChild(WorldNode(pack, world), level);
+    const auto* worlds = At(levelNodes_, pack);
+    const auto* levels = worlds ? At(*worlds, world) : nullptr;
+    const pugi::xml_node* node = levels ? At(*levels, level) : nullptr;
+    return node ? *node : pugi::xml_node();
 }
 
 std::string LevelsParser::PackAttribute(int pack, const std::string& name) const {

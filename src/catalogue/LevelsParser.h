@@ -126,6 +126,11 @@ public:
 
 private:
     std::string loadError_;
+    // Every child node of each pack and of each world, in document order, made once at load:
+    // looking a level up is then an index, not a walk along its siblings.
+    std::vector<std::vector<pugi::xml_node>> worldNodes_;               // [pack][world]
+    std::vector<std::vector<std::vector<pugi::xml_node>>> levelNodes_;  // [pack][world][level]
+    void IndexNodes();
     bool Fail(const std::string& message);
 };
 
