@@ -14,6 +14,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "catalogue/ContentCheck.h"
+#include "catalogue/FriendPuzzleBuilder.h"
 #include "catalogue/LevelsParser.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
@@ -61,6 +62,7 @@ bool StartScenes(const CommandLine::Options& options) {
     game.world = options.world;
     game.level = options.level;
     game.dailyDate = options.daily;
+    game.puzzleCode = options.puzzleCode;
     DesktopServices::Options services;
     services.offline = options.offline;
     services.gameServiceOffline = options.gameServiceOffline;
@@ -152,6 +154,24 @@ int CheckContent(const std::string& given) {
     return ContentCheck::Run(file, std::cout);
 }
 
+// `lumora --make-puzzle WORD`: the code on stdout (0), or the reason and a suggestion (1).
+int MakePuzzle(const std::string& word) {
+    if (!FindContent()) return 1;
+    FriendPuzzleBuilder builder;
+    std::string error;
+    if (!builder.Open(Resources::ContentDir(), error)) {
+        Say("cannot make puzzles: " + error);
+        return 1;
+    }
+    const FriendPuzzleBuilder::Result made = builder.FromWord(word);
+    if (!made.ok) {
+        Say(made.reason + (made.suggestion.empty() ? "" : " Try " + made.suggestion + "."));
+        return 1;
+    }
+    std::printf("%s\n", made.code.c_str());
+    return 0;
+}
+
 void OpenSettings() {
     const int said = SayingWarnings([] {
         SettingsStore::Open(Resources::DataPath("settings.db"));
@@ -183,6 +203,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkContent) return CheckContent(options.checkContentFile);
+    if (!options.makePuzzle.empty()) return MakePuzzle(options.makePuzzle);
     const char* logEnv = std::getenv("LUMORA_LOG");
     if (options.log || (logEnv && std::string(logEnv) == "1")) Log::SetEchoToStderr(true);
     if (!options.dataDir.empty()) Resources::SetDataDir(options.dataDir);

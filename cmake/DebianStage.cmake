@@ -34,7 +34,7 @@ if(left)
 endif()
 file(REMOVE_RECURSE ${root}/bin)
 file(READ ${root}/share/applications/lumora.desktop entry)
-string(REPLACE "\nExec=lumora\n" "\nExec=${prefix}/games/lumora\n" entry "${entry}")
+string(REPLACE "\nExec=lumora %u\n" "\nExec=${prefix}/games/lumora %u\n" entry "${entry}")
 file(WRITE ${root}/share/applications/lumora.desktop "${entry}")
 
 file(REMOVE ${root}/share/lumora/Font.ttf)

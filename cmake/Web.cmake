@@ -59,13 +59,17 @@ function(lumora_web_game target)
     "-sEXPORTED_RUNTIME_METHODS=ccall"
     -lidbfs.js
     "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/WebStorage.js"
-    "--preload-file=${LUMORA_BUILD_CONTENT}@/content")
+    "--preload-file=${LUMORA_BUILD_CONTENT}@/content"
+    # The word list for players' own puzzles is fetched the first time one is made or opened.
+    "--exclude-file=${LUMORA_BUILD_CONTENT}/Words.txt")
   add_dependencies(${target} lumora_content)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/WebStorage.js
     ${CMAKE_SOURCE_DIR}/src/platform/web/library-functions.json)
   add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/app/web/lumora.html
-      ${CMAKE_BINARY_DIR}/lumora.html)
+      ${CMAKE_BINARY_DIR}/lumora.html
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/content/Words.txt
+      ${CMAKE_BINARY_DIR}/Words.txt)
 endfunction()
 
 # Unit tests run under Node with the real file system and the environment ctest sets.

@@ -1,9 +1,11 @@
 #include "app/desktop/CommandLine.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
+#include "catalogue/PuzzleCode.h"
 #include "platform/PrintableText.h"
 
 namespace lumora {
@@ -37,6 +39,25 @@ bool IsCalendarDate(const std::string& v) {
     if (m < 1 || m > 12 || d < 1) return false;
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     return d <= days[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
+bool IsLumoraLink(const std::string& arg) {
+    static const std::string scheme = "lumora:";
+    if (arg.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(arg[i])) != scheme[i]) return false;
+    return true;
+}
+
+// A code is read by the same rule wherever it comes from, and only its own form goes on.
+bool TakePuzzleCode(CommandLine::Options& o, const std::string& code, std::string& error) {
+    const PuzzleCode::Decoded decoded = PuzzleCode::Decode(code);
+    if (!decoded.ok) {
+        error = "needs a puzzle code such as LUM1-RTEPSRO-K (" + decoded.reason + ")";
+        return false;
+    }
+    o.puzzleCode = PuzzleCode::Encode(decoded.letters);
+    return true;
 }
 
 CommandLine::Option Switch(std::string name, std::string help, bool CommandLine::Options::*field) {
@@ -137,6 +158,18 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
              o.daily = v;
              return true;
          }},
+        {"--puzzle", "CODE", "start straight in the puzzle a friend made, from its code (also a lumora:CODE link)",
+         TakePuzzleCode},
+        {"--make-puzzle", "WORD", "make a puzzle from a word of 5 to 7 letters, print its code and exit "
+                                  "(1 with the reason and a suggestion when the word makes none)",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v.empty()) {
+                 error = "needs a word of 5 to 7 letters";
+                 return false;
+             }
+             o.makePuzzle = v;
+             return true;
+         }},
         Switch("--offline", "behave as if there were no network connection", &Options::offline),
         {"--ads", "SOURCE", "which sponsored video source has a video: placement, network, both or none",
          [](Options& o, const std::string& v, std::string& error) {
@@ -192,6 +225,14 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         for (const Option& o : Table())
             if (o.name == arg) option = &o;
         if (!option) {
+            // The desktop entry hands a lumora: link over as it is.
+            if (const std::string code = IsLumoraLink(args[i]) ? PuzzleCode::FromLink(args[i]) : "";
+                !code.empty() && !inlineValue) {
+                if (!r.options.puzzleCode.empty()) return fail("give one puzzle code or link");
+                std::string why;
+                if (!TakePuzzleCode(r.options, code, why)) return fail("the link " + why);
+                continue;
+            }
             if (arg.rfind("-", 0) == 0) return fail("unknown option " + PrintableText::Of(arg));
             if (r.options.checkContent && !r.options.checkContentFile.empty())
                 return fail("--check-content takes at most one file");
@@ -217,6 +258,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     if (r.options.help) return r;
     if (r.options.afterSet && r.options.screenshot.empty()) return fail("--after needs --screenshot FILE");
     if (!r.options.daily.empty() && r.options.pack >= 0) return fail("--daily and --level each choose the first board; give one");
+    if (!r.options.puzzleCode.empty() && (!r.options.daily.empty() || r.options.pack >= 0))
+        return fail("--puzzle chooses the first board, as --daily and --level do; give one");
     if (r.options.autoplay && r.options.demo) return fail("--autoplay plays the game; it cannot run with --demo");
     return r;
 }

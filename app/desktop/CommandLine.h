@@ -30,6 +30,8 @@ public:
         bool printReminders = false;  // print the pending reminder and exit
         bool checkContent = false;    // check a level file, print its problems and exit
         std::string checkContentFile;  // empty: the shipped level file
+        std::string makePuzzle;  // --make-puzzle WORD: print the puzzle's code and exit
+        std::string puzzleCode;  // --puzzle CODE or a lumora: link, the code as written out anew
     };
     // Longest wait --after accepts: a screenshot an hour in is already more than any use needs.
     static constexpr float kMaxAfterSeconds = 3600;

@@ -65,6 +65,8 @@ inline constexpr const char* DailyProgress = "LUMDailyProgress";
 inline constexpr const char* DailyStreak = "LUMDailyStreak";
 inline constexpr const char* DailyLastSolved = "LUMDailyLastSolved";
 inline constexpr const char* DailySolvedDays = "LUMDailySolvedDays";
+// Puzzles made by players and played here, latest last: "CODE|targets in all|found targets|extras|hinted|hints|S" joined by ";".
+inline constexpr const char* FriendPuzzles = "LUMFriendPuzzles";
 
 // Reminder notifications: 1 once set up on this device (flush).
 inline constexpr const char* NotificationsSet = "NotificationsSet";

@@ -141,6 +141,8 @@ public:
     void RestoreFoundWords();
     // A newly found word: the source keeps it.
     void WordFound(const std::string& word, bool target);
+    // A hint uncovered the letter `holder` of a row: the source learns which word it helped.
+    void HintGiven(SceneObject* holder);
     // The finish of a source's level: the source pays, its line replaces the star count.
     void SourceLevelFinished();
 

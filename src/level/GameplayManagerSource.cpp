@@ -9,6 +9,7 @@
 #include "level/FingerControls.h"
 #include "level/GameplayManager.h"
 #include "level/LevelSource.h"
+#include "level/TargetWord.h"
 #include "platform/Scene.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
@@ -31,7 +32,7 @@ FingerControls* FindFinger(Scene* scene) {
 
 }  // namespace
 
-bool GameplayManager::ExtrasFillJar() const { return levelSource || OnLastUnlockedLevel(); }
+bool GameplayManager::ExtrasFillJar() const { return levelSource ? levelSource->Pays() : OnLastUnlockedLevel(); }
 
 bool GameplayManager::FoundBefore(const std::string& word) const {
     return levelSource && Contains(levelSource->FoundTargets(), word);
@@ -53,6 +54,14 @@ void GameplayManager::RestoreFoundWords() {
 
 void GameplayManager::WordFound(const std::string& word, bool target) {
     if (levelSource) levelSource->WordFound(word, target);
+}
+
+void GameplayManager::HintGiven(SceneObject* holder) {
+    // holder -> letter cell -> the word's row
+    SceneObject* cell = holder ? holder->parent() : nullptr;
+    SceneObject* row = cell ? cell->parent() : nullptr;
+    auto* target = row ? row->GetComponent<TargetWord>() : nullptr;
+    if (levelSource && target && !target->wordSolved) levelSource->HintUsed(target->word);
 }
 
 void GameplayManager::SourceLevelFinished() {

@@ -33,6 +33,7 @@ void HintGiver::ShowHint() {
     board.ShowCoins();
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->hint);
     if (auto* marker = holder->GetComponent<LetterHint>()) marker->Hint();
+    board.HintGiven(holder);
     board.CheckWordIsSolved(holder, 0);
 }
 

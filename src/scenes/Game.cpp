@@ -31,6 +31,7 @@
 #include "level/MeaningCard.h"
 #include "meta/AdsManager.h"
 #include "meta/DailyPuzzle.h"
+#include "meta/FriendPuzzle.h"
 #include "meta/QuitTimeKeeper.h"
 #include "services/GameAnalytics.h"
 #include "services/SoundManager.h"
@@ -136,6 +137,7 @@ bool Game::CreatePersistentObjects() {
     PersistentRoot<GameAnalytics>(GameAnalytics::kObjectName);
     SaveNotice::Create();
     PersistentRoot<DailyPuzzle>(DailyPuzzle::kObjectName);
+    PersistentRoot<FriendPuzzle>(FriendPuzzle::kObjectName);
     PersistentRoot<QuitTimeKeeper>("QuitTimeKeeper");
     return true;
 }
@@ -182,6 +184,14 @@ bool Game::Boot(const GameOptions& options) {
         DailyPuzzle* daily = DailyPuzzle::instance;
         if (!daily || !daily->Choose(date))
             return Fail("There is no daily puzzle: " + (daily ? daily->error() : std::string("not created")));
+        if (options.startScene.empty()) first = "Level";
+        GlobalVariables::playLoadingDepartAtTheBegining = true;
+    }
+    if (!options.puzzleCode.empty()) {
+        std::string reason;
+        FriendPuzzle* friends = FriendPuzzle::instance;
+        if (!friends || !friends->Choose(options.puzzleCode, reason))
+            return Fail("That puzzle code cannot be played: " + (friends ? reason : std::string("no friend puzzles")));
         if (options.startScene.empty()) first = "Level";
         GlobalVariables::playLoadingDepartAtTheBegining = true;
     }

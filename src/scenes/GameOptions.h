@@ -11,6 +11,8 @@ struct GameOptions {
     int pack = -1, world = -1, level = -1;
     // A date (YYYY-MM-DD) whose daily puzzle the game opens straight away; "" for none.
     std::string dailyDate;
+    // A friend's puzzle code the game opens straight away; "" for none.
+    std::string puzzleCode;
     std::string productSettings;  // "" reads content/product.cfg
 };
 

@@ -13,6 +13,7 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "meta/DailyPuzzle.h"
+#include "meta/FriendPuzzle.h"
 #include "meta/ShopManager.h"
 #include "level/FingerControls.h"
 #include "level/KeyboardControls.h"
@@ -410,6 +411,7 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     auto* gm = controller->AddComponent<GameplayManager>();
     gm->menuManager = menu;
     gm->levelSource = DailyPuzzle::TakeChosen();
+    if (!gm->levelSource) gm->levelSource = FriendPuzzle::TakeChosen();
     gm->wordHolder = WordRow;
     gm->letterHolder = LetterCell;
     gm->emptyLetter = FillerCell;
@@ -701,6 +703,19 @@ bool StartDailyPuzzle(const DateTime& date, std::string* error) {
     DailyPuzzle* daily = DailyPuzzle::instance;
     if (!daily || !daily->Choose(date)) {
         if (error) *error = daily ? "no daily puzzle: " + daily->error() : "the daily puzzle is not set up";
+        return false;
+    }
+    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    if (SceneManager::LoadScene("Level")) return true;
+    if (error) *error = "the scene \"Level\" is not registered";
+    return false;
+}
+
+bool StartFriendPuzzle(const std::string& code, std::string* error) {
+    FriendPuzzle* friends = FriendPuzzle::instance;
+    std::string reason;
+    if (!friends || !friends->Choose(code, reason)) {
+        if (error) *error = friends ? reason : "friend puzzles are not set up";
         return false;
     }
     GlobalVariables::playLoadingDepartAtTheBegining = true;

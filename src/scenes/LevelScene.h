@@ -18,5 +18,8 @@ bool StartLevelAt(int pack, int world, int level, std::string* error = nullptr);
 // Opens the daily puzzle of `date` on the board behind the curtain. False, with a one-line
 // reason, when there is no daily pool.
 bool StartDailyPuzzle(const DateTime& date, std::string* error = nullptr);
+// Opens the puzzle of a friend's code on the board behind the curtain. False, with the reason
+// the code was refused.
+bool StartFriendPuzzle(const std::string& code, std::string* error = nullptr);
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/CommandLine.h"
+#include "catalogue/PuzzleCode.h"
 
 using lumora::CommandLine;
 
@@ -137,3 +138,38 @@ TEST(CommandLine, HelpWinsOverOtherChecks) {
 }
 
 }  // namespace
+
+TEST(CommandLine, PuzzleCodesComeByOptionOrLinkAndAreReadBeforeTheGameStarts) {
+    const std::string code = lumora::PuzzleCode::Encode("rtepsro");
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string mention;  // the code taken, or a part of the error
+    } cases[] = {
+        {{"--puzzle", code}, true, code},
+        {{"--puzzle=" + code}, true, code},
+        {{"--puzzle", " lum1" + code.substr(4) + " "}, true, code},  // written out anew
+        {{"lumora:" + code}, true, code},
+        {{"LUMORA://" + code + "/", "--headless"}, true, code},
+        {{"--puzzle", "LUM2-RTEPSRO-K"}, false, "newer Lumora"},
+        {{"--puzzle", "LUM1-RTEPSRO-" + std::string(1, code.back() == 'A' ? 'B' : 'A')}, false, "mistake"},
+        {{"lumora:LUM1-X"}, false, "the link needs a puzzle code"},
+        {{"lumora:" + code, "lumora:" + code}, false, "one puzzle code"},
+        {{"--puzzle", code, "--daily", "2027-01-01"}, false, "give one"},
+        {{"--make-puzzle"}, false, "--make-puzzle needs a value (WORD)"},
+        {{"--make-puzzle", "planet"}, true, ""},
+        {{"stray:" + code}, false, "unexpected argument"},
+    };
+    for (const Case& c : cases) {
+        const auto r = CommandLine::Parse(c.args);
+        EXPECT_EQ(r.ok, c.ok) << c.args[0] << ": " << r.error;
+        if (c.ok) {
+            if (!c.mention.empty()) {
+                EXPECT_EQ(r.options.puzzleCode, c.mention) << c.args[0];
+            }
+        } else {
+            EXPECT_NE(r.error.find(c.mention), std::string::npos) << r.error;
+        }
+    }
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--make-puzzle", "planet"}).options.makePuzzle, "planet");
+}

@@ -130,3 +130,30 @@ TEST(LumoraProgram, UnwritableDataDirectoryWarnsAndPlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LumoraProgram, MakesAPuzzleCodeAndOpensIt) {
+    TempDir dir;
+    Outcome made = Lumora(dir, "--make-puzzle Planet");
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_EQ(Lines(made.out), 1) << made.out;
+    const std::string code = made.out.substr(0, made.out.size() - 1);
+    EXPECT_EQ(code.rfind("LUM1-", 0), 0u) << code;
+    EXPECT_EQ(Lumora(dir, "--make-puzzle planet").out, made.out) << "the same word, the same code";
+
+    Outcome refused = Lumora(dir, "--make-puzzle lymph");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.out.empty());
+    EXPECT_EQ(Lines(refused.err), 1) << refused.err;
+    EXPECT_NE(refused.err.find("Try "), std::string::npos) << refused.err;
+
+    const std::string data = " --data-dir " + Quote(dir.File("data"));
+    EXPECT_EQ(Lumora(dir, "--headless --frames 90 --puzzle " + code + data).status, 0);
+    EXPECT_EQ(Lumora(dir, "--headless --frames 90 " + Quote("lumora:" + code) + data).status, 0);
+    Outcome newer = Lumora(dir, "--headless --frames 3 --puzzle LUM2-RTEPSRO-K" + data);
+    EXPECT_EQ(newer.status, 2);
+    EXPECT_NE(newer.err.find("newer Lumora"), std::string::npos) << newer.err;
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "CatalogueWriter.h"
 #include "GeneratorInputs.h"
 #include "LevelGenerator.h"
+#include "WordListWriter.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: levelgen [--seed N] [--out FILE] [--daily-seed N] [--daily FILE] [--words DIR] [--screen DIR]\n"
                  "                [--not-targets FILE] [--meanings DIR]\n"
+                 "       levelgen --word-list FILE [--words DIR] [--screen DIR] [--not-targets FILE] [--meanings DIR]\n"
                  "  --seed N            random seed (default %llu)\n"
                  "  --out FILE          level file to write (default content/Lexitome.xml)\n"
                  "  --daily-seed N      random seed of the daily pool (default %llu)\n"
@@ -26,7 +28,8 @@ void Usage() {
                  "  --words DIR         SCOWL word lists (default /usr/share/dict/scowl)\n"
                  "  --screen DIR        word screen lists, *.words (default content/wordscreen)\n"
                  "  --not-targets FILE  words kept as extras only (default tools/levelgen/not_targets.txt)\n"
-                 "  --meanings DIR      folder of the meaning index; targets need an entry (default content/)\n",
+                 "  --meanings DIR      folder of the meaning index; targets need an entry (default content/)\n"
+                 "  --word-list FILE    write only the game's word list for players' puzzles (content/Words.txt)\n",
                  static_cast<unsigned long long>(kDefaultSeed),
                  static_cast<unsigned long long>(levelgen::LevelGenerator::kDailySeed));
 }
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     std::uint64_t dailySeed = levelgen::LevelGenerator::kDailySeed;
     std::string out = std::string(LUMORA_SOURCE_DIR) + "/content/Lexitome.xml";
     std::string dailyOut = std::string(LUMORA_SOURCE_DIR) + "/content/Daily.xml";
+    std::string wordList;  // set: write only the word list
     levelgen::GeneratorInputs::Paths paths = levelgen::GeneratorInputs::DefaultPaths(LUMORA_SOURCE_DIR);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -78,6 +82,8 @@ int main(int argc, char** argv) {
             paths.notTargets = value;
         } else if (arg == "--meanings") {
             paths.meanings = value;
+        } else if (arg == "--word-list") {
+            wordList = value;
         } else {
             std::fprintf(stderr, "levelgen: unknown option %s\n", arg.c_str());
             Usage();
@@ -87,6 +93,15 @@ int main(int argc, char** argv) {
 
     std::string error;
     levelgen::GeneratorInputs inputs;
+    // The word list needs no seed: it is the lists themselves, so it is made on its own.
+    if (!wordList.empty()) {
+        if (!inputs.Load(paths, error) || !levelgen::WordListWriter::WriteFile(inputs, wordList, error)) {
+            std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("levelgen: wrote %s\n", wordList.c_str());
+        return 0;
+    }
     levelgen::Catalogue catalogue;
     std::vector<levelgen::GeneratedLevel> daily;
     if (!inputs.Load(paths, error) ||
