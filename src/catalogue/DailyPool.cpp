@@ -1,9 +1,10 @@
 #include "catalogue/DailyPool.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "catalogue/LevelFileScreen.h"
 #include "catalogue/LevelsParser.h"
+#include "platform/Resources.h"
 
 namespace lumora {
 
@@ -14,18 +15,22 @@ bool DailyPool::Fail(const std::string& message) {
 }
 
 bool DailyPool::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(path + ": cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return LoadFromText(text, path);
+    // The same screen as the level file: a folder, a pipe, a device or a huge file is refused
+    // before a byte of it is read.
+    std::string why;
+    const std::optional<std::string> text = Resources::ReadFile(path, LevelFileScreen::kMaxFileBytes, &why);
+    if (!text) return Fail(path + ": cannot be read (" + why + ")");
+    return LoadFromText(*text, path);
 }
 
 bool DailyPool::LoadFromText(const std::string& text, const std::string& fileName) {
     puzzles_.clear();
     loadError_.clear();
+    if (std::string bad = LevelFileScreen::CheckText(text); !bad.empty()) return Fail(fileName + ": refused, " + bad);
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_string(text.c_str());
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) return Fail(fileName + ": " + parsed.description() + " at offset " + std::to_string(parsed.offset));
+    if (std::string bad = LevelFileScreen::CheckDocument(doc); !bad.empty()) return Fail(fileName + ": refused, " + bad);
     pugi::xml_node root = doc.child("daily");
     if (!root) return Fail(fileName + ": no <daily> element");
     if (!DateTime::FromDateText(root.attribute("first").value(), first_))

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
+#include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/PrintableText.h"
 #include "platform/storage/SettingsStore.h"
@@ -40,7 +42,7 @@ const Rule kRules[] = {
     {K::AlreadyRated, 0, 1, 0},
     {K::LevelReward, 0, 5, 0},
     {K::NotificationsSet, 0, 1, 0},
-    {K::DailyStreak, 0, kMax, 0},
+    {K::DailyStreak, 0, INT32_MAX, 0},
 };
 
 // Stored text may hold anything: shown escaped, and shortened.
@@ -91,7 +93,71 @@ int SavedProgressCheck::CheckCounters(SettingsStore& store) {
         store.DeleteKey(K::VremeQuit);
         ++repairs;
     }
+    repairs += CheckDaily(store, DateTime::Now());
     if (repairs) store.Save();
+    return repairs;
+}
+
+int SavedProgressCheck::CheckDaily(SettingsStore& store, const DateTime& today) {
+    int repairs = 0;
+    const auto removed = [&](const char* key, const std::string& why) {
+        Log::Warning(std::string("Saved progress repaired: ") + key + " was " + Shown(store.RawText(key)) + ", removed (" +
+                     why + ")");
+        store.DeleteKey(key);
+        ++repairs;
+    };
+    // Solved days: real dates, none after today, a year at most (the latest kept).
+    constexpr std::size_t kKeptDays = 366;
+    std::vector<std::string> days;
+    if (const Kind kind = store.KindOf(K::DailySolvedDays); kind != Kind::Missing) {
+        const std::string raw = store.RawText(K::DailySolvedDays);
+        bool dropped = kind != Kind::Text || raw.size() > kKeptDays * 11;
+        if (!dropped) {
+            for (const std::string& day : LevelsParser::SplitList(raw)) {
+                DateTime d;
+                if (DateTime::FromDateText(day, d) && DateTime::CompareDate(d, today) <= 0) days.push_back(day);
+                else dropped = true;
+            }
+        }
+        if (days.size() > kKeptDays) {
+            days.erase(days.begin(), days.end() - kKeptDays);
+            dropped = true;
+        }
+        if (dropped) {
+            std::string kept;
+            for (const std::string& d : days) kept += (kept.empty() ? "" : ",") + d;
+            Log::Warning(std::string("Saved progress repaired: ") + K::DailySolvedDays + " was " + Shown(raw) + ", set to " +
+                         Shown(kept) + " (days that are no dates or after today left out)");
+            store.SetString(K::DailySolvedDays, kept);
+            ++repairs;
+        }
+    }
+    // The last solved day: a real date, not after today. A day ahead of the clock falls back to
+    // the latest solved day that is not, or to none, and the streak goes with it.
+    if (const Kind kind = store.KindOf(K::DailyLastSolved); kind != Kind::Missing) {
+        DateTime last;
+        const bool isDate = kind == Kind::Text && DateTime::FromDateText(store.RawText(K::DailyLastSolved), last);
+        if (!isDate || DateTime::CompareDate(last, today) > 0) {
+            const std::string why = isDate ? "after today, " + today.DateText() : "not a date";
+            if (!days.empty()) {
+                Log::Warning(std::string("Saved progress repaired: ") + K::DailyLastSolved + " was " +
+                             Shown(store.RawText(K::DailyLastSolved)) + ", set to " + days.back() + " (" + why +
+                             "; the latest solved day)");
+                store.SetString(K::DailyLastSolved, days.back());
+                ++repairs;
+            } else {
+                removed(K::DailyLastSolved, why);
+                if (store.GetInt(K::DailyStreak) != 0) Repaired(store, K::DailyStreak, 0, "no solved day is known");
+            }
+        }
+    }
+    // Found words: a few puzzles' worth of short words; anything far larger is no record of ours
+    // and would be rewritten whole on every word found.
+    if (const Kind kind = store.KindOf(K::DailyProgress); kind != Kind::Missing) {
+        if (kind != Kind::Text) removed(K::DailyProgress, "not text");
+        else if (store.RawText(K::DailyProgress).size() > kMaxDailyProgressBytes)
+            removed(K::DailyProgress, "larger than " + std::to_string(kMaxDailyProgressBytes) + " bytes");
+    }
     return repairs;
 }
 
@@ -113,7 +179,11 @@ int SavedProgressCheck::CheckProgress(SettingsStore& store, const LevelsParser& 
     const char* keys[] = {K::LastUnlockedPack, K::LastUnlockedWorld, K::LastUnlockedLevel};
 
     bool positionKnown = true;
-    for (const char* key : keys) positionKnown &= store.KindOf(key) != Kind::Bad;
+    // Text where a number belongs is as unknown as a bad row: read as 0 it would send the player back.
+    for (const char* key : keys) {
+        const Kind kind = store.KindOf(key);
+        positionKnown &= kind == Kind::Int || kind == Kind::Missing;
+    }
     if (!positionKnown) {
         // The level from the stars: the first one whose first finish the stars do not cover.
         int at[3] = {0, 0, 0};
@@ -126,7 +196,7 @@ int SavedProgressCheck::CheckProgress(SettingsStore& store, const LevelsParser& 
             return true;
         });
         for (int i = 0; i < 3; ++i)
-            if (store.KindOf(keys[i]) == Kind::Bad || store.GetInt(keys[i]) != at[i]) {
+            if (store.KindOf(keys[i]) != Kind::Int || store.GetInt(keys[i]) != at[i]) {
                 Repaired(store, keys[i], at[i], starsKnown ? "the level the stars reach" : "not a number");
                 ++repairs;
             }

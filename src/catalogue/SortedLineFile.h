@@ -15,9 +15,13 @@ public:
     SortedLineFile(const SortedLineFile&) = delete;
     SortedLineFile& operator=(const SortedLineFile&) = delete;
 
-    // False (with the reason in error) when the file cannot be opened as a regular file.
+    // False (with the reason in error) when the file is not a regular file or does not look
+    // like lines of text (a line longer than any of ours). A pipe or a
+    // device is refused without waiting on it.
     bool Open(const std::string& path, std::string& error);
-    bool IsOpen() const { return fd_ >= 0; }
+    // False once a lookup met a line too long to be ours: the file is then left alone.
+    bool IsOpen() const { return fd_ >= 0 && !broken_; }
+    void Close();
 
     // The rest of the line after "key\t", or nothing when no line has that key.
     std::optional<std::string> Find(std::string_view key) const;
@@ -26,8 +30,11 @@ private:
     // The line that starts at or after offset: its start, and its text without the newline.
     bool LineAtOrAfter(std::int64_t offset, std::int64_t& start, std::string& line) const;
 
+    bool LooksLikeLines(std::string& why) const;
+
     int fd_ = -1;
     std::int64_t size_ = 0;
+    mutable bool broken_ = false;
 };
 
 }  // namespace lumora

@@ -36,7 +36,11 @@ std::vector<std::string> SplitTabs(const std::string& text) {
 }  // namespace
 
 bool WordMeanings::Open(const std::string& contentDir, std::string& error) {
-    return index_.Open(contentDir + "/" + kIndexFile, error) && exceptions_.Open(contentDir + "/" + kExceptionsFile, error);
+    if (index_.Open(contentDir + "/" + kIndexFile, error) && exceptions_.Open(contentDir + "/" + kExceptionsFile, error))
+        return true;
+    index_.Close();
+    exceptions_.Close();
+    return false;
 }
 
 std::optional<WordMeanings::Record> WordMeanings::Read(const std::string& word) const {
@@ -55,7 +59,7 @@ std::optional<WordMeanings::Record> WordMeanings::Read(const std::string& word) 
 }
 
 std::optional<WordMeaning> WordMeanings::Find(std::string_view word) const {
-    if (word.empty() || word.size() > kLongestWord) return std::nullopt;
+    if (!IsOpen() || word.empty() || word.size() > kLongestWord) return std::nullopt;
     std::string key;
     for (char c : word) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -76,7 +80,7 @@ std::optional<WordMeaning> WordMeanings::Find(std::string_view word) const {
         std::optional<Record> candidate = Read(base);
         if (candidate && candidate->partsOfSpeech.find(rule.partOfSpeech) != std::string::npos) consider(std::move(candidate));
     }
-    if (!best) return std::nullopt;
+    if (!best || !IsOpen()) return std::nullopt;
     return std::move(best->meaning);
 }
 

@@ -23,9 +23,11 @@ public:
     static constexpr const char* kIndexFile = "Meanings.txt";
     static constexpr const char* kExceptionsFile = "MeaningsExceptions.txt";
 
-    // Opens both files from a content folder; false (with the reason) when either is missing.
+    // Opens both files from a content folder; false (with the reason) when either is missing
+    // or not a file of lines; then neither is open.
     bool Open(const std::string& contentDir, std::string& error);
-    bool IsOpen() const { return index_.IsOpen(); }
+    // False too once a lookup found either file damaged: meanings are off from then on.
+    bool IsOpen() const { return index_.IsOpen() && exceptions_.IsOpen(); }
 
     // Nothing when the word (or its base form) has no entry.
     std::optional<WordMeaning> Find(std::string_view word) const;

@@ -67,7 +67,7 @@ void LevelFinish::LevelFinished() {
 Routine LevelFinish::LevelFinishedRoutine() {
     GameplayManager::gameFinished = true;
     co_await WaitForSeconds(kFinishDelay);
-    const int oldStars = static_cast<int>(GlobalVariables::stars);
+    const int64_t oldStars = GlobalVariables::stars;
     const int64_t oldCoins = GlobalVariables::coins;
     const Moment moment = GameplayManager::OnLastUnlockedLevel()
                               ? MomentOf(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel)
@@ -190,7 +190,9 @@ Routine LevelFinish::FlyCoins(int64_t oldCoins, int64_t reward) {
             board.flyingCoins[landed]->SetActive(false);
             ++landed;
             // The last coin lands on the true total, whatever the reward's share per coin.
-            const int64_t shown = landed == n ? GlobalVariables::coins : oldCoins + reward * landed / n;
+            // Saturating: an edited purse at the top must not wrap mid-flight.
+            const int64_t shown =
+                landed == n ? GlobalVariables::coins : SettingsStore::SaturatingAdd(oldCoins, reward * landed / n);
             if (board.coinsText) board.coinsText->text = std::to_string(shown);
             if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->coinLanded);
         }
@@ -208,7 +210,7 @@ void LevelFinish::ShowFinalCongratulation() {
     if (GameAnalytics::instance) GameAnalytics::instance->GameComplete();
 }
 
-Routine LevelFinish::AddStars(int oldStarsNumber) {
+Routine LevelFinish::AddStars(int64_t oldStarsNumber) {
     board.addingStars = true;
     Text* text = FindIn<Text>(board.levelFinishedPopup, kStarText);
     Animator* star = FindIn<Animator>(board.levelFinishedPopup, kStarAnimation);
@@ -218,7 +220,7 @@ Routine LevelFinish::AddStars(int oldStarsNumber) {
     const float step = n > 0 ? kStarsDuration / static_cast<float>(n) : 0.f;
     for (int i = 0; i < n; ++i) {
         co_await WaitForSeconds(step);
-        if (text) text->text = std::to_string(oldStarsNumber + i + 1);
+        if (text) text->text = std::to_string(SettingsStore::SaturatingAdd(oldStarsNumber, i + 1));
         SoundManager* sound = SoundManager::Instance();
         if (i + 1 == n) {
             if (star) star->Play("AddStar");

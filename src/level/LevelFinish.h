@@ -42,7 +42,7 @@ private:
     Routine AskForLevelFinishedPopup();
     void ShowLevelFinishedPopup();
     void ShowFinalCongratulation();
-    Routine AddStars(int oldStarsNumber);
+    Routine AddStars(int64_t oldStarsNumber);
     void ShowFinalStars();
     // Coins fly from the pop-up into the header, whose counter counts up to the new total.
     Routine FlyCoins(int64_t oldCoins, int64_t reward);

@@ -33,6 +33,11 @@ MeaningCard::Lines MeaningCard::Describe(const std::string& w) {
     Lines lines;
     lines.title = Upper(w);
     const std::optional<WordMeaning> found = Index().IsOpen() ? Index().Find(w) : std::nullopt;
+    // A missing or damaged index (a lookup may find it so) says so instead of "no meaning".
+    if (!Index().IsOpen()) {
+        lines.definitions = "No meanings available";
+        return lines;
+    }
     if (!found || found->definitions.empty()) {
         lines.definitions = "No meaning found for this word.";
         return lines;

@@ -27,7 +27,7 @@ bool DailyCalendar::RecordSolve(const DateTime& puzzleDate, const DateTime& toda
             case DailyRewards::DayChange::None:
                 return false;
             case DailyRewards::DayChange::Advance:
-                ++streak_;
+                if (streak_ < INT32_MAX) ++streak_;  // an edited streak stops at the top
                 break;
             case DailyRewards::DayChange::Restart:
                 streak_ = 1;

@@ -132,6 +132,7 @@ std::vector<std::string> DailyPuzzle::FoundTargets() const { return Current().ta
 std::vector<std::string> DailyPuzzle::FoundExtras() const { return Current().extras; }
 
 void DailyPuzzle::Started() {
+    startedAsToday_ = date_.SameDay(DateTime::Now());
     if (GameAnalytics::instance)
         GameAnalytics::instance->DailyPuzzleEvent("DailyPuzzleStarted", date_.DateText(),
                                                   calendar_.ShownStreak(DateTime::Now()));
@@ -148,7 +149,11 @@ void DailyPuzzle::WordFound(const std::string& word, bool target) {
 }
 
 std::string DailyPuzzle::Solved() {
-    const DateTime today = DateTime::Now();
+    const DateTime now = DateTime::Now();
+    // Begun as today's puzzle and finished after midnight: it counts for the day it was begun
+    // on, so the streak and the bonus are not lost to the clock.
+    const bool pastMidnight = startedAsToday_ && DateTime::CompareDate(now, date_) > 0;
+    const DateTime today = pastMidnight ? date_ : now;
     Record record = Current();
     if (record.solved) return "Already solved. Streak: " + Days(calendar_.ShownStreak(today));
     record.solved = true;

@@ -71,6 +71,9 @@ private:
     DailyCalendar calendar_;
     DateTime date_;
     bool chosen_ = false;
+    // The board showed today's puzzle when it started: a solve after midnight still counts
+    // for the puzzle's own day.
+    bool startedAsToday_ = false;
 };
 
 }  // namespace lumora

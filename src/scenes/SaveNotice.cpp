@@ -1,5 +1,6 @@
 #include "scenes/SaveNotice.h"
 
+#include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -46,7 +47,12 @@ std::string SaveNotice::TextFor(SaveProblem problem) {
 void SaveNotice::Update() {
     SettingsStore& store = SettingsStore::Get();
     store.Tick();
-    const std::string words = TextFor(store.problem());
+    if (store.recreations() != recreationsSeen_) {
+        recreationsSeen_ = store.recreations();
+        noteUntil_ = Engine::time() + kRecreatedNoteSeconds;
+    }
+    std::string words = TextFor(store.problem());
+    if (words.empty() && Engine::time() < noteUntil_) words = store.recreationNote();
     if (label && label->text != words) label->text = words;
     if (banner && banner->activeSelf() != !words.empty()) banner->SetActive(!words.empty());
 }

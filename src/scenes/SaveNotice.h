@@ -27,6 +27,13 @@ public:
 
     SceneObject* banner = nullptr;
     Text* label = nullptr;
+
+    // How long the note that the save folder was made again stays up.
+    static constexpr float kRecreatedNoteSeconds = 8.0f;
+
+private:
+    int recreationsSeen_ = 0;
+    float noteUntil_ = -1.0f;
 };
 
 }  // namespace lumora

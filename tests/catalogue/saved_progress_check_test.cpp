@@ -14,6 +14,7 @@
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SavedProgressCheck.h"
 #include "catalogue/SettingsKeys.h"
+#include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
@@ -100,6 +101,12 @@ TEST(SavedProgressCheck, EveryBadStoredValueIsRepairedSaidAndWrittenBack) {
         {"solved flag 2", With({{"LUMLastLevelSolved", "0, 2, NULL"}}), "LUMLastLevelSolved", 1, true},
         {"hint counter negative", With({{"LUMHintUsed", "0, -1, NULL"}}), "LUMHintUsed", 0, true},
         {"app starts as text", With({{"appStartedNumber", "1, NULL, '3'"}}), "appStartedNumber", 0, true},
+        {"world as the text \"1\": from the stars", With({{"LastUnlockedWorld", "1, NULL, '1'"}}), "LastUnlockedWorld", 0,
+         true},
+        {"a text world keeps the level the stars reach", With({{"LastUnlockedWorld", "1, NULL, '1'"}}),
+         "LastUnlockedLevel", 2, false},
+        {"daily streak past what a day count holds", With({{"LUMDailyStreak", "0, 4294967296, NULL"}}), "LUMDailyStreak",
+         2147483647, true},
     };
     int tried = 0;
     for (const Case& c : cases) {
@@ -133,6 +140,57 @@ TEST(SavedProgressCheck, EveryBadStoredValueIsRepairedSaidAndWrittenBack) {
         ++tried;
     }
     std::printf("bad stored values: %d tried\n", tried);
+}
+
+// The daily keys against the day of the load: a clock once set ahead (or an edit) must not block
+// every bonus and streak until that day comes, nor a huge value be rewritten on every word.
+TEST(SavedProgressCheck, DailyKeysInTheFutureOrOfAnySizeAreRepaired) {
+    const DateTime today{2027, 1, 5, 9, 0, 0};
+    struct Daily {
+        const char* what;
+        std::string last, days, progress;  // "" leaves the key out
+        std::int64_t streak;
+        std::string lastAfter, daysAfter;
+        std::int64_t streakAfter;
+        bool progressKept;
+    };
+    const std::string big(50u << 20, 'a');
+    const std::string record = "2027-01-05|tea|eta|0";
+    const Daily cases[] = {
+        {"an intact calendar stays", "2027-01-04", "2027-01-03,2027-01-04", record, 2, "2027-01-04", "2027-01-03,2027-01-04",
+         2, true},
+        {"the last day far ahead falls back to the latest real one", "9999-12-31", "2027-01-03,2027-01-04,9999-12-31", "",
+         3, "2027-01-04", "2027-01-03,2027-01-04", 3, true},
+        {"a year ahead and no solved day left: no streak", "2028-01-05", "2028-01-05", "", 1, "", "", 0, true},
+        {"a last day that is no date", "yesterday", "2027-01-04", "", 4, "2027-01-04", "2027-01-04", 4, true},
+        {"solved days with junk in them", "2027-01-04", "2027-01-04,bogus,2027-02-30", "", 1, "2027-01-04", "2027-01-04",
+         1, true},
+        {"found words of 50 MB", "2027-01-04", "2027-01-04", big, 1, "2027-01-04", "2027-01-04", 1, false},
+    };
+    for (const Daily& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        SettingsStore::Open(dir.File("settings.db"));
+        SettingsStore& store = SettingsStore::Get();
+        if (!c.last.empty()) store.SetString(K::DailyLastSolved, c.last);
+        if (!c.days.empty()) store.SetString(K::DailySolvedDays, c.days);
+        if (!c.progress.empty()) store.SetString(K::DailyProgress, c.progress);
+        store.SetInt(K::DailyStreak, c.streak);
+        Log::StartCapture();
+        Log::ClearCaptured();
+        const int repairs = SavedProgressCheck::CheckDaily(store, today);
+        Log::StopCapture();
+        const bool intact = &c == &cases[0];
+        EXPECT_EQ(repairs == 0, intact);
+        EXPECT_EQ(store.GetString(K::DailyLastSolved), c.lastAfter);
+        EXPECT_EQ(store.GetString(K::DailySolvedDays), c.daysAfter);
+        EXPECT_EQ(store.GetInt(K::DailyStreak), c.streakAfter);
+        EXPECT_EQ(store.HasKey(K::DailyProgress), c.progressKept && !c.progress.empty());
+        if (!intact) {
+            EXPECT_TRUE(Said(K::DailyLastSolved) || Said(K::DailySolvedDays) || Said(K::DailyProgress));
+        }
+        SettingsStore::Close();
+    }
 }
 
 TEST(SavedProgressCheck, StarsBeforeALevelCountEveryEarlierFirstFinish) {

@@ -2,6 +2,7 @@
 // the catalogue alone.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -252,6 +253,56 @@ TEST_F(DailyBoard, SolvingPaysTheBonusOnceAndLeavesTheCatalogueAlone) {
     Advance(1.5f);
     EXPECT_EQ(FinishedLine(gm), "Solved! Only today's puzzle pays the daily bonus.");
     EXPECT_EQ(GlobalVariables::coins, after + static_cast<int>(gm->bonusLetters.size()));
+}
+
+// Begun as today's puzzle before midnight, finished after it: it counts for its own day, so
+// the streak grows, the bonus is paid, and the next day's solve goes on from there.
+TEST_F(DailyBoard, APuzzleBegunBeforeMidnightAndSolvedAfterItCountsForItsDay) {
+    SettingsStore& store = SettingsStore::Get();
+    store.SetInt(SettingsKeys::DailyStreak, 5);
+    store.SetString(SettingsKeys::DailyLastSolved, "2027-03-02");
+    store.SetString(SettingsKeys::DailySolvedDays, "2027-03-02");
+    store.Save();
+    CreateDaily();
+    Today(DateTime{2027, 3, 3, 23, 59, 50});
+    GameplayManager* gm = Open(Day(2027, 3, 3));
+    ASSERT_TRUE(WaitForBoard());
+    const int coins = GlobalVariables::coins;
+    Swipe("t", "e", "a");
+    Swipe("e", "a", "t");
+    Today(DateTime{2027, 3, 4, 0, 0, 5});
+    Swipe("a", "t", "e");
+    Advance(1.5f);
+    ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
+    EXPECT_EQ(FinishedLine(gm), "Daily bonus +25. Streak: 6 days");
+    EXPECT_EQ(GlobalVariables::coins, coins + DailyPuzzle::kBonusCoins + static_cast<int>(gm->bonusLetters.size()));
+    EXPECT_EQ(Stored(SettingsKeys::DailyLastSolved), "2027-03-03");
+    EXPECT_TRUE(DailyPuzzle::instance->calendar().SolvedOn(Day(2027, 3, 3)));
+    EXPECT_EQ(DailyPuzzle::instance->calendar().ShownStreak(Day(2027, 3, 4)), 6);
+
+    // The new day's own puzzle lengthens the streak again.
+    gm = Open(Day(2027, 3, 4));
+    ASSERT_TRUE(WaitForBoard());
+    for (auto word : {std::vector<std::string>{"n", "o", "w"}, {"o", "w", "n"}, {"w", "o", "n"}}) Swipe(word);
+    Advance(1.5f);
+    EXPECT_EQ(FinishedLine(gm), "Daily bonus +25. Streak: 7 days");
+
+    // Begun after midnight on yesterday's puzzle, it is practice as before.
+    gm = Open(Day(2027, 3, 3));
+    Advance(1.5f);
+    EXPECT_EQ(FinishedLine(gm), "Already solved. Streak: 7 days");
+}
+
+// An edited streak at the top of its range stops there instead of wrapping.
+TEST_F(DailyBoard, AStreakAtItsLargestStaysThereOnTheNextSolve) {
+    SettingsStore& store = SettingsStore::Get();
+    store.SetInt(SettingsKeys::DailyStreak, INT32_MAX);
+    store.SetString(SettingsKeys::DailyLastSolved, "2027-03-02");
+    store.Save();
+    DailyCalendar calendar;
+    calendar.Load();
+    EXPECT_TRUE(calendar.RecordSolve(Day(2027, 3, 3), Day(2027, 3, 3)));
+    EXPECT_EQ(calendar.streak(), INT32_MAX);
 }
 
 }  // namespace

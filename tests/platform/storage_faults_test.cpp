@@ -1,6 +1,7 @@
 // The store under a full disk, another process's lock, damaged pages and odd stored rows.
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -334,6 +336,121 @@ TEST_F(StorageFaults, OneProcessAtATimeHoldsADataFolder) {
     EXPECT_EQ(refused, 1);
     lumora::DataDirLock::Release();
     EXPECT_TRUE(lumora::DataDirLock::Acquire(dir.path, &reason));
+    lumora::DataDirLock::Release();
+}
+
+
+// The data folder deleted or swapped for another while playing: the next save notices that
+// its file is no longer the one at its path and writes everything (other tables too) there.
+TEST_F(StorageFaults, AFolderDeletedOrReplacedWhilePlayingGetsTheWholeProgressBack) {
+    namespace fs = std::filesystem;
+    const std::string folder = dir.File("data");
+    const std::string file = folder + "/settings.db";
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "deleted");
+        fs::remove_all(folder);
+        SettingsStore::Open(file);
+        SettingsStore& s = SettingsStore::Get();
+        s.SetInt("Stars", 118);
+        s.SetString("LUMDailyLastSolved", "2027-01-04");
+        ASSERT_TRUE(s.Save());
+        ASSERT_TRUE(s.Exec("CREATE TABLE IF NOT EXISTS outbox(name TEXT); INSERT INTO outbox VALUES('LevelFinished')"));
+
+        fs::remove_all(folder);
+        if (replaced) {
+            fs::create_directory(folder);
+            std::ofstream(file) << "another game's file";
+        }
+        s.SetInt("Stars", 121);
+        ASSERT_TRUE(s.Save()) << s.problemDetail();
+        EXPECT_EQ(s.recreations(), 1);
+        EXPECT_NE(s.recreationNote().find(replaced ? "replaced" : "deleted"), std::string::npos) << s.recreationNote();
+        EXPECT_FALSE(s.unsaved());
+        // Later saves go to the new file and find it theirs.
+        s.SetInt("Coins", 7);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(s.recreations(), 1);
+        SettingsStore::Close();
+
+        EXPECT_EQ(OnDisk(file, "Stars"), 121);
+        EXPECT_EQ(OnDisk(file, "Coins"), 7);
+        SettingsStore::Open(file);
+        EXPECT_EQ(SettingsStore::Get().GetString("LUMDailyLastSolved"), "2027-01-04");
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(SettingsStore::Get().db(), "SELECT count(*) FROM outbox", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+        sqlite3_finalize(st);
+        SettingsStore::Close();
+        bool keptOther = false;
+        for (auto& entry : fs::directory_iterator(folder))
+            keptOther |= entry.path().filename().string().find("settings.db.replaced-") == 0;
+        EXPECT_EQ(keptOther, replaced);
+    }
+}
+
+// Where no folder can be made again, the progress stays pending and the store says so.
+TEST_F(StorageFaults, AFolderThatCannotBeMadeAgainLeavesTheProgressPending) {
+    namespace fs = std::filesystem;
+    const std::string folder = dir.File("data");
+    SettingsStore::Open(folder + "/settings.db");
+    SettingsStore& s = SettingsStore::Get();
+    s.SetInt("Stars", 5);
+    ASSERT_TRUE(s.Save());
+    fs::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    s.SetInt("Stars", 6);
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(s.unsaved());
+    EXPECT_NE(s.problem(), SaveProblem::None);
+}
+
+// Anything at the lock's place that cannot be locked refuses the start, naming the file; only a
+// plain lock file left by a game that is gone is taken over.
+TEST_F(StorageFaults, ALockThatCannotBeTakenRefusesTheStart) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lock)> make;
+        bool starts;
+        const char* says;
+    };
+    const std::string target = dir.File("elsewhere");
+    const std::vector<Case> cases = {
+        {"left by a game that is gone", [](const std::string& lock) { std::ofstream(lock) << "x"; }, true, ""},
+        {"a folder", [](const std::string& lock) { fs::create_directory(lock); }, false, "is a folder"},
+        {"a dangling link", [&](const std::string& lock) { fs::create_symlink(target + "-missing", lock); }, false,
+         "is a symbolic link"},
+        {"a link to a file", [&](const std::string& lock) {
+             std::ofstream(target) << "x";
+             fs::create_symlink(target, lock);
+         }, false, "is a symbolic link"},
+        {"a fifo", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }, false,
+         "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        const std::string lock = folder.File("lumora.lock");
+        c.make(lock);
+        std::string reason;
+        EXPECT_EQ(lumora::DataDirLock::Acquire(folder.path, &reason), c.starts) << reason;
+        EXPECT_EQ(lumora::DataDirLock::held(), c.starts);
+        if (!c.starts) {
+            EXPECT_NE(reason.find(lock), std::string::npos) << reason;
+            EXPECT_NE(reason.find(c.says), std::string::npos) << reason;
+        }
+        lumora::DataDirLock::Release();
+    }
+}
+
+TEST_F(StorageFaults, TheFirstStartMakesTheFolderAndLocksIt) {
+    const std::string fresh = dir.File("new/folder");
+    std::string reason;
+    ASSERT_TRUE(lumora::DataDirLock::Acquire(fresh, &reason)) << reason;
+    EXPECT_TRUE(lumora::DataDirLock::held());
+    EXPECT_TRUE(reason.empty()) << reason;
+    EXPECT_TRUE(std::filesystem::is_regular_file(fresh + "/lumora.lock"));
     lumora::DataDirLock::Release();
 }
 

@@ -1,5 +1,6 @@
 // Every option and file the program reads, given bad values: the exit code and a clear line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,27 @@ TEST(BadInput, EachBadOptionOrFileGetsItsExitCodeAndAClearMessage) {
         if (c.code == 2) {
             EXPECT_NE(err.find("Usage: lumora"), std::string::npos) << "bad usage shows the usage";
         }
+    }
+}
+
+// A daily pool that is a folder or a pipe used to abort or hang every start: now the daily
+// puzzle is off, said once, and the catalogue plays.
+TEST(BadInput, ADailyPoolThatIsNoFileTurnsTheDailyPuzzleOffAndTheGamePlays) {
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+        TempDir root;
+        const std::string content = root.File("content"), data = root.File("data");
+        fs::copy(LUMORA_CONTENT_DIR, content, fs::copy_options::recursive);
+        fs::remove(content + "/Daily.xml");
+        if (pipe) ASSERT_EQ(mkfifo((content + "/Daily.xml").c_str(), 0644), 0);
+        else fs::create_directory(content + "/Daily.xml");
+        std::string out, err;
+        EXPECT_EQ(ChildProcess::Run({"--headless", "--autoplay", "1", "--data-dir", data}, out, err,
+                                    {"LUMORA_CONTENT=" + content}, 60),
+                  0)
+            << err;
+        EXPECT_NE(err.find("No daily puzzle this run: " + content + "/Daily.xml: cannot be read"), std::string::npos) << err;
+        EXPECT_NE(out.find("levels finished"), std::string::npos) << out;
     }
 }
 

@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "scenarios/ChildProcess.h"
 #include "support/TempDir.h"
@@ -94,6 +96,43 @@ TEST(Saves, AnEmptyStoreStartsFreshWithANote) {
     std::string out, err;
     EXPECT_EQ(ChildProcess::Run({"--headless", "--frames", "3", "--data-dir", dir.path}, out, err), 0) << err;
     EXPECT_NE(err.find("is empty (0 bytes); starting with fresh settings"), std::string::npos) << err;
+}
+
+// The data folder deleted while the bot plays: the game notices at its next save, makes the
+// folder again and writes everything there, so the next run goes on from the last finish.
+TEST(Saves, ADataFolderDeletedWhilePlayingIsMadeAgainWithTheProgress) {
+    TempDir root;
+    const std::string data = root.File("data");
+    ChildProcess game;
+    ASSERT_TRUE(game.Start({"--headless", "--autoplay", "30", "--log", "--data-dir", data}, root.File("out"),
+                           root.File("err")));
+    // Gone after the second finish, while later ones are still to come.
+    bool removed = false;
+    for (int i = 0; i < 6000 && !removed; ++i) {
+        if (ChildProcess::ReadFile(root.File("err")).find("autoplay: finished level 0/0/1") != std::string::npos) {
+            fs::remove_all(data);
+            removed = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(removed) << "the bot never finished its second level";
+    const int code = game.Wait(120);
+    const std::string err = ChildProcess::ReadFile(root.File("err"));
+    EXPECT_EQ(code, 0) << err;
+    ASSERT_NE(err.find("was deleted while playing; it was made again and progress saved there"), std::string::npos)
+        << "the deletion came after the last save: " << err;
+    const std::string last = LastFinished(err);
+    ASSERT_FALSE(last.empty());
+
+    // Every finish of the run reached the new folder: the next run starts after the last one.
+    std::string out, next;
+    ASSERT_EQ(ChildProcess::Run({"--headless", "--autoplay", "1", "--log", "--data-dir", data}, out, next), 0) << next;
+    const std::string after = LastFinished(next);
+    int p = 0, w = 0, l = 0, p2 = 0, w2 = 0, l2 = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "%d/%d/%d", &p, &w, &l), 3);
+    ASSERT_EQ(std::sscanf(after.c_str(), "%d/%d/%d", &p2, &w2, &l2), 3) << next;
+    EXPECT_GT(std::make_tuple(p2, w2, l2), std::make_tuple(p, w, l)) << "went back from " << last << " to " << after;
+    EXPECT_TRUE(fs::exists(data + "/lumora.lock"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/storage/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
+#include "platform/storage/DataDirLock.h"
 
 namespace lumora {
 
@@ -256,6 +258,7 @@ void SettingsStore::Open(const std::string& path) {
     if (rc == SQLITE_OK) {
         sqlite3_close(s.db_);
         s.db_ = s.writeDb_;
+        s.RememberIdentity();
         return;
     }
     std::string reason = sqlite3_errstr(rc);
@@ -269,6 +272,7 @@ void SettingsStore::Open(const std::string& path) {
         if (!aside.empty() && s.OpenFile(path, false) == SQLITE_OK) {
             sqlite3_close(s.db_);
             s.db_ = s.writeDb_;
+            s.RememberIdentity();
             s.values_ = std::move(rescued);
             for (const auto& [key, value] : s.values_)
                 if (value.kind != Kind::Bad) s.dirty_.insert(key);
@@ -402,7 +406,10 @@ void SettingsStore::CloseDb() {
 bool SettingsStore::Reconnect() {
     if (!fileBacked_ || writeDb_) return writeDb_ != nullptr;
     const int rc = OpenFile(path_, false);
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) {
+        RememberIdentity();
+        return true;
+    }
     Refused(rc, writeDb_, "opened");
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
@@ -514,6 +521,7 @@ bool SettingsStore::Save() {
     const auto now = std::chrono::steady_clock::now();
     lastAttempt_ = now;
     if (!writeDb_ && !Reconnect()) return false;
+    if (!FileStillOurs() && !RecreateFile()) return false;
     int rc = sqlite3_exec(writeDb_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = deleted_.begin(); rc == SQLITE_OK && it != deleted_.end(); ++it) {
         sqlite3_bind_text(remove_, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_STATIC);
@@ -552,6 +560,86 @@ bool SettingsStore::Save() {
 void SettingsStore::Tick() {
     if (!unsaved() || std::chrono::steady_clock::now() - lastAttempt_ < kRetryEvery) return;
     Save();
+}
+
+void SettingsStore::RememberIdentity() {
+    struct stat st {};
+    haveIdentity_ = ::stat(path_.c_str(), &st) == 0;
+    fileDevice_ = st.st_dev;
+    fileInode_ = st.st_ino;
+}
+
+bool SettingsStore::FileStillOurs() const {
+    if (!haveIdentity_) return true;
+    struct stat st {};
+    return ::stat(path_.c_str(), &st) == 0 && st.st_dev == fileDevice_ && st.st_ino == fileInode_;
+}
+
+bool SettingsStore::RecreateFile() {
+    const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+    std::error_code ec;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // Another game's file put in our folder's place is kept beside ours, not written over.
+    std::string aside;
+    if (Exists(path_)) {
+        aside = path_ + ".replaced-" + FileStamp();
+        std::filesystem::rename(path_, aside, ec);
+        if (ec) aside.clear();
+    }
+    if (Exists(path_)) {
+        Refused(SQLITE_CANTOPEN, nullptr, "saved");
+        problemDetail_ = path_ + ": another file is in its place and cannot be moved aside";
+        return false;
+    }
+    // The old connection still reads the deleted file: everything in it (other tables too)
+    // is copied to the new one.
+    sqlite3* fresh = nullptr;
+    int rc = sqlite3_open_v2(path_.c_str(), &fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* copy = sqlite3_backup_init(fresh, "main", writeDb_, "main");
+        rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(fresh);
+        if (copy) sqlite3_backup_finish(copy);
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    if (rc != SQLITE_OK) {
+        Refused(rc, fresh, "saved");
+        sqlite3_close(fresh);
+        std::filesystem::remove(path_, ec);
+        return false;
+    }
+    sqlite3_close(fresh);
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    upsert_ = remove_ = nullptr;
+    if (db_ == writeDb_) db_ = nullptr;
+    sqlite3_close(writeDb_);
+    writeDb_ = nullptr;
+    rc = OpenFile(path_, false);
+    if (rc != SQLITE_OK) {
+        Refused(rc, writeDb_, "saved");
+        if (writeDb_) sqlite3_close(writeDb_);
+        writeDb_ = nullptr;
+        if (!db_) OpenMemory();
+        return false;
+    }
+    if (!db_) db_ = writeDb_;
+    RememberIdentity();
+    // The lock file went with the folder: hold one in the new folder too.
+    if (DataDirLock::held() && std::filesystem::path(DataDirLock::dir()) == parent &&
+        !std::filesystem::exists(parent / "lumora.lock", ec)) {
+        std::string why;
+        if (!DataDirLock::Acquire(parent.string(), &why)) Log::Warning("The data folder is not locked again: " + why);
+    }
+    // What the copy holds is what was on the disk; the run's values go in whole on top.
+    for (const auto& [key, value] : values_)
+        if (value.kind != Kind::Bad) dirty_.insert(key);
+    ++recreations_;
+    recreationNote_ = aside.empty() ? "The save folder " + parent.string() +
+                                          " was deleted while playing; it was made again and progress saved there"
+                                    : "The save file " + path_ + " was replaced while playing; progress was saved " +
+                                          "again there (the other file is kept as " + aside + ")";
+    Log::Warning(recreationNote_);
+    return true;
 }
 
 bool SettingsStore::persistent() const { return writeDb_ != nullptr; }

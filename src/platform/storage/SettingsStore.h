@@ -64,6 +64,10 @@ public:
     // Changes made this run that are not on the disk (always false for ":memory:").
     bool unsaved() const;
     SaveProblem problem() const { return problem_; }
+    // How often this run found its file gone or replaced (its folder deleted while playing)
+    // and wrote everything again at the file's path; what it did, in the player's words.
+    int recreations() const { return recreations_; }
+    const std::string& recreationNote() const { return recreationNote_; }
     const std::string& problemDetail() const { return problemDetail_; }
     const std::string& path() const;
     // The open database handle for other tables of the game's database (outbox, profile).
@@ -98,6 +102,11 @@ private:
     int batchDepth_ = 0;
     bool batchWanted_ = false;
     std::chrono::steady_clock::time_point lastAttempt_{};
+    // The file the store writes to (device and inode), to notice it deleted or replaced.
+    bool haveIdentity_ = false;
+    unsigned long long fileDevice_ = 0, fileInode_ = 0;
+    int recreations_ = 0;
+    std::string recreationNote_;
 
     // Opens the file for writing, sets durability, creates the table and (when asked) loads it;
     // an SQLite result code.
@@ -106,6 +115,12 @@ private:
     void CloseDb();
     bool Reconnect();
     void Refused(int rc, sqlite3* db, const std::string& doing);
+    void RememberIdentity();
+    bool FileStillOurs() const;
+    // The file at our path is gone or another one: writes would vanish with the old one.
+    // Makes the folder again, copies the whole database there and marks every value to be
+    // written. False when the new file could not be made (the changes stay pending).
+    bool RecreateFile();
     friend std::unique_ptr<SettingsStore> MakeStore();
 };
 
