@@ -112,7 +112,7 @@ void DailyCalendarPanel::Refresh(const DateTime& today) {
     const bool available = daily && daily->available();
     if (play) play->SetActive(available && !solvedToday);
     if (note)
-        note->text = !available         ? "The daily puzzle is missing from this copy of the game."
+        note->text = !available         ? "The daily puzzle is off: its puzzle file is missing or damaged."
                      : solvedToday      ? "Solved today. A new puzzle comes tomorrow!"
                                         : "Solve today's puzzle for " + std::to_string(DailyPuzzle::kBonusCoins) +
                                          " coins.";
