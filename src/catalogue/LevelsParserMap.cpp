@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "catalogue/LevelProgress.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
 #include "catalogue/WorldLevelScript.h"
@@ -8,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -51,6 +53,14 @@ WorldLevelScript* ScriptOf(SceneObject* item) {
     return holder ? holder->GetComponent<WorldLevelScript>() : nullptr;
 }
 
+// A progress bar's fill and its "solved/total" line, where the template has them.
+void ShowShare(SceneObject* root, const std::string& bar, const std::string& count, int solved, int total) {
+    if (SceneObject* fill = root ? root->Find(bar + "/Fill") : nullptr)
+        if (auto* image = fill->GetComponent<Image>())
+            image->fillAmount = total > 0 ? static_cast<float>(solved) / static_cast<float>(total) : 0.f;
+    SetText(root, count, std::to_string(solved) + "/" + std::to_string(total));
+}
+
 bool FinalLevelSolved() { return SettingsStore::Get().GetInt(SettingsKeys::LastLevelSolved) == 1; }
 
 // Sets a rectangle's size whatever its anchors: only the part beyond the anchors changes.
@@ -63,6 +73,7 @@ void LevelsParser::SetPackWorlds() {
     if (!holder || !packTemplate || !worldTabTemplate) return;
     const bool finalSolved = FinalLevelSolved();
     const bool lastIsFinalWorld = lastUnlockedPack == kFinalPack && lastUnlockedWorld == kFinalWorld;
+    const LevelProgress progress(*this, finalSolved);
 
     for (int p = 0; p < PackCount(); ++p) {
         SceneObject* block = Instantiate(packTemplate, holder, "Pack" + std::to_string(p + 1));
@@ -98,12 +109,19 @@ void LevelsParser::SetPackWorlds() {
             int stars = 0;
             for (int l = 0; l < LevelCount(p, w); ++l) stars += static_cast<int>(LevelList(p, w, l, "words").size());
             SetText(tab, "AnimationHolder/StarNumber", std::to_string(stars));
+            ShowShare(tab, "AnimationHolder/Progress", "AnimationHolder/SolvedText", progress.SolvedInWorld(p, w),
+                      LevelCount(p, w));
         }
 
         SetText(block, "Tabs/TitleHolder", PackAttribute(p, "name"));
         if (SceneObject* title = container->GetChild(0)) {
-            if (SceneObject* done = title->Find("WorldCompletedHolder"))
-                done->SetActive(p < lastUnlockedPack || (lastIsFinalWorld && finalSolved));
+            const bool completed = p < lastUnlockedPack || (lastIsFinalWorld && finalSolved);
+            if (SceneObject* done = title->Find("WorldCompletedHolder")) done->SetActive(completed);
+            // A pack under way says how far into it the player is; a finished one wears its badge.
+            if (SceneObject* share = title->Find("Progress")) {
+                share->SetActive(!completed);
+                ShowShare(title, "Progress", "Progress/Count", progress.SolvedInPack(p), progress.LevelsInPack(p));
+            }
         }
     }
     StartRoutine(SetTabsAppropriately(holder));
@@ -136,6 +154,7 @@ void LevelsParser::SetWorldLevels(int packIndex, int worldIndex) {
     const bool inLastWorld = selectedPack == lastUnlockedPack && selectedWorld == lastUnlockedWorld;
     const bool allSolved = lastUnlockedPack == kFinalPack && lastUnlockedWorld == kFinalWorld &&
                            lastUnlockedLevel == kFinalLevel && FinalLevelSolved();
+    const LevelProgress progress(*this);
     auto mark = [&](SceneObject* tile, int l) {
         float alpha = 1;
         bool solved = true;
@@ -151,6 +170,8 @@ void LevelsParser::SetWorldLevels(int packIndex, int worldIndex) {
         SetActiveAt(tile, kLock, alpha == kLockedAlpha);
         SetActiveAt(tile, kLevelMark, alpha != kLockedAlpha);
         SetText(tile, "AnimationHolder/LevelSolvedText", solved ? "Solved" : "Not solved");
+        SetActiveAt(tile, "AnimationHolder/SolvedMark", solved && alpha != kLockedAlpha);
+        SetActiveAt(tile, "AnimationHolder/CurrentMark", progress.IsCurrent(packIndex, worldIndex, l));
         SetText(tile, "AnimationHolder/LevelNumberName", "Level " + std::to_string(l + 1));
     };
 
@@ -168,6 +189,11 @@ void LevelsParser::SetWorldLevels(int packIndex, int worldIndex) {
     }
 
     SetText(block, "Tabs/TitleHolder", WorldAttribute(packIndex, worldIndex, "title"));
+    if (SceneObject* title = container->GetChild(0))
+        if (SceneObject* share = title->Find("Progress")) {
+            share->SetActive(true);
+            ShowShare(title, "Progress", "Progress/Count", progress.SolvedInWorld(packIndex, worldIndex), levels);
+        }
     StartRoutine(SetTabsAppropriately(holder));
 }
 

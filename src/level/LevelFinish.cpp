@@ -9,8 +9,10 @@
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
 #include "level/FingerControls.h"
+#include "level/FinishSummary.h"
 #include "level/GameplayManager.h"
 #include "level/LetterHint.h"
+#include "level/LevelSource.h"
 #include "level/Main.h"
 #include "level/TargetWord.h"
 #include "platform/Scene.h"
@@ -77,6 +79,7 @@ Routine LevelFinish::LevelFinishedRoutine() {
         board.SourceLevelFinished();
         // What the daily puzzle paid flies into the header like a level's reward.
         const int64_t paid = GlobalVariables::coins - oldCoins;
+        FinishSummary::ShowSource(board.levelFinishedPopup, board.levelSource->Title(), paid);
         if (paid > 0) board.StartRoutine(FlyCoins(oldCoins, paid));
         co_return;
     }
@@ -104,7 +107,12 @@ Routine LevelFinish::LevelFinishedRoutine() {
     store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
     store.Save();
 
-    if (LevelsParser::levelParser) LevelsParser::levelParser->CheckIfLastLevelWasFinished(reward);
+    if (LevelsParser* parser = LevelsParser::levelParser) {
+        parser->CheckIfLastLevelWasFinished(reward);
+        FinishSummary::ShowLevel(popup, *parser, LevelsParser::selectedPack, LevelsParser::selectedWorld,
+                                 LevelsParser::selectedLevel, reward,
+                                 static_cast<int>(GlobalVariables::stars) - oldStars);
+    }
     if (GameplayManager::OnFinalLevel() && store.GetInt(SettingsKeys::LastLevelSolved) != 1) ShowFinalCongratulation();
 }
 

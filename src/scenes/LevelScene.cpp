@@ -380,6 +380,15 @@ SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
     Quiet(W::AddImage(coins, "pill", Theme::Peach));
     Quiet(W::ImageNode(coins, "Coin", "icon_coin", Theme::Butter, {-110, 0}, {90, 90}));
     gm->CoinsCountText = QuietText(W::TextNode(coins, "CoinsCountText", "0", 60, Theme::Cocoa, {40, 0}, {220, 90}));
+    // What this level earned, and where it leaves the player in the world.
+    QuietText(W::TextNode(body, "EarnedText", "", 46, Theme::TomatoDark, {0, 4}, {820, 64}));
+    QuietText(W::TextNode(body, "WhereText", "", 44, Theme::Cocoa, {0, -196}, {840, 62}));
+    SceneObject* bar = W::Node(body, "WorldProgress", {-110, -258}, {500, 28});
+    Quiet(W::AddImage(bar, "pill", Theme::Crust));
+    Image* fill = Quiet(W::ImageNode(bar, "Fill", "pill", Theme::Basil, {0, 0}, {500, 28}));
+    fill->filled = true;
+    fill->fillAmount = 0;
+    QuietText(W::TextNode(bar, "Count", "", 38, Theme::Wood, {370, 0}, {230, 54}, Text::Align::Left));
 
     W::TextButton(holder, "BtnNext", "Next", W::ButtonStyle::Basil, {0, -380}, {480, 160},
                   [gm] { gm->NextLevelPressed(); });

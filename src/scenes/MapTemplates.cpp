@@ -14,6 +14,17 @@ namespace lumora {
 namespace {
 using W = Widgets;
 
+// A slim bar whose "Fill" grows with the solved share.
+SceneObject* ShareBar(SceneObject* parent, const char* name, Vec2 pos, Vec2 size, Color back) {
+    SceneObject* bar = W::Node(parent, name, pos, size);
+    W::AddImage(bar, Theme::Rounded(size.y / 2), back)->raycastTarget = false;
+    Image* fill = W::AddImage(W::Fill(bar, "Fill"), Theme::Rounded(size.y / 2), Theme::Basil);
+    fill->raycastTarget = false;
+    fill->filled = true;
+    fill->fillAmount = 0;
+    return bar;
+}
+
 void Click() {
     if (LevelSelectManager::levelSelectManager) LevelSelectManager::levelSelectManager->PlayButtonClickSound();
 }
@@ -53,6 +64,9 @@ void MapTemplates::Pack(SceneObject& root) {
     W::Icon(done, "Trophy", "trophy", {-88, 0}, 54, Theme::White);
     W::TextNode(done, "Text", "Completed", 32, Theme::White, {28, 0}, {180, 60});
     done->SetActive(false);
+    SceneObject* share = ShareBar(title->gameObject, "Progress", {300, -8}, {220, 20}, Theme::Flour);
+    W::TextNode(share, "Count", "", 34, Theme::Wood, {0, 34}, {220, 46});
+    share->SetActive(false);
 }
 
 void MapTemplates::WorldTab(SceneObject& root) {
@@ -64,7 +78,9 @@ void MapTemplates::WorldTab(SceneObject& root) {
     W::IconDisc(holder, "Disc", {-370, 0}, 120, Theme::Apricot, "chef_hat", 74);
 
     W::TextNode(holder, "WorldName", "", 50, Theme::Cocoa, {-20, 34}, {560, 70}, Text::Align::Left);
-    W::TextNode(holder, "LetterNumberText", "", 34, Theme::Wood, {-20, -38}, {560, 50}, Text::Align::Left);
+    W::TextNode(holder, "LetterNumberText", "", 34, Theme::Wood, {-20, -30}, {560, 50}, Text::Align::Left);
+    W::TextNode(holder, "SolvedText", "", 34, Theme::Wood, {150, -30}, {220, 50}, Text::Align::Right);
+    ShareBar(holder, "Progress", {-20, -70}, {560, 14}, Theme::Peach);
     W::Icon(holder, "StarIcon", "star", {300, 0}, 66, Theme::Butter);
     W::TextNode(holder, "StarNumber", "", 44, Theme::Cocoa, {390, 0}, {110, 70}, Text::Align::Left);
 
@@ -85,6 +101,12 @@ void MapTemplates::LevelTile(SceneObject& root) {
     W::IconDisc(holder, "Dot", {-385, 0}, 84, Theme::Apricot, "play", 44, {4, 0});
     W::TextNode(holder, "LevelNumberName", "", 48, Theme::Cocoa, {-70, 0}, {480, 70}, Text::Align::Left);
     W::TextNode(holder, "LevelSolvedText", "", 36, Theme::Wood, {260, 0}, {300, 60}, Text::Align::Right);
+    W::IconDisc(holder, "SolvedMark", {-385, 0}, 84, Theme::Basil, "check", 50)->SetActive(false);
+    // The level Continue would open: the tile glows butter-yellow inside its edge.
+    SceneObject* current = W::Node(holder, "CurrentMark", {0, 0}, {kRowWidth - 18, 132});
+    W::AddImage(current, Theme::Rounded(30), Theme::Butter.WithAlpha(0.6f))->raycastTarget = false;
+    current->SetSiblingIndex(0);
+    current->SetActive(false);
     W::IconDisc(holder, "LockImage", {-385, 0}, 84, Theme::LockDisc, "lock", 50)->SetActive(false);
 
     TapArea(root, false);

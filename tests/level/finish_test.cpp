@@ -99,6 +99,34 @@ TEST_F(Finish, AFirstFinishCountsTheStarsUpAndMovesTheUnlockOn) {
     EXPECT_FALSE(gm->addingStars);
 }
 
+TEST_F(Finish, ThePopUpSaysWhatTheLevelEarnedAndWhereThePlayerIs) {
+    auto line = [this](const char* path) {
+        SceneObject* o = Pop(path);
+        return o && o->activeSelf() ? o->GetComponent<Text>()->text : std::string("(hidden)");
+    };
+    Progress(10, 0, 0, 2);
+    Boot(CatalogueXml(1, 1, 4, [](int, int, int) { return kLevel; }));
+    struct Case {
+        int played;
+        const char* earned;
+        const char* where;
+        const char* solved;
+    };
+    // A first finish counts itself in; a replay earns coins only and moves nothing.
+    for (const Case& c : {Case{2, "+3 coins  \xC2\xB7  +3 stars", "World 0 \xC2\xB7 Level 3 of 4", "3/4 solved"},
+                          Case{0, "+3 coins", "World 0 \xC2\xB7 Level 1 of 4", "3/4 solved"}}) {
+        SCOPED_TRACE(c.played);
+        GameplayManager::gameFinished = false;  // the last level's finish held its board
+        Play(0, 0, c.played);
+        SolveAll();
+        Advance(1.5f);
+        ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
+        EXPECT_EQ(line("AnimationHolder/Body/EarnedText"), c.earned);
+        EXPECT_EQ(line("AnimationHolder/Body/WhereText"), c.where);
+        EXPECT_EQ(line("AnimationHolder/Body/WorldProgress/Count"), c.solved);
+    }
+}
+
 TEST_F(Finish, AReplayPaysCoinsButShowsAlreadyCompletedAndKeepsProgress) {
     Progress(3, 0, 0, 1);
     BootLevel(kLevel);

@@ -218,6 +218,10 @@ TEST_F(DailyBoard, SolvingPaysTheBonusOnceAndLeavesTheCatalogueAlone) {
     EXPECT_EQ(GlobalVariables::coins, coins + DailyPuzzle::kBonusCoins + cells);
     EXPECT_EQ(FinishedLine(gm), "Daily bonus +25. Streak: 1 day");
     EXPECT_FALSE(gm->levelFinishedPopup->Find("AnimationHolder/StarNumberHolder")->activeSelf());
+    auto text = [gm](const char* path) { return gm->levelFinishedPopup->Find(path)->GetComponent<Text>()->text; };
+    EXPECT_EQ(text("AnimationHolder/Body/EarnedText"), "+" + std::to_string(DailyPuzzle::kBonusCoins + cells) + " coins");
+    EXPECT_EQ(text("AnimationHolder/Body/WhereText"), "Daily Mar 3");
+    EXPECT_FALSE(gm->levelFinishedPopup->Find("AnimationHolder/Body/WorldProgress")->activeSelf());
     EXPECT_EQ(GlobalVariables::stars, stars);
     for (size_t i = 0; i < std::size(catalogueKeys); ++i) EXPECT_EQ(store.GetInt(catalogueKeys[i]), before[i]) << catalogueKeys[i];
     EXPECT_EQ(LevelsParser::selectedWorld, 1);

@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/MapTestKit.h"
 
@@ -104,6 +105,38 @@ TEST_F(MapListsTest, ProgressMarksBadgesCompletedPacksAndSolvedLevels) {
         EXPECT_EQ(TileAt(l).solved, "Solved");
         EXPECT_FLOAT_EQ(TileAt(l).alpha, 1.f);
     }
+}
+
+TEST_F(MapListsTest, TabsAndPacksShowTheirSolvedShareAndTheLevelListMarksSolvedAndCurrent) {
+    map_kit::StoreProgress(1, 2, 5);
+    Start();
+    OpenWorldList();
+    auto fill = [](SceneObject* o, const char* path) { return o->Find(path)->GetComponent<Image>()->fillAmount; };
+    struct Share {
+        int p, w;
+        const char* text;
+        float fill;
+    };
+    for (const Share& s : {Share{0, 0, "16/16", 1.f}, Share{1, 2, "5/16", 5 / 16.f}, Share{1, 3, "0/16", 0.f}}) {
+        SCOPED_TRACE(::testing::Message() << "world " << s.p << "." << s.w);
+        EXPECT_EQ(TextAt(Tab(s.p, s.w), "AnimationHolder/SolvedText"), s.text);
+        EXPECT_FLOAT_EQ(fill(Tab(s.p, s.w), "AnimationHolder/Progress/Fill"), s.fill);
+    }
+    SceneObject* holder = Find("WorldPacksHolder");
+    // A finished pack wears its badge instead; one under way counts its levels.
+    EXPECT_FALSE(holder->GetChild(0)->Find("Tabs/TitleHolder/Progress")->activeSelf());
+    EXPECT_TRUE(holder->GetChild(1)->Find("Tabs/TitleHolder/Progress")->activeSelf());
+    EXPECT_EQ(TextAt(holder->GetChild(1), "Tabs/TitleHolder/Progress/Count"), "37/64");
+    EXPECT_EQ(TextAt(holder->GetChild(2), "Tabs/TitleHolder/Progress/Count"), "0/64");
+
+    Tap(Tab(1, 2));
+    auto on = [&](int l, const char* mark) { return Tile(l)->Find(std::string("AnimationHolder/") + mark)->activeSelf(); };
+    for (int l = 0; l < 16; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(on(l, "SolvedMark"), l < 5);
+        EXPECT_EQ(on(l, "CurrentMark"), l == 5);
+    }
+    EXPECT_EQ(TextAt(Find("LevelPacksHolder")->GetChild(0), "Tabs/TitleHolder/Progress/Count"), "5/16");
 }
 
 TEST_F(MapListsTest, WorldTabShowsTitleLettersAndStarSum) {
