@@ -66,7 +66,7 @@ void GameplayManager::HintGiven(SceneObject* holder) {
 
 void GameplayManager::SourceLevelFinished() {
     // The bonus, the streak and the jar reach the disk together, as a catalogue finish does.
-    SettingsStore::Batch batch;
+    SettingsStore::Batch batch(SettingsStore::Durability::SurvivesPowerCut);
     const std::string line = levelSource->Solved();
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->levelFinished);
     ShowCoins();

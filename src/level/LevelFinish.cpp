@@ -86,7 +86,7 @@ Routine LevelFinish::LevelFinishedRoutine() {
     const int reward = static_cast<int>(board.targetWords.size());
     // The unlock, stars, coins and jar of a finish reach the disk in one transaction: a kill
     // or a full disk keeps all of them or none.
-    SettingsStore::Batch finish;
+    SettingsStore::Batch finish(SettingsStore::Durability::SurvivesPowerCut);
     GlobalVariables::AddCoins(reward);
     board.StartRoutine(FlyCoins(oldCoins, reward));
     ShowMoment(moment);

@@ -12,6 +12,7 @@ std::atomic<bool> g_full{false};
 std::atomic<int> g_refused{0};
 std::atomic<int> g_writes{0};
 std::atomic<int> g_killAt{0};
+std::atomic<int> g_syncs{0};
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
 sqlite3_io_methods g_methods;
@@ -36,7 +37,10 @@ int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     return Real(f)->pMethods->xWrite(Real(f), b, n, o);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
-int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
+int Sync(sqlite3_file* f, int flags) {
+    ++g_syncs;
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
 int Lock(sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); }
 int Unlock(sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); }
@@ -98,6 +102,7 @@ FaultyDisk::FaultyDisk() {
     g_full = false;
     g_refused = 0;
     g_killAt = 0;
+    g_syncs = 0;
     sqlite3_vfs_register(&g_vfs, 1);
 }
 
@@ -117,3 +122,5 @@ void FaultyDisk::KillAtWrite(int n) {
 int FaultyDisk::writes() const { return g_writes; }
 
 int FaultyDisk::refusedWrites() const { return g_refused; }
+
+int FaultyDisk::syncs() const { return g_syncs; }

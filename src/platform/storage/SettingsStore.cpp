@@ -308,7 +308,7 @@ void SettingsStore::Open(const std::string& path) {
 
 void SettingsStore::Close() {
     if (!Opened()) return;
-    Opened()->Save();
+    Opened()->Save(Durability::SurvivesPowerCut);
     if (Opened()->unsaved())
         Log::Warning("Settings could not be saved to " + Opened()->path_ + ": " + ProblemWords(Opened()->problem_) +
                      "; " + std::to_string(Opened()->dirty_.size() + Opened()->deleted_.size()) + " changes are lost");
@@ -347,8 +347,9 @@ int SettingsStore::OpenFile(const std::string& path, bool load) {
     }
 
     // Checked before anything is written, so a bad file is set aside exactly as it was found.
-    // WAL with a full sync on every commit: a committed save survives a kill or power cut, and a
-    // save cut short is rolled back on the next open instead of leaving half a file.
+    // WAL: a save cut short is rolled back on the next open instead of leaving half a file. Its
+    // commits are in the system's hands at once, so they survive a kill; the ones that must also
+    // survive a power cut flush the log (Save with SurvivesPowerCut).
     char* mode = nullptr;
     rc = sqlite3_exec(
         writeDb_, "PRAGMA journal_mode=WAL",
@@ -364,7 +365,9 @@ int SettingsStore::OpenFile(const std::string& path, bool load) {
     sqlite3_free(mode);
     static const bool walBuiltIn = sqlite3_compileoption_used("OMIT_WAL") == 0;
     if (rc == SQLITE_OK && !wal && walBuiltIn) rc = SQLITE_CANTOPEN;
-    if (rc == SQLITE_OK) rc = sqlite3_exec(writeDb_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    wal_ = wal;
+    // A rollback journal is only safe with a full sync on every commit.
+    if (rc == SQLITE_OK) rc = SetFlushOnCommit(!wal_);
     if (rc != SQLITE_OK) return rc;
 
     rc = sqlite3_exec(writeDb_, kCreateTable, nullptr, nullptr, nullptr);
@@ -381,6 +384,16 @@ int SettingsStore::OpenFile(const std::string& path, bool load) {
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(writeDb_, 0);
     return SQLITE_OK;
+}
+
+int SettingsStore::SetFlushOnCommit(bool flush) {
+    return sqlite3_exec(writeDb_, flush ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                        nullptr);
+}
+
+int SettingsStore::FlushLog() {
+    // A checkpoint flushes the log before it copies it into the database.
+    return sqlite3_exec(writeDb_, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
 }
 
 void SettingsStore::OpenMemory() {
@@ -431,7 +444,7 @@ void SettingsStore::Refused(int rc, sqlite3* db, const std::string& doing) {
 }
 
 SettingsStore::~SettingsStore() {
-    Save();
+    Save(Durability::SurvivesPowerCut);
     CloseDb();
     sqlite3_close(db_);
     db_ = nullptr;
@@ -497,22 +510,27 @@ void SettingsStore::DeleteAll() {
     dirty_.clear();
 }
 
-SettingsStore::Batch::Batch() { ++Get().batchDepth_; }
+SettingsStore::Batch::Batch(Durability durability) : durability_(durability) { ++Get().batchDepth_; }
 
 SettingsStore::Batch::~Batch() {
     if (!Opened()) return;
     SettingsStore& s = *Opened();
+    if (durability_ == Durability::SurvivesPowerCut && s.fileBacked_) {
+        s.flushOwed_ = true;
+        s.batchWanted_ = true;
+    }
     if (--s.batchDepth_ > 0 || !s.batchWanted_) return;
     s.batchWanted_ = false;
     s.Save();
 }
 
-bool SettingsStore::Save() {
+bool SettingsStore::Save(Durability durability) {
+    if (durability == Durability::SurvivesPowerCut && fileBacked_) flushOwed_ = true;
     if (batchDepth_ > 0) {
         batchWanted_ = true;
         return true;
     }
-    if (dirty_.empty() && deleted_.empty()) return true;
+    if (dirty_.empty() && deleted_.empty() && !flushOwed_) return true;
     if (!fileBacked_) {
         dirty_.clear();
         deleted_.clear();
@@ -522,6 +540,8 @@ bool SettingsStore::Save() {
     lastAttempt_ = now;
     if (!writeDb_ && !Reconnect()) return false;
     if (!FileStillOurs() && !RecreateFile()) return false;
+    const bool flush = flushOwed_ && wal_;
+    if (flush) SetFlushOnCommit(true);
     int rc = sqlite3_exec(writeDb_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = deleted_.begin(); rc == SQLITE_OK && it != deleted_.end(); ++it) {
         sqlite3_bind_text(remove_, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_STATIC);
@@ -543,7 +563,11 @@ bool SettingsStore::Save() {
     }
     sqlite3_clear_bindings(upsert_);
     sqlite3_clear_bindings(remove_);
+    // With nothing changed the commit writes nothing, and the flush goes to the log instead.
+    const bool empty = dirty_.empty() && deleted_.empty();
     if (rc == SQLITE_OK) rc = sqlite3_exec(writeDb_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && flush && empty) rc = FlushLog();
+    if (flush) SetFlushOnCommit(false);
     if (rc != SQLITE_OK) {
         Refused(rc, writeDb_, "saved");
         if (!sqlite3_get_autocommit(writeDb_)) sqlite3_exec(writeDb_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -554,6 +578,7 @@ bool SettingsStore::Save() {
     problemDetail_.clear();
     dirty_.clear();
     deleted_.clear();
+    flushOwed_ = false;
     return true;
 }
 

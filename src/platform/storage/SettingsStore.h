@@ -44,9 +44,15 @@ public:
     std::int64_t Increment(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // How far a commit must reach: every commit survives the game being killed (it is in the
+    // system's hands at once); only one made to survive a power cut waits for the disk itself,
+    // and takes every commit before it along. That costs a disk flush, so it is kept for the
+    // moments that matter (a finished level, quitting), not paid for each value.
+    enum class Durability { SurvivesKill, SurvivesPowerCut };
+
     // Flushes changed keys in one transaction; false (and a warning) when the disk refused,
     // and the changes stay pending. Inside a Batch it only asks for the batch's save.
-    bool Save();
+    bool Save(Durability durability = Durability::SurvivesKill);
     // Retries a pending save about once a second; the main loop calls it every frame.
     void Tick();
 
@@ -54,10 +60,13 @@ public:
     // that belong together (a finished level) reaches the disk whole or not at all.
     class Batch {
     public:
-        Batch();
+        explicit Batch(Durability durability = Durability::SurvivesKill);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
+    private:
+        Durability durability_;
     };
 
     bool persistent() const;  // false when nothing reaches a file
@@ -101,6 +110,9 @@ private:
     std::string problemDetail_;
     int batchDepth_ = 0;
     bool batchWanted_ = false;
+    // A commit asked to survive a power cut is owed until one reaches the disk.
+    bool flushOwed_ = false;
+    bool wal_ = false;  // the file keeps a write-ahead log (its commits can skip the flush)
     std::chrono::steady_clock::time_point lastAttempt_{};
     // The file the store writes to (device and inode), to notice it deleted or replaced.
     bool haveIdentity_ = false;
@@ -111,6 +123,10 @@ private:
     // Opens the file for writing, sets durability, creates the table and (when asked) loads it;
     // an SQLite result code.
     int OpenFile(const std::string& path, bool load);
+    // Whether each commit waits for the disk (a rollback journal always does).
+    int SetFlushOnCommit(bool flush);
+    // Makes the commits already in the log reach the disk when there is nothing new to commit.
+    int FlushLog();
     void OpenMemory();
     void CloseDb();
     bool Reconnect();
