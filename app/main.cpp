@@ -16,6 +16,7 @@
 #include "catalogue/ContentCheck.h"
 #include "catalogue/FriendPuzzleBuilder.h"
 #include "catalogue/LevelsParser.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
@@ -94,6 +95,10 @@ SdlBackend::Options WindowOptions(const CommandLine::Options& options) {
         window.height = size.height;
     } else if (!error.empty()) {
         Say("warning: " + error + "; using " + std::to_string(window.width) + " x " + std::to_string(window.height));
+    }
+    if (options.screenWidth > 0) {
+        window.width = options.screenWidth;
+        window.height = options.screenHeight;
     }
     return window;
 }
@@ -241,6 +246,7 @@ int main(int argc, char** argv) {
         HeadlessBackend::SetRasterizer(&SdlRasterizer::WritePng);
         auto headless = std::make_unique<HeadlessBackend>();
         headless->SetDrawsFrames(!options.screenshot.empty());
+        if (options.screenWidth > 0) Camera::SetScreenSize(options.screenWidth, options.screenHeight);
         backend = std::move(headless);
         std::signal(SIGINT, OnStopSignal);
         std::signal(SIGTERM, OnStopSignal);

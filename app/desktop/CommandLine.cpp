@@ -111,6 +111,20 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
              o.afterSet = true;
              return true;
          }},
+        {"--screen", "WxH", "the screen's size in pixels: headless (default 1080x1920) or the window's first size",
+         [](Options& o, const std::string& v, std::string& error) {
+             const size_t x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseCount(v.substr(0, x), w) || !ParseCount(v.substr(x + 1), h) ||
+                 w < kMinScreenSide || h < kMinScreenSide || w > kMaxScreenSide || h > kMaxScreenSide) {
+                 error = "needs a width and a height from " + std::to_string(kMinScreenSide) + " to " +
+                         std::to_string(kMaxScreenSide) + " pixels, as 1080x2340";
+                 return false;
+             }
+             o.screenWidth = w;
+             o.screenHeight = h;
+             return true;
+         }},
         {"--frames", "N", "run N frames, then quit",
          [](Options& o, const std::string& v, std::string& error) {
              if (!ParseCount(v, o.frames) || o.frames < 1) {

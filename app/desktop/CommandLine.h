@@ -19,6 +19,7 @@ public:
         float after = 0;         // game seconds before the screenshot
         bool afterSet = false;
         int frames = 0;          // 0: run until quit
+        int screenWidth = 0, screenHeight = 0;  // --screen WxH; 0: the default size
         bool autoplay = false;   // the player bot plays
         int autoplayLevels = 0;  // levels it plays; 0: all
         int pack = -1, world = -1, level = -1;  // --level P,W,L (0-based); -1: not given
@@ -35,6 +36,9 @@ public:
     };
     // Longest wait --after accepts: a screenshot an hour in is already more than any use needs.
     static constexpr float kMaxAfterSeconds = 3600;
+    // A --screen side: small enough to show the game, no larger than a screenshot needs.
+    static constexpr int kMinScreenSide = 100;
+    static constexpr int kMaxScreenSide = 8192;
 
     struct Option {
         std::string name;       // "--data-dir"

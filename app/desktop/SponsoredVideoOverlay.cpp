@@ -78,7 +78,7 @@ void SponsoredVideoOverlay::Build(const std::string& sponsorLine, bool learnMore
     countdown_ = Label(root, "Countdown", {0, -230}, {900, 120}, "", 64);
     Label(root, "Hint", {0, -330}, {900, 60}, "Watch to the end to earn your coins", 34, Color::Hex(0xaab2c5));
 
-    SceneObject* skip = UiBuilder::Node(root, "BtnSkip", {380, 840}, {240, 96});
+    SceneObject* skip = UiBuilder::PinToSafeTop(UiBuilder::Node(root, "BtnSkip", {380, 840}, {240, 96}));
     UiBuilder::AddImage(skip, &kButton, Color::Hex(0x3d4459));
     Label(skip, "Text", {0, 0}, {200, 76}, "Skip", 40);
     skip->AddComponent<Button>()->AddListener([this] { Skip(); });

@@ -103,7 +103,7 @@ void FingerControls::Update() {
 
 void FingerControls::SetObjectPositionToCanvasPosition(SceneObject* obj, Vec2 worldPosition) {
     viewportPosition = Camera::WorldToViewportPoint(worldPosition);
-    const Vec2 size = canvasRect ? canvasRect->RectSize() : Vec2{Camera::kCanvasWidth, Camera::kCanvasHeight};
+    const Vec2 size = canvasRect ? canvasRect->RectSize() : Camera::CanvasSize();
     screenPosition = {viewportPosition.x * size.x - size.x * 0.5f, viewportPosition.y * size.y - size.y * 0.5f};
     obj->SetCanvasPosition(screenPosition);
 }

@@ -25,7 +25,7 @@ public:
     enum UiKind : unsigned short {
         kUiGraphic = 1, kUiCanvasGroup = 2, kUiButton = 4, kUiRectMask = 8, kUiScrollRect = 16,
         kUiLayoutGroup = 32, kUiGridLayout = 64, kUiSizeFitter = 128, kUiLine = 256, kUiParticles = 512,
-        kUiLayoutElement = 1024, kUiText = 2048,
+        kUiLayoutElement = 1024, kUiText = 2048, kUiSafeStretch = 4096, kUiCoverScale = 8192,
     };
     unsigned short uiKind = 0;
 };

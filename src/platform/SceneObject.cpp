@@ -18,14 +18,20 @@ namespace lumora {
 
 namespace {
 
-// The parent's rectangle in the parent's local space (origin at its pivot); roots sit on the
-// canvas, centred at the origin.
-Rect ParentRect(const SceneObject* parent) {
+// The rectangle an object's anchors refer to, in the parent's local space (origin at its pivot):
+// the parent's rectangle, less the safe area's insets for an object anchored to it. Roots sit on
+// the whole canvas, centred at the origin.
+Rect AnchorRect(const SceneObject& o) {
+    const SceneObject* parent = o.parent();
+    Rect r;
     if (!parent) {
-        return {-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2, Camera::kCanvasWidth, Camera::kCanvasHeight};
+        const Vec2 canvas = Camera::CanvasSize();
+        r = {-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+    } else {
+        const Vec2 size = parent->RectSize();
+        r = {-parent->pivot.x * size.x, -parent->pivot.y * size.y, size.x, size.y};
     }
-    const Vec2 size = parent->RectSize();
-    return {-parent->pivot.x * size.x, -parent->pivot.y * size.y, size.x, size.y};
+    return o.anchorToSafeArea ? Camera::InsetBySafeArea(r) : r;
 }
 
 unsigned char KindOf(const Component* c) {
@@ -54,12 +60,12 @@ SceneObject::~SceneObject() {
 // --- rectangle transform ---
 
 Vec2 SceneObject::RectSize() const {
-    const Rect p = ParentRect(parent_);
+    const Rect p = AnchorRect(*this);
     return {p.w * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 Vec2 SceneObject::localPosition() const {
-    const Rect p = ParentRect(parent_);
+    const Rect p = AnchorRect(*this);
     // The anchor reference point: the anchors' span interpolated by the pivot.
     const float ax = p.x + p.w * LerpF(anchorMin.x, anchorMax.x, pivot.x);
     const float ay = p.y + p.h * LerpF(anchorMin.y, anchorMax.y, pivot.y);

@@ -32,6 +32,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};  // pivot relative to the anchor reference point
     Vec2 sizeDelta{100, 100};     // size beyond the anchors' span
+    // Anchors refer to the parent's rectangle less the screen's safe-area insets (a notch, a
+    // system bar): over a parent that covers the canvas, to the safe area.
+    bool anchorToSafeArea = false;
     Vec2 localScale{1, 1};
     float localRotation = 0;      // degrees, counter-clockwise about the view axis
 

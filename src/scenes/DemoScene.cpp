@@ -79,7 +79,7 @@ void DemoScene::Register() {
 
 void DemoScene::Build(Scene& scene) {
     SceneObject* canvas = scene.CreateRoot("Canvas");
-    canvas->sizeDelta = {Camera::kCanvasWidth, Camera::kCanvasHeight};
+    canvas->StretchToParent();
 
     SceneObject* background = canvas->AddChild("Background");
     background->StretchToParent();

@@ -108,6 +108,8 @@ void Game::CreateSoundManager() {
 void Game::CreateAchievementToast() {
     SceneObject* root = SceneManager::PersistentScene()->CreateRoot(AchievementToast::kObjectName);
     root->sizeDelta = {Theme::kCanvasWidth, Theme::kCanvasHeight};
+    // The design's height hung from the safe area's top: the toast's clip keeps its numbers.
+    Widgets::PinToSafeTop(root);
     BuildScope scope;
     // At the top, over the header's row: clear of the grid and of the wheel, and short of the
     // coin counter on the right, where a level's coins may be landing.

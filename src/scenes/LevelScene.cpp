@@ -35,6 +35,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SafeAreaStretch.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -160,22 +161,35 @@ void StripTile(SceneObject& root) {
 
 // --- pieces of the scene ---
 
+// Across the whole canvas, however wide, and `extra` beyond it.
+void SpanWidth(SceneObject* o, float extra) {
+    o->anchorMin.x = 0;
+    o->anchorMax.x = 1;
+    o->sizeDelta.x = extra;
+}
+
 void BuildBackground(SceneObject* canvas) {
     SceneObject* bg = W::Fill(canvas, "Background");
     Quiet(W::AddImage(bg, "level_wall", Theme::Wall));
-    // A band of backsplash tiles behind the board.
+    // A band of backsplash tiles behind the board, wall to wall.
     for (int i = 0; i < 6; ++i) {
-        SceneObject* band = W::Node(bg, "TileRow" + std::to_string(i + 1), {0, 760.f - i * 150.f}, {1080, 6});
+        SceneObject* band = W::Node(bg, "TileRow" + std::to_string(i + 1), {0, 760.f - i * 150.f}, {0, 6});
+        SpanWidth(band, 0);
         Quiet(W::AddImage(band, "level_tile_row", Theme::WallTileLine));
     }
-    SceneObject* counter = W::Node(bg, "Counter", {0, -700}, {1080, 520});
+    // The counter reaches the screen's sides and bottom, however tall the screen.
+    SceneObject* counter = W::Node(bg, "Counter", {0, -700}, {0, 520});
+    SpanWidth(counter, 0);
+    W::GrowWithScreen(counter, false, true)->GetComponent<SafeAreaStretch>()->toScreenEdge = true;
     Quiet(W::AddImage(counter, "level_counter", Theme::Counter));
-    SceneObject* edge = W::Node(bg, "CounterEdge", {0, -440}, {1100, 34});
+    SceneObject* edge = W::Node(bg, "CounterEdge", {0, -440}, {0, 34});
+    SpanWidth(edge, 20);
     Quiet(W::AddImage(edge, "level_counter_edge", Theme::CounterEdge));
 }
 
 SceneObject* Column(SceneObject* canvas, const std::string& name, float x, float width, bool active) {
     SceneObject* column = W::Node(canvas, name, {x, L::kGridY}, {width, L::kGridHeight - 40});
+    W::GrowWithScreen(column, true, false);
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
     layout->spacing = 14;
     layout->childAlignment = LayoutGroup::Alignment::MiddleCenter;
@@ -428,7 +442,8 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     gm->offeredLetter = WheelLetter;
     gm->lettersSprites = Theme::LetterSprites();
     gm->grid.cellMaxWidth = L::kCellSize;
-    gm->grid.panel = {L::kGridRoomWidth, L::kGridHeight - 60};
+    // A taller screen gives the board, and so the grid, the room above the design's top.
+    gm->grid.panel = {L::kGridRoomWidth, L::kGridHeight - 60 + Camera::SafeTopRise()};
     gm->grid.cellLargest = L::kCellLargest;
     return gm;
 }
@@ -436,6 +451,7 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
 // The board: a wooden cutting board with the word rows.
 void BuildBoard(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* board = W::Node(canvas, "Board", {0, L::kGridY}, {1050, L::kGridHeight});
+    W::GrowWithScreen(board, true, false);
     Quiet(W::AddImage(board, "level_board", Theme::Board));
     gm->targetWordsHolder = Column(canvas, "TargetWordsHolder", 0, 1000, true);
     gm->targetWordsHolder1 = Column(canvas, "TargetWordsHolder1", -L::kColumnX, L::kColumnWidth, false);
@@ -444,13 +460,16 @@ void BuildBoard(SceneObject* canvas, GameplayManager* gm) {
 
 // Header: pause, sound, the level's name, coins.
 void BuildHeader(SceneObject* canvas, GameplayManager* gm) {
-    SceneObject* sign = W::Node(canvas, "HeaderSign", {0, L::kHeaderY}, {520, 110});
+    // The header keeps to the top of the screen's safe area.
+    SceneObject* sign = W::PinToSafeTop(W::Node(canvas, "HeaderSign", {0, L::kHeaderY}, {520, 110}));
     Quiet(W::AddImage(sign, "level_sign", Theme::Wood));
     QuietText(W::TextNode(sign, "LevelNameAndNumber", "", 54, Theme::White, {0, 0}, {480, 90}));
-    W::IconButton(canvas, "BtnPause", "pause", W::ButtonStyle::Wood, {-470, L::kHeaderY}, 110,
-                  [gm] { gm->PauseGame(); });
+    W::PinToSafeTop(W::IconButton(canvas, "BtnPause", "pause", W::ButtonStyle::Wood, {-470, L::kHeaderY}, 110,
+                                  [gm] { gm->PauseGame(); })
+                        ->gameObject);
     Button* sound = W::IconButton(canvas, "BtnSound", "sound", W::ButtonStyle::Wood, {-350, L::kHeaderY}, 110,
                                   [gm] { gm->ToggleSound(); });
+    W::PinToSafeTop(sound->gameObject);
     if (SceneObject* face = sound->gameObject->Find("Face")) {
         SceneObject* off = W::Fill(face, "SoundOff");
         Quiet(W::AddImage(off, "button_round", Theme::Wood));
@@ -458,7 +477,7 @@ void BuildHeader(SceneObject* canvas, GameplayManager* gm) {
         off->SetActive(false);
         gm->soundOffImageHolder = off;
     }
-    SceneObject* coins = CoinCounter(canvas, "BtnCoins", {400, L::kHeaderY}, &gm->coinsText);
+    SceneObject* coins = W::PinToSafeTop(CoinCounter(canvas, "BtnCoins", {400, L::kHeaderY}, &gm->coinsText));
     coins->AddComponent<Button>()->AddListener([gm] { gm->OpenShop(); });
     gm->headerCoins = coins;
 }
@@ -664,7 +683,7 @@ void BuildCover(SceneObject* canvas, GameplayManager* gm) {
 
 void BuildLevelScene(Scene& scene) {
     SceneObject* canvas = scene.CreateRoot("Canvas");
-    canvas->sizeDelta = {Camera::kCanvasWidth, Camera::kCanvasHeight};
+    canvas->StretchToParent();  // the whole screen: the design sits in its middle
     auto* menu = canvas->AddComponent<MenuManager>();
     GameplayManager* gm = AddController(canvas, menu);
     BuildBackground(canvas);

@@ -50,11 +50,12 @@ SceneObject* ListMenu(SceneObject& canvas, const char* name, const char* title, 
     SceneObject* menu = PanelMenu(canvas, name);
     W::AddImage(menu, Theme::MapBackdrop(), Theme::Cream);
     SceneObject* holder = W::Fill(menu, "AnimationHolder");
-    W::FlatIconButton(holder, "BtnBack", {-440, 700}, 112, "back", Theme::Apricot, [map] {
+    // The header keeps to the top of the screen's safe area.
+    W::PinToSafeTop(W::FlatIconButton(holder, "BtnBack", {-440, 700}, 112, "back", Theme::Apricot, [map] {
         map->PlayButtonClickSound();
         map->BackButtonPressed();
-    });
-    W::TextNode(holder, "Title", title, 66, Theme::Cocoa, {40, 700}, {740, 110});
+    }));
+    W::PinToSafeTop(W::TextNode(holder, "Title", title, 66, Theme::Cocoa, {40, 700}, {740, 110})->gameObject);
 
     SceneObject* view = W::Node(holder, std::string(name) + "Scroll", {0, -110}, {1000, kViewHeight});
     W::AddImage(view, nullptr, Theme::Clear);
@@ -86,7 +87,7 @@ SceneObject* Pill(SceneObject& parent, const char* name, Vec2 pos, Vec2 size, co
 }
 
 void BuildTopBar(SceneObject& canvas, LevelSelectManager* map) {
-    SceneObject* bar = W::Node(&canvas, "TopBar", {0, 860}, {1080, 130});
+    SceneObject* bar = W::PinToSafeTop(W::Node(&canvas, "TopBar", {0, 860}, {1080, 130}));
     Text* stars = nullptr;
     Pill(*bar, "Stars", {-330, 0}, {300, 104}, "star", Theme::Butter, &stars);
     map->starNumberText = stars;

@@ -18,7 +18,8 @@ SaveNotice* SaveNotice::Create() {
     SceneObject* root = SceneManager::PersistentScene()->CreateRoot(kObjectName);
     root->StretchToParent();
     auto* notice = root->AddComponent<SaveNotice>();
-    notice->banner = Widgets::Node(root, "Banner", {0, Theme::kCanvasHeight / 2 - 80}, {Theme::kCanvasWidth - 60, 100});
+    notice->banner = Widgets::PinToSafeTop(
+        Widgets::Node(root, "Banner", {0, Theme::kCanvasHeight / 2 - 80}, {Theme::kCanvasWidth - 60, 100}));
     Widgets::AddImage(notice->banner, "pill", Theme::Cocoa.WithAlpha(0.92f))->raycastTarget = false;
     notice->label = Widgets::TextNode(notice->banner, "Text", "", Theme::kSmallFont, Theme::Cream, {0, 0},
                                       {Theme::kCanvasWidth - 120, 90});

@@ -3,6 +3,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SafeAreaStretch.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/Theme.h"
@@ -39,6 +40,16 @@ SceneObject* Widgets::Node(SceneObject* parent, const std::string& name, Vec2 po
 }
 
 SceneObject* Widgets::Fill(SceneObject* parent, const std::string& name) { return UiBuilder::Fill(parent, name); }
+
+SceneObject* Widgets::PinToSafeTop(SceneObject* o) { return UiBuilder::PinToSafeTop(o); }
+SceneObject* Widgets::PinToSafeBottom(SceneObject* o) { return UiBuilder::PinToSafeBottom(o); }
+
+SceneObject* Widgets::GrowWithScreen(SceneObject* o, bool up, bool down) {
+    auto* stretch = o->AddComponent<SafeAreaStretch>();
+    stretch->growUp = up;
+    stretch->growDown = down;
+    return o;
+}
 
 Image* Widgets::AddImage(SceneObject* o, const std::string& sprite, Color color) {
     return AddImage(o, sprite.empty() ? nullptr : Theme::GetSprite(sprite), color);

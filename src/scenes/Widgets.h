@@ -22,6 +22,12 @@ public:
     static SceneObject* Node(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size);
     // A child stretched over its parent.
     static SceneObject* Fill(SceneObject* parent, const std::string& name);
+    // The screen-shape rules. An object placed in the 1080 x 1920 design stays inside the safe
+    // area on every screen; these move one to the safe area's top or bottom edge (a header, a
+    // bottom bar) or let it grow into the room a taller screen gives (a board, a list).
+    static SceneObject* PinToSafeTop(SceneObject* o);
+    static SceneObject* PinToSafeBottom(SceneObject* o);
+    static SceneObject* GrowWithScreen(SceneObject* o, bool up, bool down);
     static Image* AddImage(SceneObject* o, const std::string& sprite, Color color);
     static Image* AddImage(SceneObject* o, const Sprite* sprite, Color color);
     static Image* ImageNode(SceneObject* parent, const std::string& name, const std::string& sprite, Color color,

@@ -71,6 +71,7 @@ SceneObject* Panel(SceneObject& parent, const char* name) {
 
 void BuildMainScene(Scene& scene) {
     SceneObject* canvas = scene.CreateRoot("Canvas");
+    canvas->StretchToParent();
     auto* menus = canvas->AddComponent<MenuManager>();
     SceneObject* mainMenu = Panel(*canvas, "MainMenu");
     menus->currentMenu = mainMenu->GetComponent<Menu>();
@@ -85,6 +86,7 @@ void BuildMainScene(Scene& scene) {
 
 void BuildLevelScene(Scene& scene) {
     SceneObject* canvas = scene.CreateRoot("Canvas");
+    canvas->StretchToParent();
     canvas->AddComponent<MenuManager>();
     SceneObject* popUps = canvas->AddChild("PopUps");
     popUps->StretchToParent();

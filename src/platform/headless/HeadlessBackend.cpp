@@ -86,7 +86,7 @@ std::string HeadlessBackend::Describe(const DrawList& list) {
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {
-    const int w = static_cast<int>(Camera::kCanvasWidth), h = static_cast<int>(Camera::kCanvasHeight);
+    const int w = Camera::screenWidth(), h = Camera::screenHeight();
     if (const Rasterizer& r = InstalledRasterizer()) return r(lastDrawList(), w, h, path);
     return Resources::WriteFile(path, Describe(lastDrawList()));
 }

@@ -12,7 +12,8 @@ namespace lumora {
 
 // No window: fixed 1/60 s frames, a scripted pointer, draws kept as data.
 // Pointer positions given here are canvas units (origin at the canvas centre); the backend
-// turns them into screen pixels of its virtual 1080 x 1920 screen.
+// turns them into screen pixels of its virtual screen: 1080 x 1920 unless Camera::SetScreenSize
+// (and SetSafeAreaInsets) give it another shape.
 class HeadlessBackend : public Backend {
 public:
     static constexpr float kStep = 1.f / 60.f;

@@ -10,10 +10,11 @@ namespace lumora {
 
 CanvasFrame CanvasFrame::Child(const CanvasFrame* parent, const SceneObject& o) {
     // The parent's rectangle in its own space (origin at its pivot); roots sit on the canvas.
+    const Vec2 canvas = parent ? Vec2{0, 0} : Camera::CanvasSize();
     Rect pr = parent ? Rect{-parent->pivot.x * parent->size.x, -parent->pivot.y * parent->size.y, parent->size.x,
                             parent->size.y}
-                     : Rect{-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2, Camera::kCanvasWidth,
-                            Camera::kCanvasHeight};
+                     : Rect{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+    if (o.anchorToSafeArea) pr = Camera::InsetBySafeArea(pr);
     CanvasFrame f;
     f.size = {pr.w * (o.anchorMax.x - o.anchorMin.x) + o.sizeDelta.x,
               pr.h * (o.anchorMax.y - o.anchorMin.y) + o.sizeDelta.y};

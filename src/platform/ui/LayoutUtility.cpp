@@ -43,7 +43,7 @@ Vec2 LayoutUtility::MinSize(const SceneObject& obj) {
 
 Vec2 LayoutUtility::ParentSize(const SceneObject& obj) {
     if (obj.parent()) return obj.parent()->RectSize();
-    return {Camera::kCanvasWidth, Camera::kCanvasHeight};
+    return Camera::CanvasSize();
 }
 
 void LayoutUtility::SetSize(SceneObject& obj, int axis, float size) {

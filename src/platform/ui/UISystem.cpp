@@ -22,6 +22,8 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/SafeAreaStretch.h"
+#include "platform/ui/ScreenCoverScale.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -248,6 +250,7 @@ void DrawSubtree(const SceneObject* o, const CanvasFrame* parent, float alpha, R
 struct LayoutWork {
     std::vector<SceneObject*> fitters;
     std::vector<SceneObject*> groups;
+    std::vector<SceneObject*> stretches;  // parents first
 };
 
 constexpr unsigned kGroupKinds = Component::kUiLayoutGroup | Component::kUiGridLayout;
@@ -262,8 +265,17 @@ void CollectLayout(SceneObject* o, LayoutWork& work) {
     if (!o->activeSelf() || o->destroyed()) return;
     const unsigned kinds = UiKinds(*o);
     if (kinds & kGroupKinds) work.groups.push_back(o);
+    if (kinds & (Component::kUiSafeStretch | Component::kUiCoverScale)) work.stretches.push_back(o);
     for (auto& ch : o->children()) CollectLayout(ch.get(), work);
     if (kinds & Component::kUiSizeFitter) work.fitters.push_back(o);
+}
+
+// The objects that follow the screen's shape; cheap, so they run even when the rest is skipped.
+void ApplyScreenShape(LayoutWork& work) {
+    for (auto* o : work.stretches) {
+        if (auto* s = EnabledUi<SafeAreaStretch>(*o)) s->Apply();
+        if (auto* c = EnabledUi<ScreenCoverScale>(*o)) c->Apply();
+    }
 }
 
 void RunLayout(LayoutWork& work) {
@@ -376,6 +388,9 @@ struct LayoutState {
 };
 std::uint64_t HashLayout(const LayoutWork& work) {
     LayoutHash h;
+    // A new screen shape or safe area moves whatever is anchored to the canvas's edges.
+    h.Add(Camera::CanvasSize());
+    h.Add(Camera::safeAreaInsets());
     for (auto* o : work.fitters) h.AddLaidOut(*o);
     for (auto* o : work.groups) h.AddLaidOut(*o);
     return h.value();
@@ -454,6 +469,7 @@ void UISystem::LayoutPass() {
         st.persistent != persistent) {
         st.work.fitters.clear();
         st.work.groups.clear();
+        st.work.stretches.clear();
         ForEachRoot([&](SceneObject* r) { CollectLayout(r, st.work); });
         st.structure = SceneObject::structureVersion;
         st.active = active;
@@ -461,6 +477,8 @@ void UISystem::LayoutPass() {
         st.collected = true;
         st.laidOut = false;
     }
+    // Rooms that follow the screen's shape first: the groups below them size from them.
+    ApplyScreenShape(st.work);
     // Nothing the pass reads moved since it last ran: it would change nothing.
     if (st.laidOut && HashLayout(st.work) == st.after) return;
     RunLayout(st.work);
@@ -477,7 +495,9 @@ void UISystem::ForceRebuildLayout(SceneObject* root) {
     LayoutWork& work = Ui().scratch;
     work.fitters.clear();
     work.groups.clear();
+    work.stretches.clear();
     CollectLayout(root, work);
+    ApplyScreenShape(work);
     RunLayout(work);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UiBuilder.h"
 
+#include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -10,6 +11,20 @@ SceneObject* UiBuilder::Node(SceneObject* parent, const std::string& name, Vec2 
     SceneObject* o = parent->AddChild(name);
     o->anchoredPosition = pos;
     o->sizeDelta = size;
+    return o;
+}
+
+SceneObject* UiBuilder::PinToSafeTop(SceneObject* o) {
+    o->anchorMin.y = o->anchorMax.y = 1;
+    o->anchoredPosition.y -= Camera::kCanvasHeight / 2;
+    o->anchorToSafeArea = true;
+    return o;
+}
+
+SceneObject* UiBuilder::PinToSafeBottom(SceneObject* o) {
+    o->anchorMin.y = o->anchorMax.y = 0;
+    o->anchoredPosition.y += Camera::kCanvasHeight / 2;
+    o->anchorToSafeArea = true;
     return o;
 }
 

@@ -17,6 +17,11 @@ public:
     static SceneObject* Node(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size);
     // A new last child that covers its parent.
     static SceneObject* Fill(SceneObject* parent, const std::string& name);
+    // Where the screen is taller than the design, an object placed in the design (centre
+    // anchors, in a parent that covers the canvas) keeps its distance from the design's top
+    // edge, now the safe area's top (a header), or from its bottom edge (a bottom bar).
+    static SceneObject* PinToSafeTop(SceneObject* o);
+    static SceneObject* PinToSafeBottom(SceneObject* o);
     static Image* AddImage(SceneObject* o, const Sprite* sprite, Color color);
     static Text* AddText(SceneObject* o, const std::string& text, float fontSize, Color color);
 };

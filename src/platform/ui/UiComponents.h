@@ -12,6 +12,8 @@ class GridLayoutGroup;
 class LayoutElement;
 class LayoutGroup;
 class RectMask;
+class SafeAreaStretch;
+class ScreenCoverScale;
 class ScrollRect;
 class Text;
 
@@ -28,6 +30,8 @@ template <> inline constexpr unsigned short kUiKindOf<LayoutGroup> = Component::
 template <> inline constexpr unsigned short kUiKindOf<GridLayoutGroup> = Component::kUiGridLayout;
 template <> inline constexpr unsigned short kUiKindOf<ContentSizeFitter> = Component::kUiSizeFitter;
 template <> inline constexpr unsigned short kUiKindOf<LayoutElement> = Component::kUiLayoutElement;
+template <> inline constexpr unsigned short kUiKindOf<SafeAreaStretch> = Component::kUiSafeStretch;
+template <> inline constexpr unsigned short kUiKindOf<ScreenCoverScale> = Component::kUiCoverScale;
 
 // The first enabled component of that UI class on the object, or nullptr.
 template <class T>

@@ -40,9 +40,7 @@ bool DrawListPainter::SameDrawing(const DrawList& a, const DrawList& b) {
 }
 
 void DrawListPainter::ApplyClip(const Rect& canvasClip, const CanvasView& view) {
-    SDL_Rect canvas = ToPixelRect({-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2, Camera::kCanvasWidth,
-                                   Camera::kCanvasHeight},
-                                  view);
+    SDL_Rect canvas{0, 0, view.width, view.height};
     if (limited_) {
         SDL_Rect limited;
         if (!SDL_IntersectRect(&canvas, &limit_, &limited)) limited = {canvas.x, canvas.y, 0, 0};
