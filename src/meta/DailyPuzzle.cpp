@@ -58,7 +58,9 @@ bool DailyPuzzle::Choose(const DateTime& date) {
 }
 
 LevelSource* DailyPuzzle::TakeChosen() {
-    if (!instance || !instance->chosen_) return nullptr;
+    if (!instance) return nullptr;
+    instance->lastBoardWasDaily_ = instance->chosen_;
+    if (!instance->chosen_) return nullptr;
     instance->chosen_ = false;
     return instance;
 }

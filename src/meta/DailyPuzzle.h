@@ -39,6 +39,8 @@ public:
     // The level builder's hand-down: the chosen puzzle as the board's source (once), or null
     // when none was chosen since (the board then plays the catalogue's selection).
     static LevelSource* TakeChosen();
+    // Whether the latest board was the daily puzzle: leaving it goes back to its calendar.
+    bool lastBoardWasDaily() const { return lastBoardWasDaily_; }
 
     const DateTime& date() const { return date_; }
     int index() const { return pool_.IndexFor(date_); }
@@ -71,6 +73,7 @@ private:
     DailyCalendar calendar_;
     DateTime date_;
     bool chosen_ = false;
+    bool lastBoardWasDaily_ = false;
     // The board showed today's puzzle when it started: a solve after midnight still counts
     // for the puzzle's own day.
     bool startedAsToday_ = false;

@@ -3,6 +3,7 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
+#include "meta/DailyPuzzle.h"
 #include "meta/DailyRewards.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
@@ -208,9 +209,15 @@ Routine LevelSelectManager::ToLevel(float curtainSeconds) {
 }
 
 Routine LevelSelectManager::ReturnFromLevel() {
-    if (menuManager) menuManager->ShowMenu(levelSelectMenu);
-    if (LevelsParser* parser = LevelsParser::levelParser)
-        parser->SetWorldLevels(LevelsParser::selectedPack, LevelsParser::selectedWorld);
+    if (DailyPuzzle::instance && DailyPuzzle::instance->lastBoardWasDaily()) {
+        // The daily puzzle was opened from the menu's calendar: back to both.
+        if (menuManager) menuManager->ShowMenu(mainMenu);
+        if (showDailyCalendar) showDailyCalendar();
+    } else {
+        if (menuManager) menuManager->ShowMenu(levelSelectMenu);
+        if (LevelsParser* parser = LevelsParser::levelParser)
+            parser->SetWorldLevels(LevelsParser::selectedPack, LevelsParser::selectedWorld);
+    }
     if (loadingHolder) loadingHolder->SetActive(true);
     PlayCurtain("LoadingDepart");
     co_await WaitForSeconds(1.f);

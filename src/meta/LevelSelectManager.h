@@ -42,6 +42,9 @@ public:
     SceneObject* soundOffImageHolder = nullptr;
     SceneObject* particleHolder = nullptr;
     SceneObject* buttonPlayParticleHolder = nullptr;
+    // Opens the daily puzzle's calendar pop-up (the menu's builder sets it); a return from
+    // the daily puzzle lands on the main menu with it.
+    std::function<void()> showDailyCalendar;
     // The main menu's Continue button, hidden when every level is solved.
     SceneObject* continueButton = nullptr;
     // Says what opens a locked world or level when one is tapped.

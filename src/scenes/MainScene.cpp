@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "meta/LevelSelectManager.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
 #include "platform/Scene.h"
@@ -156,6 +157,8 @@ void MainScene::Build(Scene& scene) {
 
     // --- the map of packs, worlds and levels hooks in here ---
     MapBuilder::BuildMap(scene, *canvas, mainMenu->Find("ButtonPlay"));
+    if (SceneObject* mapObject = canvas->Find("LevelSelectManager"))
+        if (auto* map = mapObject->GetComponent<LevelSelectManager>()) map->showDailyCalendar = [daily] { daily->Open(); };
 
     // The loading panel covers everything, the map's own layers included.
     loadingMenu->SetAsLastSibling();

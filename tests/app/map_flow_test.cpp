@@ -94,6 +94,43 @@ TEST_F(MapFlowTest, ContinueIsHiddenOnceEveryLevelIsSolvedAndPlayStillOpensTheMa
     EXPECT_TRUE(map->IsCurrentMenu(map->worldSelectMenu));
 }
 
+// The daily puzzle is opened from the menu's calendar: leaving it by home or by Next after the
+// finish lands there again, never on a catalogue level list.
+TEST_F(MapFlowTest, LeavingOrFinishingTheDailyPuzzleReturnsToTheMenuWithItsCalendar) {
+    for (bool viaNext : {false, true}) {
+        SCOPED_TRACE(viaNext ? "next" : "home");
+        Press("Canvas/MainMenu/BtnDaily");
+        Advance(1.5f);
+        ASSERT_TRUE(Find("Canvas/PopUps/PopUpDaily")->activeSelf());
+        Press("Canvas/PopUps/PopUpDaily/AnimationHolder/Body/ButtonsHolder/BtnPlay");
+        Advance(2.f);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
+        GameplayManager* gm = GameplayManager::gameplayManager;
+        ASSERT_NE(gm, nullptr);
+        ASSERT_NE(gm->levelSource, nullptr);
+        if (viaNext) gm->NextLevelPressed();
+        else gm->HomeButtonClicked();
+        Advance(3.f);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "MainScene");
+        LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+        EXPECT_TRUE(map->IsCurrentMenu(map->mainMenu));
+        EXPECT_FALSE(map->levelSelectMenu->activeSelf());
+        EXPECT_TRUE(Find("Canvas/PopUps/PopUpDaily")->activeSelf());
+        EXPECT_FALSE(map->loadingHolder->activeSelf());
+        Press("Canvas/PopUps/PopUpDaily/AnimationHolder/Body/ButtonsHolder/BtnClose");
+        Advance(1.5f);
+    }
+    // A catalogue level afterwards goes back to its level list as before.
+    Press("Canvas/MainMenu/BtnContinue");
+    Advance(2.f);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
+    GameplayManager::gameplayManager->HomeButtonClicked();
+    Advance(3.f);
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    EXPECT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
+    EXPECT_FALSE(Find("Canvas/PopUps/PopUpDaily")->activeSelf());
+}
+
 TEST_F(MapFlowTest, WatchingASponsoredVideoInTheShopPaysThirtyCoins) {
     // The reachability answer is scripted; the videos come from the desktop stand-ins.
     Services::Get().system = &services->system;
