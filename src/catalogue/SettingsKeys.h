@@ -71,4 +71,16 @@ inline constexpr const char* FriendPuzzles = "LUMFriendPuzzles";
 // Reminder notifications: 1 once set up on this device (flush).
 inline constexpr const char* NotificationsSet = "NotificationsSet";
 
+// The player's settings (1 on, 0 off; each written with a flush by its switch): less motion (no
+// confetti, shakes, drifting particles or breathing buttons), cells marked by shape as well as
+// colour, larger text, and a buzz on a found word where the device can buzz (on when absent).
+inline constexpr const char* ReducedMotion = "LUMReducedMotion";
+inline constexpr const char* HighContrast = "LUMHighContrast";
+inline constexpr const char* LargerText = "LUMLargerText";
+inline constexpr const char* Vibration = "LUMVibration";
+// 1 once the how-to-play cards were seen through; a one-line tip of that name ("hint",
+// "shuffle", "jar", "coin", "bonus") 1 once shown: the key is this prefix and the name (flush).
+inline constexpr const char* HowToPlaySeen = "LUMHowToPlaySeen";
+inline constexpr const char* SeenTipPrefix = "LUMSeenTip_";
+
 }  // namespace lumora::SettingsKeys

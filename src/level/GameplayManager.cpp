@@ -8,6 +8,8 @@
 #include "catalogue/LevelParameters.h"
 #include "catalogue/LevelsParser.h"
 #include "level/LevelSource.h"
+#include "level/FingerControls.h"
+#include "level/Main.h"
 #include "level/MeaningCard.h"
 #include "services/MenuManager.h"
 #include "platform/Input.h"
@@ -108,6 +110,17 @@ void GameplayManager::Start() {
 void GameplayManager::Update() {
     if (!Input::GetKeyDown(Key::Back)) return;
     PlayButtonClickSound();
+    // A half-built word goes first, then whatever lies over the pop-ups (settings, cards).
+    if (Main::instance && Main::instance->finger && !Main::instance->finger->holdingDownFinger &&
+        !Main::instance->finger->listOfSelectedLetters.empty()) {
+        Main::instance->finger->CancelSelection();
+        return;
+    }
+    if (menuManager)
+        if (SceneObject* over = menuManager->TopPopUpOver()) {
+            menuManager->ClosePopUpOver(over);
+            return;
+        }
     if (meaningCard && meaningCard->shown()) {
         CloseMeaningCard();
         return;

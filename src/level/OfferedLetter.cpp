@@ -21,6 +21,7 @@ void OfferedLetter::ShowPicked(bool picked) {
         letterHolder->color = look.glyph;
         letterHolder->gameObject->localScale = {look.scale, look.scale};
     }
+    if (pickedMark && pickedMark->activeSelf() != picked) pickedMark->SetActive(picked);
 }
 
 }  // namespace lumora

@@ -24,6 +24,9 @@ public:
     Image* letterHolder = nullptr;  // the "LetterImage" child
     Image* disc = nullptr;          // the "Disc" child, when the scene draws one
     Look idleLook, pickedLook;
+    // Shown while picked: a ring that tells a picked letter by shape too (high contrast shows
+    // its holder). May be null.
+    SceneObject* pickedMark = nullptr;
 
     void Awake() override;
     void ShowPicked(bool picked);

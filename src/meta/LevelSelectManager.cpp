@@ -89,6 +89,12 @@ bool LevelSelectManager::IsCurrentMenu(const SceneObject* menu) const {
 
 void LevelSelectManager::HandleBackKey() {
     PlayButtonClickSound();
+    // What lies over the pop-ups (the settings' cards, a message) goes first.
+    if (menuManager)
+        if (SceneObject* over = menuManager->TopPopUpOver()) {
+            menuManager->ClosePopUpOver(over);
+            return;
+        }
     const bool daily = DailyRewardOpen();
     const bool lists = Shown(levelSelectMenu) || Shown(worldSelectMenu);
     if (menuManager && menuManager->popupOpened && !daily) {

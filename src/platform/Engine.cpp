@@ -30,6 +30,7 @@ struct EngineState {
     Clock clock;
     DrawList drawList;
     bool quitting = false;
+    bool reducedMotion = false;
     bool destroyPending = false;  // some object was marked by Destroy() since the last clean-up
     std::unordered_set<Behaviour*> live;
     // Collected again only when the scenes changed; passes walk a copy, as handlers may
@@ -131,6 +132,10 @@ void ForEachBehaviour(Fn fn) {
 }  // namespace
 
 void Engine::SetBackend(Backend* backend) { E().backend = backend; }
+
+void Engine::SetReducedMotion(bool on) { E().reducedMotion = on; }
+
+bool Engine::reducedMotion() { return E().reducedMotion; }
 
 Backend* Engine::backend() { return E().backend; }
 

@@ -40,6 +40,11 @@ public:
     static bool quitting();
     static void RequestQuit();  // ends the main loop at the end of the frame
 
+    // For players who ask for less motion (and less power): particle systems emit nothing and
+    // clip tracks marked decorative (breathing, shaking) hold their first key.
+    static void SetReducedMotion(bool on);
+    static bool reducedMotion();
+
     // Drops every scene, routine and registry of the current context; a fresh EngineContext is
     // the cleaner start.
     static void Reset();

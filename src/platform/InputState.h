@@ -5,7 +5,8 @@
 
 namespace lumora {
 
-enum class Key { Back, Backspace, Enter, Space, F11, Count };
+// Back is Escape on a keyboard; BackTab is Shift+Tab.
+enum class Key { Back, Backspace, Enter, Space, F11, Tab, BackTab, Up, Down, Left, Right, Count };
 
 // One frame of input, filled by the backend before the frame runs. The pointer is a mouse or
 // a single touch. Screen positions are pixels with the origin at the lower-left corner.

@@ -91,7 +91,7 @@ ClipPtr Clips::Away(const std::string& stateName) {
 
 ClipPtr Clips::Breathe(float amount, float seconds) {
     auto c = AnimationClip::Make("Breathe", seconds, true);
-    c->Add("", P::Scale, {{0, 1}, {seconds / 2, 1 + amount}, {seconds, 1}});
+    c->Add("", P::Scale, {{0, 1}, {seconds / 2, 1 + amount}, {seconds, 1}}).Decorative();
     return c;
 }
 

@@ -34,6 +34,7 @@
 #include "meta/FriendPuzzle.h"
 #include "meta/QuitTimeKeeper.h"
 #include "services/GameAnalytics.h"
+#include "services/PlayerPreferences.h"
 #include "services/SoundManager.h"
 #if __has_include("scenes/LevelScene.h")
 #include "scenes/LevelScene.h"
@@ -153,6 +154,8 @@ bool Game::Boot(const GameOptions& options) {
     Engine::SetClearColor(Theme::Backdrop);
     RegisterScenes();
     if (!CreatePersistentObjects()) return false;
+    // The player's motion, contrast and text settings hold from the first frame.
+    PlayerPreferences::Apply();
     // The meaning cards read the index for the whole run; without it they say so per word.
     std::string meaningsError;
     if (!MeaningCard::OpenMeanings(Resources::ContentDir(), meaningsError))

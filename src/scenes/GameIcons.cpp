@@ -206,6 +206,80 @@ void Hand(IconPen& pen) {
     pen.Box(0.30f, 0.02f, 0.76f, 0.14f, d, 0.04f);  // the cuff
 }
 
+// Two notes on one beam: music, told apart from the speaker of the sound effects.
+void Music(IconPen& pen) {
+    const Color m = pen.main();
+    pen.Disc(0.27f, 0.22f, 0.14f, m);
+    pen.Disc(0.73f, 0.30f, 0.14f, m);
+    pen.Box(0.35f, 0.22f, 0.42f, 0.84f, m);
+    pen.Box(0.81f, 0.30f, 0.88f, 0.92f, m);
+    pen.Poly({{0.35f, 0.74f}, {0.88f, 0.82f}, {0.88f, 0.94f}, {0.35f, 0.86f}}, m);
+}
+
+// A toothed wheel: the settings.
+void Gear(IconPen& pen) {
+    const Color m = pen.main();
+    pen.Band(0.5f, 0.5f, 0.32f, 0.14f, 0, 360, m);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 3.14159265f * 2 * i / 8, c = std::cos(a), s = std::sin(a);
+        auto at = [&](float along, float across) {
+            return IconPen::UV{0.5f + c * along - s * across, 0.5f + s * along + c * across};
+        };
+        pen.Poly({at(0.28f, -0.07f), at(0.46f, -0.06f), at(0.46f, 0.06f), at(0.28f, 0.07f)}, m);
+    }
+}
+
+// A phone with buzz lines on both sides.
+void Vibrate(IconPen& pen) {
+    const Color m = pen.main();
+    const Color d = pen.detail();
+    pen.Box(0.34f, 0.12f, 0.66f, 0.88f, m, 0.06f);
+    pen.Box(0.39f, 0.22f, 0.61f, 0.76f, d, 0.02f);
+    pen.Lines({{0.22f, 0.30f}, {0.16f, 0.40f}, {0.22f, 0.50f}, {0.16f, 0.60f}, {0.22f, 0.70f}}, 0.05f, m);
+    pen.Lines({{0.78f, 0.30f}, {0.84f, 0.40f}, {0.78f, 0.50f}, {0.84f, 0.60f}, {0.78f, 0.70f}}, 0.05f, m);
+}
+
+// A ball with speed lines behind it: motion.
+void Motion(IconPen& pen) {
+    const Color m = pen.main();
+    pen.Disc(0.66f, 0.5f, 0.22f, m);
+    pen.Box(0.06f, 0.62f, 0.38f, 0.70f, m, 0.04f);
+    pen.Box(0.12f, 0.46f, 0.38f, 0.54f, m, 0.04f);
+    pen.Box(0.06f, 0.30f, 0.38f, 0.38f, m, 0.04f);
+}
+
+// A ring, half of it filled: contrast.
+void Contrast(IconPen& pen) {
+    const Color m = pen.main();
+    pen.Band(0.5f, 0.5f, 0.42f, 0.08f, 0, 360, m);
+    pen.Band(0.5f, 0.5f, 0.30f, 0.30f, -90, 90, m);
+}
+
+// A large and a small letter A: text size.
+void TextSize(IconPen& pen) {
+    const Color m = pen.main();
+    pen.Lines({{0.06f, 0.10f}, {0.33f, 0.88f}, {0.60f, 0.10f}}, 0.09f, m);
+    pen.Box(0.17f, 0.34f, 0.49f, 0.42f, m);
+    pen.Lines({{0.60f, 0.10f}, {0.76f, 0.56f}, {0.92f, 0.10f}}, 0.07f, m);
+    pen.Box(0.67f, 0.24f, 0.85f, 0.30f, m);
+}
+
+// The bar laid across a switch's icon while it is off.
+void SwitchedOff(IconPen& pen) {
+    const Color m = pen.main();
+    const Color d = pen.detail();
+    pen.Lines({{0.12f, 0.88f}, {0.88f, 0.12f}}, 0.21f, d);
+    pen.Lines({{0.14f, 0.86f}, {0.86f, 0.14f}}, 0.12f, m);
+}
+
+// A question mark on a card: how to play.
+void Question(IconPen& pen) {
+    const Color m = pen.main();
+    pen.Band(0.5f, 0.66f, 0.24f, 0.10f, -90, 180, m);
+    pen.Box(0.45f, 0.28f, 0.55f, 0.48f, m);
+    pen.Disc(0.5f, 0.14f, 0.07f, m);
+}
+
 struct Entry {
     const char* name;
     IconRegistry::Painter paint;
@@ -235,6 +309,14 @@ const Entry kIcons[] = {
     {"plate", Plate},
     {"chef_hat", ChefHat},
     {"hand", Hand},
+    {"music", Music},
+    {"gear", Gear},
+    {"vibrate", Vibrate},
+    {"motion", Motion},
+    {"contrast", Contrast},
+    {"text_size", TextSize},
+    {"question", Question},
+    {"switched_off", SwitchedOff},
 };
 
 }  // namespace

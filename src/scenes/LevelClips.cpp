@@ -32,6 +32,12 @@ void Letter(AnimationClip& c, bool shown, Color color) {
 
 void Coin(AnimationClip& c, bool shown) { c.Add("CoinMark", P::Active, {{0, shown ? 1.f : 0.f}}, Ease::Step); }
 
+// The high-contrast marks of a state (their holder shows only in high contrast).
+void Marks(AnimationClip& c, bool found, bool hinted) {
+    c.Add("ContrastMarks/Found", P::Active, {{0, found ? 1.f : 0.f}}, Ease::Step);
+    c.Add("ContrastMarks/Hinted", P::Active, {{0, hinted ? 1.f : 0.f}}, Ease::Step);
+}
+
 // A little pop: the cell grows and settles.
 void Pop(AnimationClip& c, float t, float peak = 1.18f) {
     c.Add("", P::Scale, {{0, 0.85f}, {t * 0.55f, peak}, {t, 1}});
@@ -44,6 +50,7 @@ std::shared_ptr<AnimationClip> CellState(const std::string& name, Color face, bo
     Face(*c, face);
     Letter(*c, letterShown, letter);
     Coin(*c, coin);
+    Marks(*c, name.find("Solved") != std::string::npos, name.find("Hinted") != std::string::npos);
     if (pop) Pop(*c, t);
     return c;
 }
@@ -71,7 +78,7 @@ void LevelClips::WheelLetter(Animator& a) {
 
     auto waiting = AnimationClip::Make("BonusLetterIdle", 1.2f, true);
     waiting->Add("", P::Scale, {{0, kBonusWaitScale}}, Ease::Step);
-    waiting->Add("LetterHolder", P::Scale, {{0, 1}, {0.6f, 1.15f}, {1.2f, 1}});
+    waiting->Add("LetterHolder", P::Scale, {{0, 1}, {0.6f, 1.15f}, {1.2f, 1}}).Decorative();
     a.AddState("BonusLetterIdle", waiting);
 
     auto moveIn = AnimationClip::Make("BonusIdleToPosition", kBonusMoveSeconds);
@@ -104,7 +111,7 @@ void LevelClips::Strip(Animator& a) {
 
     auto already = AnimationClip::Make("AlreadyFoundWord", 0.55f);
     already->Add("", P::Alpha, {{0, 1}, {0.4f, 1}, {0.55f, 0}});
-    already->Add("", P::Scale, {{0, 1}, {0.1f, 1.1f}, {0.2f, 1}, {0.3f, 1.1f}, {0.4f, 1}});
+    already->Add("", P::Scale, {{0, 1}, {0.1f, 1.1f}, {0.2f, 1}, {0.3f, 1.1f}, {0.4f, 1}}).Decorative();
     a.AddState("AlreadyFoundWord", already, "Hidden");
 
     auto extra = AnimationClip::Make("AdditionalWord", 0.6f);
@@ -113,7 +120,8 @@ void LevelClips::Strip(Animator& a) {
     a.AddState("AdditionalWord", extra, "Hidden");
 
     auto wrong = AnimationClip::Make("WrongWord", 0.5f);
-    wrong->Add("", P::PositionX, {{0, 0}, {0.06f, -30}, {0.14f, 30}, {0.22f, -20}, {0.3f, 15}, {0.36f, 0}});
+    wrong->Add("", P::PositionX, {{0, 0}, {0.06f, -30}, {0.14f, 30}, {0.22f, -20}, {0.3f, 15}, {0.36f, 0}})
+        .Decorative();
     wrong->Add("", P::Alpha, {{0, 1}, {0.36f, 1}, {0.5f, 0}});
     a.AddState("WrongWord", wrong, "Hidden");
     a.defaultState = "Hidden";
@@ -127,10 +135,11 @@ void LevelClips::Jar(Animator& a) {
     a.AddState("ExtraWordsJarIdleAnimation", idle);
 
     auto open = AnimationClip::Make("ExtraWordsJarOpenAnimation", 1.2f, true);
-    open->Add("", P::Rotation, {{0, 0}, {0.15f, 8}, {0.3f, -8}, {0.45f, 5}, {0.6f, 0}, {1.2f, 0}});
-    open->Add("", P::Scale, {{0, 1}, {0.3f, 1.1f}, {0.6f, 1}, {1.2f, 1}});
+    // A full jar shakes and glows; with less motion the glow alone tells it.
+    open->Add("", P::Rotation, {{0, 0}, {0.15f, 8}, {0.3f, -8}, {0.45f, 5}, {0.6f, 0}, {1.2f, 0}}).Decorative();
+    open->Add("", P::Scale, {{0, 1}, {0.3f, 1.1f}, {0.6f, 1}, {1.2f, 1}}).Decorative();
     open->Add("Glow", P::Active, {{0, 1}}, Ease::Step);
-    open->Add("Glow", P::Scale, {{0, 0.9f}, {0.6f, 1.15f}, {1.2f, 0.9f}});
+    open->Add("Glow", P::Scale, {{0, 0.9f}, {0.6f, 1.15f}, {1.2f, 0.9f}}).Decorative();
     a.AddState("ExtraWordsJarOpenAnimation", open);
 
     auto word = AnimationClip::Make("JarExtraWord", 0.45f);

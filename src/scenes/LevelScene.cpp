@@ -22,6 +22,9 @@
 #include "services/AnimEvents.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
+#include "services/PlayerPreferences.h"
+#include "services/SoundManager.h"
+#include "services/SoundSettings.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -48,6 +51,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/LoadingCurtain.h"
 #include "scenes/PopUpPanel.h"
+#include "scenes/SettingsPopUp.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/Theme.h"
 #include "scenes/ToastView.h"
@@ -122,6 +126,21 @@ void LetterCell(SceneObject& root) {
     Quiet(W::AddImage(coin, "icon_coin", Theme::Butter));
     coin->SetActive(false);
 
+    // High contrast: a tick on a found cell and a bulb on a hinted one, so shape tells them
+    // apart as well as colour (the coin mark already does for coin cells).
+    SceneObject* marks = W::Fill(face, "ContrastMarks");
+    marks->tag = PlayerPreferences::kContrastTag;
+    for (auto [name, icon, corner] : {std::tuple{"Found", "icon_check", Vec2{0, 0}}, std::tuple{"Hinted", "icon_bulb", Vec2{0, 1}}}) {
+        SceneObject* mark = marks->AddChild(name);
+        mark->anchorMin = mark->anchorMax = corner;
+        mark->sizeDelta = {36, 36};
+        mark->anchoredPosition = {14, corner.y > 0 ? -14.f : 14.f};
+        Quiet(W::AddImage(mark, "circle", Theme::Flour));
+        Quiet(W::ImageNode(mark, "Icon", icon, Theme::Cocoa, {0, 0}, {26, 26}));
+        mark->SetActive(false);
+    }
+    marks->SetActive(PlayerPreferences::highContrast());
+
     LevelClips::Cell(*face->AddComponent<Animator>());
 }
 
@@ -146,7 +165,15 @@ void WheelLetter(SceneObject& root) {
     trigger->size = {L::kLetterTile, L::kLetterTile};
     Image* glyph = Quiet(W::ImageNode(letter, "LetterImage", "", Theme::WheelGlyph, {0, 0}, {86, 86}));
     glyph->preserveAspect = true;
+    // High contrast: a dark ring round a picked letter.
+    SceneObject* marks = W::Fill(letter, "ContrastMarks");
+    marks->tag = PlayerPreferences::kContrastTag;
+    Image* ring = Quiet(W::ImageNode(marks, "PickedRing", "ring_thick", Theme::Cocoa, {0, 0},
+                                     {L::kLetterTile + 26, L::kLetterTile + 26}));
+    ring->gameObject->SetActive(false);
+    marks->SetActive(PlayerPreferences::highContrast());
     auto* offered = letter->AddComponent<OfferedLetter>();
+    offered->pickedMark = ring->gameObject;
     offered->idleLook = {Theme::WheelDisc, Theme::WheelGlyph, 1};
     offered->pickedLook = {Theme::WheelDiscPicked, Theme::WheelGlyphPicked, L::kPickedLetterScale};
 }
@@ -538,7 +565,7 @@ void BuildJarButton(SceneObject* canvas, GameplayManager* gm) {
     gm->extraWordButton = jarButton;
     SceneObject* gauge = W::Node(jarButton, "Gauge", {0, -108}, {160, 34});
     Quiet(W::AddImage(gauge, "level_bar_back", Theme::JarGaugeBack));
-    Image* gaugeFill = Quiet(W::ImageNode(gauge, "Fill", "level_bar_fill", Theme::Butter, {0, 0}, {160, 34}));
+    Image* gaugeFill = Quiet(W::ImageNode(gauge, "Fill", "level_gauge_fill", Theme::JarGaugeFill, {0, 0}, {160, 34}));
     gaugeFill->filled = true;
     auto* gaugeView = gauge->AddComponent<JarGauge>();
     gaugeView->fill = gaugeFill;
@@ -637,6 +664,37 @@ void BuildTutorialHand(SceneObject* canvas, FingerControls* finger) {
     hand->gameObject->SetActive(false);
 }
 
+// The pause's way to the settings, which open over it and leave it waiting underneath.
+void BuildPauseExtras(SceneObject& popUps, const PopUpPanel::Parts& pause, GameplayManager* gm) {
+    if (SceneObject* textBg = pause.contentHolder->Find("TextBG")) textBg->SetOffsets({0, 140}, {0, 0});
+    if (pause.message) pause.message->gameObject->sizeDelta.y -= 140;
+    SceneObject* settings = SettingsPopUp::Build(
+        popUps, {.close = [gm] {
+                     if (gm->menuManager) gm->menuManager->ClosePopUpOver(gm->menuManager->gameObject->Find("PopUps/PopUpSettings"));
+                 },
+                 .howToPlay = nullptr,
+                 .toggleMusic = [](SoundSettings& panel) {
+                     // The gameplay music is the one playing here, not the menu's.
+                     SoundManager* sound = SoundManager::Instance();
+                     if (SoundManager::musicOn == 1) {
+                         if (sound) sound->Stop_GameplayMusic();
+                         panel.MusicOnOff();
+                     } else {
+                         panel.MusicOnOff();
+                         if (sound) {
+                             sound->Stop_MenuMusic();
+                             sound->Play_GameplayMusic();
+                         }
+                     }
+                 }});
+    const float y = -pause.contentHolder->sizeDelta.y / 2 + 60;
+    W::TextButton(pause.contentHolder, "BtnSettings", "Settings", W::ButtonStyle::Wood, {0, y}, {420, 120},
+                  [gm, settings] {
+                      gm->PlayButtonClickSound();
+                      if (gm->menuManager) gm->menuManager->ShowPopUpOver(settings);
+                  });
+}
+
 void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* popUps = W::Fill(canvas, "PopUps");
     PopUpPanel::PanelSpec pause;
@@ -645,10 +703,14 @@ void BuildPopUps(SceneObject* canvas, GameplayManager* gm) {
     // Leaving drops the words found so far: say so, rather than promise they wait.
     pause.message = "Take a breather. Going home starts this level over.";
     pause.icon = "pause";
-    pause.size = {900, 760};
+    pause.size = {900, 900};
     pause.buttons = {{"BtnHome", "Home", W::ButtonStyle::Wood, [gm] { gm->HomeButtonClicked(); }},
                      {"BtnContinue", "Continue", W::ButtonStyle::Basil, [gm] { gm->ContinueGame(); }}};
-    gm->pausePopup = PopUpPanel::Build(*popUps, pause).root;
+    PopUpPanel::Parts pauseParts = PopUpPanel::Build(*popUps, pause);
+    gm->pausePopup = pauseParts.root;
+    if (SceneObject* continueButton = pauseParts.buttonsHolder->Find("BtnContinue"))
+        continueButton->GetComponent<Button>()->mainAction = 1;
+    BuildPauseExtras(*popUps, pauseParts, gm);
 
     ShopManager* shop = ShopBuilder::AddShopManager(*canvas, *popUps, [gm](SceneObject* p) {
         if (gm->menuManager) gm->menuManager->ClosePopUpOver(p);

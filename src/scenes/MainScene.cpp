@@ -18,11 +18,11 @@
 #include "scenes/LoadingCurtain.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PopUpPanel.h"
+#include "scenes/SettingsPopUp.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "services/NotificationsManager.h"
 #include "services/SoundManager.h"
-#include "services/SoundSettings.h"
 
 namespace lumora {
 
@@ -76,39 +76,6 @@ SceneObject* BuildMainMenu(SceneObject& canvas) {
     return menu;
 }
 
-// One sound switch of the settings panel: a round button and the "off" mark laid over it.
-void SwitchRow(SceneObject& parent, const std::string& name, float y, const std::string& icon,
-               const std::string& label, const char* offImage, std::function<void()> onClick) {
-    SceneObject* row = Widgets::Node(&parent, name, {0, y}, {700, 170});
-    Widgets::TextNode(row, "Label", label, Theme::kBodyFont, Theme::Cocoa, {-110, 0}, {440, 90})->alignment =
-        Text::Align::Left;
-    Button* b = Widgets::IconButton(row, "Button", icon, Widgets::ButtonStyle::Basil, {230, 0}, 150, std::move(onClick));
-    Image* off = Widgets::ImageNode(b->gameObject->Find("Face"), offImage, "icon_close", Theme::TomatoDark, {0, 0},
-                                    {150, 150});
-    off->raycastTarget = false;
-    off->enabled = false;
-}
-
-void BuildSettingsPopUp(SceneObject& popUps, MenuManager* menus) {
-    PopUpPanel::PanelSpec panel;
-    panel.name = "PopUpSettings";
-    panel.title = "Sound";
-    panel.icon = "sound";
-    panel.size = {860, 880};
-    panel.buttons.push_back({"BtnDone", "Done", Widgets::ButtonStyle::Tomato, nullptr});
-    PopUpPanel::Parts parts = PopUpPanel::Build(popUps, panel);
-    auto* settings = parts.root->AddComponent<SoundSettings>();
-    Button* done = parts.root->Find("AnimationHolder/Body/ButtonsHolder/BtnDone")->GetComponent<Button>();
-    done->AddListener([menus, popUp = parts.root] {
-        Click();
-        menus->ClosePopUpMenu(popUp);
-    });
-    SceneObject* content = parts.contentHolder;
-    SwitchRow(*content, "MusicRow", 90, "play", "Music", SoundSettings::kMusicImage, [settings] { settings->MusicOnOff(); });
-    SwitchRow(*content, "EffectsRow", -110, "sound", "Sound effects", SoundSettings::kSoundImage,
-              [settings] { settings->SoundOnOff(); });
-}
-
 }  // namespace
 
 void MainScene::Build(Scene& scene) {
@@ -131,17 +98,20 @@ void MainScene::Build(Scene& scene) {
             Click();
             menus->ClosePopUpMenu(popUp);
         });
-    BuildSettingsPopUp(*popUps, menus);
+    SceneObject* settings = SettingsPopUp::Build(
+        *popUps, {.close = [menus] { menus->ClosePopUpMenu(menus->gameObject->Find("PopUps/PopUpSettings")); },
+                  .howToPlay = nullptr,
+                  .toggleMusic = nullptr});
     // The rate pop-up's place; the map fills it.
     Widgets::Fill(popUps, "PopUpRate")->SetActive(false);
 
-    SceneObject* settingsButton = Widgets::IconButton(mainMenu, "BtnSettings", "sound", Widgets::ButtonStyle::Wood,
-                                                      {0, kMenuRowY}, 130, [menus, popUps] {
+    SceneObject* settingsButton = Widgets::IconButton(mainMenu, "BtnSettings", "gear", Widgets::ButtonStyle::Wood,
+                                                      {0, kMenuRowY}, 130, [menus, settings] {
                                                           Click();
-                                                          menus->ShowPopUpMenu(popUps->Find("PopUpSettings"));
+                                                          menus->ShowPopUpMenu(settings);
                                                       })
                                       ->gameObject;
-    Widgets::TextNode(settingsButton, "Caption", "Sound", 34, Theme::Cocoa, {0, -105}, {300, 60});
+    Widgets::TextNode(settingsButton, "Caption", "Settings", 34, Theme::Cocoa, {0, -105}, {300, 60});
 
     SceneObject* loadingMenu = LoadingCurtain::BuildLoadingMenu(*canvas);
 

@@ -272,7 +272,7 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     }
 
     // Pop-ups.
-    map->quitPopUp = ShopBuilder::MessagePopUp(*popUps, "PopUpQuit", "Leaving already?",
+    map->quitPopUp = ShopBuilder::MessagePopUp(*popUps, "PopUpQuit", "Quit Lumora?",
                                                "Your progress is saved. Come back soon!", "home", "Stay", [map] {
                                                    map->PlayButtonClickSound();
                                                    map->ContinueGamePlay();

@@ -43,7 +43,7 @@ void MapClips::DailyReward(Animator& animator) {
 void MapClips::DayTile(Animator& animator) {
     auto idle = AnimationClip::Make("Idle", 0);
     auto pulse = AnimationClip::Make("DailyRewardDay", 1.2f, true);
-    pulse->Add("", P::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}});
+    pulse->Add("", P::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}}).Decorative();
     animator.AddState("Idle", idle);
     animator.AddState("DailyRewardDay", pulse);
     animator.defaultState = "Idle";

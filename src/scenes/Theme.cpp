@@ -60,6 +60,7 @@ std::vector<Sprite> BuiltIn() {
         Make("level_bar_back", SpriteShape::RoundedRect, 30),
         Make("level_bar_fill", SpriteShape::RoundedRect, 30, Theme::JarGaugeFillGradient, 0, true),
         Make("level_tile_row", SpriteShape::Rect, 0),
+        Make("level_gauge_fill", SpriteShape::RoundedRect, 30, Theme::JarGaugeFillShade, 0, true),
     };
 }
 

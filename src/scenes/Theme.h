@@ -17,15 +17,15 @@ public:
     static constexpr Color Peach = Color::Hex(0xf7d4aa);
     static constexpr Color Flour = Color::Hex(0xfffaf2);
     static constexpr Color Crust = Color::Hex(0xe8b57e);   // panel outlines, tile edges
-    static constexpr Color Wood = Color::Hex(0x8a5a32);
+    static constexpr Color Wood = Color::Hex(0x7a4e2a);   // dark enough for text on the peach backdrop
     static constexpr Color WoodDark = Color::Hex(0x5a3820);
     static constexpr Color Cocoa = Color::Hex(0x4a2c17);   // body text on light panels
-    static constexpr Color Tomato = Color::Hex(0xe2553a);  // primary buttons, titles
-    static constexpr Color TomatoDark = Color::Hex(0xb63a24);
+    static constexpr Color Tomato = Color::Hex(0xc43d26);  // primary buttons, titles (white on it reads at any size)
+    static constexpr Color TomatoDark = Color::Hex(0xa3321e);
     static constexpr Color Apricot = Color::Hex(0xf29e4c);
     static constexpr Color Butter = Color::Hex(0xffd36b);  // stars, coins, highlights
-    static constexpr Color Basil = Color::Hex(0x5f9e5c);   // "yes" buttons, success
-    static constexpr Color BasilDark = Color::Hex(0x3f7a40);
+    static constexpr Color Basil = Color::Hex(0x3a8040);   // "yes" buttons, success (white on it reads at any size)
+    static constexpr Color BasilDark = Color::Hex(0x2e6332);
     static constexpr Color Plum = Color::Hex(0x7a3b5e);
     static constexpr Color White = Color::Hex(0xffffff);
     static constexpr Color Shadow = Color::Hex(0x2b1d14, 0.25f);
@@ -53,6 +53,9 @@ public:
     static constexpr Color CoinCounterPill = WoodDark.WithAlpha(0.85f);
     static constexpr Color JarGaugeBack = Color::Hex(0x2b1d14, 0.7f);
     static constexpr Color JarGaugeFillGradient = Color::Hex(0xf0a830);
+    // The small gauge under the jar button: dark amber, so its white count reads on it.
+    static constexpr Color JarGaugeFill = Color::Hex(0x9a5a00);
+    static constexpr Color JarGaugeFillShade = Color::Hex(0x7a4500);
     // Grid cells: the slot under a cell, the face's edge, then one face and letter per state.
     static constexpr Color CellSlot = WoodDark.WithAlpha(0.45f);
     static constexpr Color CellEdge = Color::Hex(0xd9a46c);
@@ -61,7 +64,7 @@ public:
     static constexpr Color CellHinted = Color::Hex(0xe6f2dc);
     static constexpr Color CellSolved = Tomato;
     static constexpr Color CellHintedSolved = Basil;
-    static constexpr Color CellBonusSolved = Color::Hex(0xf0a830);
+    static constexpr Color CellBonusSolved = Color::Hex(0xb06a00);  // dark amber: white letters read on it
     static constexpr Color LetterDark = Cocoa;
     static constexpr Color LetterHinted = BasilDark;
     static constexpr Color LetterLight = White;

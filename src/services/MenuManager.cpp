@@ -123,15 +123,24 @@ void MenuManager::ShowPopUpOver(SceneObject* menu) {
     if (!menu) return;
     menu->SetAsLastSibling();
     menu->SetActive(true);
+    std::erase(popUpsOver_, menu);
+    popUpsOver_.push_back(menu);
     if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(true);
     PlayEffect(&SoundManager::showPopup);
 }
 
 void MenuManager::ClosePopUpOver(SceneObject* menu) {
+    std::erase(popUpsOver_, menu);
     if (!menu || !menu->activeSelf()) return;
     PlayEffect(&SoundManager::hidePopup);
     if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(false);
     menu->SetActive(false);
+}
+
+SceneObject* MenuManager::TopPopUpOver() const {
+    for (auto it = popUpsOver_.rbegin(); it != popUpsOver_.rend(); ++it)
+        if ((*it)->activeSelf()) return *it;
+    return nullptr;
 }
 
 void MenuManager::Open_CloseParticleSystem(bool status) {

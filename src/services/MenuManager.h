@@ -50,6 +50,8 @@ public:
     // every other pop-up, and leaving the open pop-up's bookkeeping alone.
     void ShowPopUpOver(SceneObject* menu);
     void ClosePopUpOver(SceneObject* menu);
+    // The last of the pop-ups shown over the others that still shows, or nullptr.
+    SceneObject* TopPopUpOver() const;
     void Open_CloseParticleSystem(bool status);
     void EnableObject(SceneObject* gameObject);
     void DisableObject(SceneObject* gameObject);
@@ -76,6 +78,7 @@ private:
     void SetMessageText(const std::string& text);
     std::map<SceneObject*, RoutineHandle> menuClosings_;
     std::map<SceneObject*, RoutineHandle> popUpClosings_;
+    std::vector<SceneObject*> popUpsOver_;  // in the order they were shown
 };
 
 }  // namespace lumora

@@ -55,7 +55,7 @@ TEST(DesktopIcon, PngAndSvgShowTheTomatoDiscAndTheFlourHat) {
     ASSERT_TRUE(DesktopIcon::WriteSvg(svgFile, &error)) << error;
     const std::string svg = Resources::ReadFile(svgFile).value_or("");
     EXPECT_NE(svg.find("viewBox=\"0 0 420 420\""), std::string::npos) << svg;
-    EXPECT_NE(svg.find("fill=\"#e2553a\""), std::string::npos) << "the tomato disc\n" << svg;
+    EXPECT_NE(svg.find("fill=\"#c43d26\""), std::string::npos) << "the tomato disc\n" << svg;
     EXPECT_NE(svg.find("fill=\"#fffaf2\""), std::string::npos) << "the flour hat\n" << svg;
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
 }

@@ -43,7 +43,7 @@ TEST(GameIcons, EveryNamedIconDrawsItsOwnPicture) {
     EXPECT_FALSE(IconRegistry::IsKnown("no_such_icon"));
     const std::string fallback = mask("no_such_icon");
     std::set<std::string> seen{fallback};
-    ASSERT_EQ(GameIcons::Names().size(), 23u);
+    ASSERT_EQ(GameIcons::Names().size(), 31u);
     for (const std::string& name : GameIcons::Names()) {
         EXPECT_TRUE(IconRegistry::IsKnown(name)) << name;
         std::string bits = mask(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/EngineContext.h"
 #include "platform/SceneObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Text.h"
@@ -71,6 +72,30 @@ TEST(UiText, InstalledMeasurerDrivesTheFit) {
     EXPECT_FLOAT_EQ(t.FittedFontSize({200, 500}), 50);
     Text::SetMeasurer(nullptr);  // back to the estimate
     EXPECT_NEAR(Text::MeasureWidth("abcd", 100), 220, 1e-3f);
+}
+
+// Larger text: a roomy text grows by the scale, a tight one still fits its rectangle, and one that
+// does not fit by choice keeps its size.
+TEST(UiText, ScaleGrowsTextOnlyAsFarAsItsRectangleHolds) {
+    EngineContext engine;  // the scale is the context's
+    Text roomy, tight, fixed;
+    roomy.text = tight.text = fixed.text = "abcd";
+    roomy.fontSize = tight.fontSize = fixed.fontSize = 40;
+    fixed.bestFit = false;
+    const Vec2 roomyBox{400, 200}, tightBox{4 * 0.55f * 44, 200};
+    EXPECT_FLOAT_EQ(roomy.FittedFontSize(roomyBox), 40);
+    EXPECT_FLOAT_EQ(tight.FittedFontSize(tightBox), 40);  // a fit made before the change is not kept
+    Text::SetScale(1.25f);
+    EXPECT_FLOAT_EQ(Text::scale(), 1.25f);
+    EXPECT_FLOAT_EQ(roomy.FittedFontSize(roomyBox), 50);
+    const float grown = tight.FittedFontSize(tightBox);
+    EXPECT_GT(grown, 40);
+    EXPECT_LE(Text::MeasureWidth(tight.text, grown), tightBox.x);
+    EXPECT_FLOAT_EQ(fixed.FittedFontSize({10, 10}), 40);
+    Text::SetScale(0);  // refused: nonsense leaves the scale as it was
+    EXPECT_FLOAT_EQ(Text::scale(), 1.25f);
+    Text::SetScale(1);
+    EXPECT_FLOAT_EQ(roomy.FittedFontSize(roomyBox), 40);
 }
 
 TEST(UiText, DrawsFittedWrappedTextWithGroupAlpha) {

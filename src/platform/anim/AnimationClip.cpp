@@ -18,6 +18,11 @@ AnimationClip& AnimationClip::Add(const std::string& path, Property p, std::vect
     return *this;
 }
 
+AnimationClip& AnimationClip::Decorative() {
+    if (!tracks.empty()) tracks.back().decorative = true;
+    return *this;
+}
+
 AnimationClip& AnimationClip::On(float time, const std::string& eventName) {
     Event ev{time, eventName};
     // Kept in time order so the animator can fire them as the playhead passes.

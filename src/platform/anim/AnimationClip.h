@@ -31,6 +31,9 @@ struct AnimationClip {
         Property property;
         std::vector<Key> keys;
         Ease ease = Ease::Smooth;
+        // Motion for its own sake (a breathing button, a shake): held at its first key while
+        // the player asks for reduced motion.
+        bool decorative = false;
     };
     struct Event {
         float time;
@@ -47,6 +50,8 @@ struct AnimationClip {
     static std::shared_ptr<AnimationClip> Make(const std::string& name, float duration, bool loop = false);
     AnimationClip& Add(const std::string& path, Property p, std::vector<Key> keys, Ease e = Ease::Smooth);
     AnimationClip& On(float time, const std::string& eventName);
+    // Marks the last added track decorative.
+    AnimationClip& Decorative();
     float Sample(const Track& t, float time) const;
 };
 

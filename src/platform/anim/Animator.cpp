@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Behaviour.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -155,10 +156,11 @@ void Animator::Advance(float dt) {
 
 void Animator::Apply(const AnimationClip& clip, float time) {
     if (!gameObject) return;
+    const bool reducedMotion = Engine::reducedMotion();
     for (const auto& track : clip.tracks) {
         SceneObject* target = track.path.empty() ? gameObject : gameObject->Find(track.path);
         if (!target) continue;
-        float v = clip.Sample(track, time);
+        float v = clip.Sample(track, track.decorative && reducedMotion ? 0.f : time);
         using P = AnimationClip::Property;
         switch (track.property) {
             case P::PositionX: target->anchoredPosition.x = v; break;

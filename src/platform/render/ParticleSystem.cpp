@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 
@@ -44,7 +45,7 @@ Vec2 ParticleSystem::Origin() const {
 }
 
 void ParticleSystem::Emit() {
-    if (particles_.size() >= kMaxParticles) return;
+    if (particles_.size() >= kMaxParticles || Engine::reducedMotion()) return;
     Particle p;
     p.pos = Origin() + Vec2{Random::Range(-0.5f, 0.5f) * emitBox.x, Random::Range(-0.5f, 0.5f) * emitBox.y};
     float angle = (direction + Random::Range(-0.5f, 0.5f) * spreadDegrees) * kDegToRad;
@@ -60,6 +61,8 @@ void ParticleSystem::Simulate(float dt) {
         Play(false);
     }
     if (dt <= 0) return;
+    // Less motion: what was out when the player asked for it goes at once.
+    if (Engine::reducedMotion() && !particles_.empty()) particles_.clear();
     // Age and move the live ones first so new particles start fresh this step.
     size_t kept = 0;
     for (auto& p : particles_) {

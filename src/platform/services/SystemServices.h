@@ -13,6 +13,8 @@ public:
     virtual void OpenURL(const std::string& url) = 0;
     virtual void SetKeepScreenAwake(bool on) = 0;
     virtual void Quit() = 0;
+    // Whether the device can buzz (a phone's browser); the settings show the switch only then.
+    virtual bool HasVibration() { return false; }
 };
 
 }  // namespace lumora

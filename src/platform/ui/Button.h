@@ -16,6 +16,9 @@ public:
     void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
     void Click();  // runs every listener, as a press would (tests and keyboard)
     bool pressed = false;  // engine: the pointer is down on it
+    // What Enter or Space press where no button has the keyboard focus: the reachable button
+    // with the highest mark (0: not a main action).
+    int mainAction = 0;
 };
 
 }  // namespace lumora

@@ -21,6 +21,7 @@ unsigned gMeasurerGeneration = 1;
 
 struct Measurer {
     float (*measure)(const std::string&, float, bool) = EstimateWidth;
+    float scale = 1;
     Measurer() { ++gMeasurerGeneration; }
 };
 
@@ -69,6 +70,15 @@ void Text::SetMeasurer(float (*measure)(const std::string&, float, bool)) {
     ++gMeasurerGeneration;
 }
 
+void Text::SetScale(float scale) {
+    Measurer& m = EngineContext::Current().Get<Measurer>(EngineContext::Part::TextMeasure);
+    if (!(scale > 0) || m.scale == scale) return;
+    m.scale = scale;
+    ++gMeasurerGeneration;  // every cached fit was made at the old scale
+}
+
+float Text::scale() { return EngineContext::Current().Get<Measurer>(EngineContext::Part::TextMeasure).scale; }
+
 std::vector<std::string> Text::Lines(float size, float width) const {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -106,7 +116,8 @@ float Text::FittedFontSize(Vec2 box) const {
 }
 
 float Text::ComputeFit(Vec2 box) const {
-    const float floor = std::min(minFontSize, fontSize);
+    const float wanted = fontSize * scale();
+    const float floor = std::min(minFontSize, wanted);
     auto overflow = [&](float size) {
         auto lines = Lines(size, box.x);
         float w = 0;
@@ -118,7 +129,7 @@ float Text::ComputeFit(Vec2 box) const {
         if (h > box.y) ratio = std::min(ratio, box.y / h);
         return ratio;
     };
-    float size = fontSize;
+    float size = wanted;
     // Jump by the overflow ratio first (metrics are close to linear), then creep down.
     for (int i = 0; i < 6 && size > floor; ++i) {
         float r = overflow(size);

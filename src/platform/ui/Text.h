@@ -36,6 +36,10 @@ public:
     std::vector<std::string> Lines(float size, float width) const;
     // Width of the text at a font size, in canvas units (the backend's font metrics).
     static float MeasureWidth(const std::string& text, float fontSize, bool bold = true);
+    // Every best-fit text asks for this much more room (larger text for players who want it);
+    // it still shrinks to fit its rectangle. 1 is the designed size.
+    static void SetScale(float scale);
+    static float scale();
     // Installs font metrics (the SDL backend installs real ones; default is an estimate).
     static void SetMeasurer(float (*measure)(const std::string&, float, bool));
     // Characters of UTF-8 text (continuation bytes are not counted).
