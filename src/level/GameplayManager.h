@@ -143,6 +143,9 @@ public:
     void WordFound(const std::string& word, bool target);
     // A hint uncovered the letter `holder` of a row: the source learns which word it helped.
     void HintGiven(SceneObject* holder);
+    // "Share result" on a source's finished board: its result text handed to the system's
+    // clipboard (and share sheet). False when there was nothing to share or nowhere to put it.
+    bool ShareResult();
     // The finish of a source's level: the source pays, its line replaces the star count.
     void SourceLevelFinished();
 

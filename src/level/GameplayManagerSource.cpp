@@ -10,6 +10,8 @@
 #include "level/GameplayManager.h"
 #include "level/LevelSource.h"
 #include "level/TargetWord.h"
+#include "platform/Backend.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
@@ -64,6 +66,12 @@ void GameplayManager::HintGiven(SceneObject* holder) {
     if (levelSource && target && !target->wordSolved) levelSource->HintUsed(target->word);
 }
 
+bool GameplayManager::ShareResult() {
+    const std::string text = levelSource ? levelSource->ResultText() : "";
+    Backend* backend = Engine::backend();
+    return !text.empty() && backend && backend->ShareText(text);
+}
+
 void GameplayManager::SourceLevelFinished() {
     // The bonus, the streak and the jar reach the disk together, as a catalogue finish does.
     SettingsStore::Batch batch(SettingsStore::Durability::SurvivesPowerCut);
@@ -73,6 +81,8 @@ void GameplayManager::SourceLevelFinished() {
     if (CoinsCountText) CoinsCountText->text = std::to_string(GlobalVariables::coins);
     if (levelFinishedPopup) {
         if (SceneObject* stars = levelFinishedPopup->Find("AnimationHolder/StarNumberHolder")) stars->SetActive(false);
+        if (SceneObject* share = levelFinishedPopup->Find("AnimationHolder/BtnShareResult"))
+            share->SetActive(!levelSource->ResultText().empty());
         if (SceneObject* said = levelFinishedPopup->Find("AnimationHolder/AlreadyCompletedText")) {
             said->SetActive(true);
             if (auto* text = said->GetComponent<Text>()) text->text = line;

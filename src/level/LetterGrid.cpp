@@ -4,6 +4,7 @@
 
 #include "catalogue/LevelsParser.h"
 #include "level/GameplayManager.h"
+#include "level/LevelSource.h"
 #include "level/TargetWord.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
@@ -78,6 +79,8 @@ void LetterGrid::CreateTargetWords() {
     // A source's level draws bonus cells as the catalogue's last pack does.
     const int pack = board.levelSource ? LevelsParser::kFinalPack : LevelsParser::selectedPack;
     if (Random::Range(0, 2) == 0) count = Random::Range(1, pack + 1);
+    // A board that pays nothing has no coin cells either.
+    if (board.levelSource && !board.levelSource->Pays()) count = 0;
 
     const std::vector<std::string>& targetWords = board.targetWords;
     std::vector<SceneObject*> hiddenCells;

@@ -30,6 +30,8 @@ public:
     // Whether the board pays: a puzzle anyone can make pays neither coins nor the jar, so
     // codes cannot be farmed.
     virtual bool Pays() const { return true; }
+    // The text "Share result" passes on: no letters, only how the puzzle went ("" for none).
+    virtual std::string ResultText() { return ""; }
     // The last target was found: pays what solving pays and says so in a line for the
     // finished pop-up.
     virtual std::string Solved() = 0;

@@ -4,6 +4,7 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
+#include "catalogue/PuzzleResultText.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -65,7 +66,8 @@ LevelSource* DailyPuzzle::TakeChosen() {
     return instance;
 }
 
-// --- kept words: records "DATE|targets|extras|S", latest last, separated by ';' ---
+// --- kept words: records "DATE|targets|extras|S", and "|hinted|hints" after them once a hint
+// was used, latest last, separated by ';' ---
 
 std::vector<DailyPuzzle::Record> DailyPuzzle::ReadRecords() const {
     std::vector<Record> records;
@@ -83,8 +85,15 @@ std::vector<DailyPuzzle::Record> DailyPuzzle::ReadRecords() const {
         fields.push_back(item.substr(f));
         DateTime d;
         // A record we cannot read is dropped rather than trusted.
-        if (fields.size() != 4 || !DateTime::FromDateText(fields[0], d)) continue;
-        records.push_back({fields[0], Words(fields[1]), Words(fields[2]), fields[3] == "1"});
+        if ((fields.size() != 4 && fields.size() != 6) || !DateTime::FromDateText(fields[0], d)) continue;
+        Record record{fields[0], Words(fields[1]), Words(fields[2]), fields[3] == "1", {}, 0};
+        if (fields.size() == 6) {
+            const std::string& hints = fields[5];
+            if (hints.empty() || hints.size() > 4 || hints.find_first_not_of("0123456789") != std::string::npos) continue;
+            record.hinted = Words(fields[4]);
+            record.hints = std::stoi(hints);
+        }
+        records.push_back(std::move(record));
     }
     return records;
 }
@@ -93,7 +102,7 @@ void DailyPuzzle::WriteRecords(const std::vector<Record>& records) const {
     std::string text;
     for (const Record& r : records)
         text += (text.empty() ? "" : ";") + r.date + "|" + Join(r.targets) + "|" + Join(r.extras) + "|" +
-                (r.solved ? "1" : "0");
+                (r.solved ? "1" : "0") + (r.hints > 0 ? "|" + Join(r.hinted) + "|" + std::to_string(r.hints) : "");
     SettingsStore& store = SettingsStore::Get();
     store.SetString(SettingsKeys::DailyProgress, text);
     store.Save();
@@ -103,7 +112,7 @@ DailyPuzzle::Record DailyPuzzle::Current() const {
     const std::string day = date_.DateText();
     for (const Record& r : ReadRecords())
         if (r.date == day) return r;
-    return Record{day, {}, {}, false};
+    return Record{day, {}, {}, false, {}, 0};
 }
 
 void DailyPuzzle::Keep(const Record& record) const {
@@ -148,6 +157,27 @@ void DailyPuzzle::WordFound(const std::string& word, bool target) {
     // The jar's count goes with the extra word it holds, so a kill keeps both or neither.
     if (!target) SettingsStore::Get().SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
     Keep(record);
+}
+
+void DailyPuzzle::HintUsed(const std::string& word) {
+    Record record = Current();
+    ++record.hints;
+    if (std::find(record.hinted.begin(), record.hinted.end(), word) == record.hinted.end()) record.hinted.push_back(word);
+    Keep(record);
+}
+
+std::string DailyPuzzle::ResultText() {
+    PuzzleResultText::Played played;
+    played.heading = "Lumora daily " + date_.DateText();
+    LevelParameters parameters;
+    pool_.Fill(index(), parameters);
+    played.targets = parameters.targetWords;
+    const Record record = Current();
+    played.found = record.targets;
+    played.hinted = record.hinted;
+    played.hints = record.hints;
+    played.streak = calendar_.ShownStreak(DateTime::Now());
+    return PuzzleResultText::Of(played);
 }
 
 std::string DailyPuzzle::Solved() {

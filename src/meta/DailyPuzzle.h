@@ -55,13 +55,20 @@ public:
     std::vector<std::string> FoundExtras() const override;
     void Started() override;
     void WordFound(const std::string& word, bool target) override;
+    void HintUsed(const std::string& word) override;
     std::string Solved() override;
+
+    // The text "Share result" copies for the chosen date's puzzle: words found of all, hints,
+    // the streak and a line of squares per word; no letters.
+    std::string ResultText() override;
 
 private:
     struct Record {
         std::string date;  // YYYY-MM-DD
         std::vector<std::string> targets, extras;
         bool solved = false;
+        std::vector<std::string> hinted;  // targets a hint helped
+        int hints = 0;
     };
     std::vector<Record> ReadRecords() const;
     void WriteRecords(const std::vector<Record>& records) const;

@@ -61,6 +61,7 @@ public:
     void WordFound(const std::string& word, bool target) override;
     void HintUsed(const std::string& word) override;
     bool Pays() const override { return false; }
+    std::string ResultText() override { return ResultText(code_); }
     std::string Solved() override;
 
 private:

@@ -17,6 +17,9 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual bool quitRequested() const = 0;
     virtual void SetFullscreen(bool /*on*/) {}
+    // Hands text to the system to pass on: its clipboard, and where the system has a share
+    // sheet (a phone's browser) that too. False when there is nowhere to put it.
+    virtual bool ShareText(const std::string& /*text*/) { return false; }
     // False when nobody will look at the frames (a headless bot run): the draw pass is skipped.
     virtual bool drawsFrames() const { return true; }
 };

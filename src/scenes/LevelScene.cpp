@@ -57,6 +57,7 @@
 #include "scenes/ToastView.h"
 #include "scenes/Widgets.h"
 #include "services/Share.h"
+#include "services/Toast.h"
 
 namespace lumora {
 
@@ -438,6 +439,11 @@ SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
     Share* share = popUp->AddComponent<Share>();
     W::IconButton(holder, "BtnShare", "share", W::ButtonStyle::Wood, {340, -380}, 130,
                   [share] { share->ShareScreenshotWithText(kShareText); });
+    // A daily or a friend's puzzle: how it went, as text for a chat (no letters in it).
+    W::TextButton(holder, "BtnShareResult", "Share result", W::ButtonStyle::Wood, {0, -560}, {480, 110}, [gm, share] {
+        const bool shared = gm->ShareResult();
+        if (share->toast) share->toast->Show(shared ? "Result copied: paste it to a friend" : "Nothing to copy the result to here");
+    })->gameObject->SetActive(false);
     Finish(popUp);
     return popUp;
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Clips.h"
 #include "scenes/DailyCalendarPanel.h"
+#include "scenes/FriendPuzzlesPanel.h"
 #include "scenes/LoadingCurtain.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PopUpPanel.h"
@@ -118,12 +119,20 @@ void MainScene::Build(Scene& scene) {
     // The daily puzzle: its entry above the plate, its calendar among the pop-ups.
     DailyCalendarPanel* daily = DailyCalendarPanel::Build(*popUps, menus);
     Button* dailyButton = Widgets::TextButton(mainMenu, "BtnDaily", "Daily puzzle", Widgets::ButtonStyle::Basil,
-                                              {0, 268}, {540, 100}, [daily] {
+                                              {-235, 268}, {440, 100}, [daily] {
                                                   Click();
                                                   daily->Open();
                                               });
-    if (SceneObject* label = dailyButton->gameObject->Find("Face/Label"))
-        if (auto* text = label->GetComponent<Text>()) text->fontSize = Theme::kBodyFont;
+    // Puzzles players make and pass on sit beside it: one entry, its choices in the pop-up.
+    FriendPuzzlesPanel* friends = FriendPuzzlesPanel::Build(*popUps, menus);
+    Button* friendsButton = Widgets::TextButton(mainMenu, "BtnFriends", "Friend puzzles", Widgets::ButtonStyle::Wood,
+                                                {235, 268}, {440, 100}, [friends] {
+                                                    Click();
+                                                    friends->Open();
+                                                });
+    for (Button* b : {dailyButton, friendsButton})
+        if (SceneObject* label = b->gameObject->Find("Face/Label"))
+            if (auto* text = label->GetComponent<Text>()) text->fontSize = Theme::kBodyFont * 0.85f;
 
     // --- the map of packs, worlds and levels hooks in here ---
     MapBuilder::BuildMap(scene, *canvas, mainMenu->Find("ButtonPlay"));

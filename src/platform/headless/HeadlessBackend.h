@@ -34,6 +34,12 @@ public:
     // A run that never takes a screenshot need not build draw lists at all.
     void SetDrawsFrames(bool on) { drawsFrames_ = on; }
     bool drawsFrames() const override { return drawsFrames_; }
+    // The clipboard of a run with no system: tests read what was shared.
+    bool ShareText(const std::string& text) override {
+        sharedText_ = text;
+        return true;
+    }
+    const std::string& sharedText() const { return sharedText_; }
 
     // Scripted input: applied to the next frame (each call queues one frame's worth).
     void PointerDown(Vec2 canvas);
@@ -65,6 +71,7 @@ private:
     DrawList last_;  // empty until the first Draw
     const DrawList* shown_ = nullptr;
     bool drawsFrames_ = true;
+    std::string sharedText_;
 };
 
 }  // namespace lumora

@@ -497,6 +497,11 @@ void SdlBackend::Draw(const DrawList& list) { impl_->Draw(list); }
 bool SdlBackend::SaveScreenshot(const std::string& path) { return impl_->SaveScreenshot(path); }
 bool SdlBackend::quitRequested() const { return impl_->quit_; }
 void SdlBackend::SetFullscreen(bool on) { impl_->SetFullscreen(on); }
+bool SdlBackend::ShareText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning(std::string("The clipboard took nothing: ") + SDL_GetError());
+    return false;
+}
 bool SdlBackend::fullscreen() const { return impl_->fullscreen_; }
 void SdlBackend::WindowedSize(int& width, int& height) const { impl_->WindowedSize(width, height); }
 

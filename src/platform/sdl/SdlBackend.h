@@ -41,6 +41,8 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     bool quitRequested() const override;
     void SetFullscreen(bool on) override;
+    // SDL's clipboard (a desktop has no share sheet).
+    bool ShareText(const std::string& text) override;
     bool fullscreen() const;
     // The window's size when not full screen (window points), to remember between runs.
     void WindowedSize(int& width, int& height) const;

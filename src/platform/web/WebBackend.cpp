@@ -1,5 +1,6 @@
 #include "platform/web/WebBackend.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "platform/sdl/SdlBackend.h"
@@ -35,5 +36,27 @@ float WebBackend::BeginFrame(InputState& input) { return window_->BeginFrame(inp
 void WebBackend::Draw(const DrawList& list) { window_->Draw(list); }
 
 bool WebBackend::SaveScreenshot(const std::string& path) { return window_->SaveScreenshot(path); }
+
+namespace {
+// The copy is made during the tap that asked for it, as browsers require; a phone then also
+// offers its share sheet. The last text shared stays readable for the page's own tests.
+EM_JS(int, ShareTextInPage, (const char* utf8), {
+    const text = UTF8ToString(utf8);
+    Module['lumoraSharedText'] = text;
+    let handed = 0;
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).catch(() => {});
+        handed = 1;
+    }
+    const touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+    if (touch && navigator.share) {
+        navigator.share({text: text}).catch(() => {});
+        handed = 1;
+    }
+    return handed;
+});
+}  // namespace
+
+bool WebBackend::ShareText(const std::string& text) { return ShareTextInPage(text.c_str()) != 0; }
 
 }  // namespace lumora

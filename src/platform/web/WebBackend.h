@@ -23,6 +23,8 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     // A page is closed by the browser, never from inside.
     bool quitRequested() const override { return false; }
+    // The page's clipboard, and on a touch screen the browser's share sheet as well.
+    bool ShareText(const std::string& text) override;
 
     // Called the moment the page is hidden (true) or shown again (false). No frame runs while
     // it is hidden, so whatever must happen then cannot wait for one.
