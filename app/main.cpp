@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (AutoPlayer* bot = AutoPlayer::instance) {
+    if (AutoPlayer* bot = AutoPlayer::instance()) {
         std::printf("%s\n", bot->Summary().c_str());
         if (bot->stalled()) status = 1;
     }

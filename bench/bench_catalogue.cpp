@@ -39,9 +39,9 @@ int FillEveryLevel(LevelsParser& parser) {
     for (int p = 0; p < parser.PackCount(); ++p)
         for (int w = 0; w < parser.WorldCount(p); ++w)
             for (int l = 0; l < parser.LevelCount(p, w); ++l) {
-                LevelsParser::selectedPack = p;
-                LevelsParser::selectedWorld = w;
-                LevelsParser::selectedLevel = l;
+                LevelsParser::selectedPack() = p;
+                LevelsParser::selectedWorld() = w;
+                LevelsParser::selectedLevel() = l;
                 LevelParameters params;
                 parser.SetLevelParameters(params);
                 words += static_cast<int>(params.targetWords.size());

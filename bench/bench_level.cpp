@@ -61,11 +61,11 @@ void Shutdown() {
 
 // Loads "Level" and runs frames until its controller has started the board.
 bool StartLevel() {
-    GameplayManager::gameplayManager = nullptr;
+    GameplayManager::gameplayManager() = nullptr;
     SceneManager::LoadScene("Level");
     for (int i = 0; i < 5; ++i) {
         Engine::Frame();
-        if (GameplayManager::gameplayManager && GameplayManager::gameplayManager->started) return true;
+        if (GameplayManager::gameplayManager() && GameplayManager::gameplayManager()->started) return true;
     }
     return false;
 }
@@ -83,11 +83,11 @@ BENCHMARK(BM_StartLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 void BM_SwipeFrameFullBoard(benchmark::State& state) {
     Boot();
     if (!StartLevel()) state.SkipWithError("the level did not start");
-    GlobalVariables::playLoadingDepartAtTheBegining = false;
+    GlobalVariables::playLoadingDepartAtTheBegining() = false;
     Engine::Advance(0.5f);
     // The pointer moves round the wheel, letter to letter, without letting go.
     std::vector<Vec2> stops;
-    SceneObject* wheel = GameplayManager::gameplayManager->offeredLettersHolder;
+    SceneObject* wheel = GameplayManager::gameplayManager()->offeredLettersHolder;
     for (int i = 0; i < wheel->childCount(); ++i)
         stops.push_back(wheel->GetChild(i)->Find("AnimationHolder/LetterHolder")->CanvasPosition());
     g_backend->PointerDown(stops[0]);

@@ -28,7 +28,7 @@ void BM_WindowWorldListFirstBuild(benchmark::State& state) {
         auto bench = std::make_unique<WindowBench>(game);
         if (!bench->ok()) return state.SkipWithError(bench->error());
         for (int i = 0; i < 30; ++i) Engine::Frame();
-        LevelsParser* parser = LevelsParser::levelParser;
+        LevelsParser* parser = LevelsParser::levelParser();
         SceneObject* list = SceneManager::Find("Canvas/WorldSelectMenu");
         if (!parser || !list || !SceneManager::FindByName("WorldPacksHolder"))
             return state.SkipWithError("no world list in the menu scene");

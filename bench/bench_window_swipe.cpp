@@ -22,9 +22,9 @@ void BM_WindowFrameDuringSwipe(benchmark::State& state) {
     WindowBench bench(game);
     if (!bench.ok()) return state.SkipWithError(bench.error());
     // Into the level and past its curtain.
-    for (int i = 0; i < 240 && (!GameplayManager::gameplayManager || GameplayManager::gameFinished); ++i) Engine::Frame();
-    GameplayManager* gm = GameplayManager::gameplayManager;
-    if (!gm || GameplayManager::gameFinished) return state.SkipWithError("the level did not start");
+    for (int i = 0; i < 240 && (!GameplayManager::gameplayManager() || GameplayManager::gameFinished()); ++i) Engine::Frame();
+    GameplayManager* gm = GameplayManager::gameplayManager();
+    if (!gm || GameplayManager::gameFinished()) return state.SkipWithError("the level did not start");
 
     // Round and round the wheel with the finger down; a release and a new press every 2 s.
     const Vec2 centre = gm->offeredLettersHolder->CanvasPosition();

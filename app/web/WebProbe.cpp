@@ -63,29 +63,29 @@ std::string Point(Vec2 canvas) {
 std::string Name(const Menu* menu) { return menu && menu->gameObject ? menu->gameObject->name : ""; }
 
 MenuManager* Menus() {
-    if (GameplayManager* gm = GameplayManager::gameplayManager) return gm->menuManager;
-    if (LevelSelectManager* map = LevelSelectManager::levelSelectManager) return map->menuManager;
+    if (GameplayManager* gm = GameplayManager::gameplayManager()) return gm->menuManager;
+    if (LevelSelectManager* map = LevelSelectManager::levelSelectManager()) return map->menuManager;
     return nullptr;
 }
 
 bool CurtainShown() {
-    if (GameplayManager* gm = GameplayManager::gameplayManager)
+    if (GameplayManager* gm = GameplayManager::gameplayManager())
         return Shown(gm->clicksBlocker) || Shown(gm->loadingHolder);
-    if (LevelSelectManager* map = LevelSelectManager::levelSelectManager)
+    if (LevelSelectManager* map = LevelSelectManager::levelSelectManager())
         return Shown(map->clicksBlocker) || Shown(map->loadingHolder);
     return false;
 }
 
 std::string State() {
     MenuManager* menus = Menus();
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     std::ostringstream out;
     out << "{\"scene\":" << Quoted(SceneManager::ActiveSceneName())
         << ",\"menu\":" << Quoted(menus ? Name(menus->currentMenu) : "")
         << ",\"popup\":" << Quoted(menus && menus->popupOpened ? Name(menus->currentPopUpMenu) : "")
-        << ",\"curtain\":" << Bool(CurtainShown()) << ",\"stars\":" << GlobalVariables::stars
-        << ",\"coins\":" << GlobalVariables::coins << ",\"level\":[" << LevelsParser::selectedPack << ','
-        << LevelsParser::selectedWorld << ',' << LevelsParser::selectedLevel << ']'
+        << ",\"curtain\":" << Bool(CurtainShown()) << ",\"stars\":" << GlobalVariables::stars()
+        << ",\"coins\":" << GlobalVariables::coins() << ",\"level\":[" << LevelsParser::selectedPack() << ','
+        << LevelsParser::selectedWorld() << ',' << LevelsParser::selectedLevel() << ']'
         << ",\"finished\":" << Bool(gm && Shown(gm->levelFinishedPopup)) << '}';
     return out.str();
 }
@@ -135,7 +135,7 @@ std::string Object(const std::string& path) {
 
 std::string Words() {
     std::string out = "[";
-    if (GameplayManager* gm = GameplayManager::gameplayManager)
+    if (GameplayManager* gm = GameplayManager::gameplayManager())
         for (TargetWord* row : gm->grid.Rows())
             if (row && !row->word.empty() && !row->wordSolved) out += (out.size() > 1 ? "," : "") + Quoted(row->word);
     return out + "]";
@@ -143,7 +143,7 @@ std::string Words() {
 
 std::string Swipe(const std::string& word) {
     std::string out = "[";
-    if (GameplayManager* gm = GameplayManager::gameplayManager)
+    if (GameplayManager* gm = GameplayManager::gameplayManager())
         for (const Vec2& p : AutoPlayer::SwipePath(*gm, word, kSwipeStep)) out += (out.size() > 1 ? "," : "") + Point(p);
     return out + "]";
 }

@@ -30,7 +30,6 @@
 
 namespace lumora {
 
-AutoPlayer* AutoPlayer::instance = nullptr;
 
 namespace {
 
@@ -59,14 +58,14 @@ void Walk(SceneObject* root, const std::function<void(SceneObject*)>& fn) {
     for (int i = 0; i < root->childCount(); ++i) Walk(root->GetChild(i), fn);
 }
 
-FingerControls* Finger() { return Main::instance ? Main::instance->finger : nullptr; }
+FingerControls* Finger() { return Main::instance() ? Main::instance()->finger : nullptr; }
 
 }  // namespace
 
 AutoPlayer* AutoPlayer::Install(const Options& options) {
-    if (instance) {
-        instance->options = options;
-        return instance;
+    if (instance()) {
+        instance()->options = options;
+        return instance();
     }
     SceneObject* root = SceneManager::PersistentScene()->CreateRoot(kObjectName);
     auto* bot = root->AddComponent<AutoPlayer>();
@@ -76,11 +75,11 @@ AutoPlayer* AutoPlayer::Install(const Options& options) {
 }
 
 AutoPlayer::~AutoPlayer() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void AutoPlayer::Awake() {
-    instance = this;
+    instance() = this;
     random_.seed(options.seed);
     lastProgress_ = Engine::time();
 }
@@ -91,7 +90,7 @@ std::string AutoPlayer::Summary() const {
                     std::to_string(stats.extraWords) + " extra words, " + std::to_string(stats.hintsBought) +
                     " hints, " + std::to_string(stats.shuffles) + " shuffles, " + std::to_string(stats.jarClaims) +
                     " jar claims, " + std::to_string(stats.dailyRewards) + " daily rewards; " +
-                    std::to_string(GlobalVariables::stars) + " stars, " + std::to_string(GlobalVariables::coins) +
+                    std::to_string(GlobalVariables::stars()) + " stars, " + std::to_string(GlobalVariables::coins()) +
                     " coins";
     if (stalled_) s += "; STUCK in scene \"" + lastScene_ + "\"";
     return s;
@@ -214,13 +213,13 @@ void AutoPlayer::DragToShow(SceneObject* target) {
 // --- the menu scene ---
 
 void AutoPlayer::DecideMainScene() {
-    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager();
     MenuManager* menus = map ? map->menuManager : MenuManager::OnCanvas();
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser* parser = LevelsParser::levelParser();
     if (!map || !menus || !parser) return Wait(0.1f);
     if (Shown(map->clicksBlocker) || Shown(map->loadingHolder)) return Wait(0.1f);
 
-    if (DailyRewards* daily = DailyRewards::instance; daily && daily->dailyRewardOpen) {
+    if (DailyRewards* daily = DailyRewards::instance(); daily && daily->dailyRewardOpen) {
         // Counted when the game took it: a press during the pop-up's arrival may miss.
         if (daily->coinsCollected && !dailyCounted_) {
             dailyCounted_ = true;
@@ -262,8 +261,8 @@ void AutoPlayer::DecideMainScene() {
         return;
     }
     if (map->IsCurrentMenu(map->levelSelectMenu)) {
-        if (LevelsParser::selectedPack != parser->lastUnlockedPack ||
-            LevelsParser::selectedWorld != parser->lastUnlockedWorld) {
+        if (LevelsParser::selectedPack() != parser->lastUnlockedPack ||
+            LevelsParser::selectedWorld() != parser->lastUnlockedWorld) {
             if (!PressNamed(map->levelSelectMenu, {"BtnBack"})) Wait(0.2f);
             return;
         }
@@ -295,7 +294,7 @@ void AutoPlayer::PlanLevel(GameplayManager& gm) {
 }
 
 void AutoPlayer::DecideLevel() {
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     if (!gm || !gm->started) return Wait(0.1f);
     // A new level: another controller, or the same address reused after the counted pop-up
     // went with its scene.
@@ -313,14 +312,14 @@ void AutoPlayer::DecideLevel() {
                 if (!PressNamed(p, {"BtnOk", "BtnClose"})) Wait(0.2f);
                 return;
             }
-    if (GameplayManager::gameFinished || Shown(gm->loadingHolder) || Shown(gm->clicksBlocker)) return Wait(0.1f);
+    if (GameplayManager::gameFinished() || Shown(gm->loadingHolder) || Shown(gm->clicksBlocker)) return Wait(0.1f);
 
     FingerControls* finger = Finger();
     if (!finger) return Wait(0.1f);
     SceneObject* canvas = gm->gameObject->parent();
     const int found = static_cast<int>(finger->finishedWords.size());
 
-    if (!plan_.jarTried && GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired) {
+    if (!plan_.jarTried && GlobalVariables::bonusWordsCollected() >= GlobalVariables::bonusWordsRequired()) {
         plan_.jarTried = true;
         if (Press(gm->extraWordButton)) return;
     }
@@ -331,7 +330,7 @@ void AutoPlayer::DecideLevel() {
             return Wait(Pace(1.2f));
         }
     }
-    if (plan_.wantHint && found >= 1 && GlobalVariables::coins >= GlobalVariables::hintCost) {
+    if (plan_.wantHint && found >= 1 && GlobalVariables::coins() >= GlobalVariables::hintCost()) {
         plan_.wantHint = false;
         if (Press(FindActive(canvas, "BtnHint"))) {
             ++stats.hintsBought;
@@ -358,7 +357,7 @@ void AutoPlayer::DecideLevel() {
             plan_.attempts = 0;
         }
         // A word the wheel cannot spell, or that keeps missing, is uncovered with hints.
-        if ((plan_.attempts >= 3 || !CanSpell(*gm, word)) && GlobalVariables::coins >= GlobalVariables::hintCost) {
+        if ((plan_.attempts >= 3 || !CanSpell(*gm, word)) && GlobalVariables::coins() >= GlobalVariables::hintCost()) {
             if (Press(FindActive(canvas, "BtnHint"))) {
                 ++stats.hintsBought;
                 plan_.lastWord.clear();
@@ -381,9 +380,9 @@ void AutoPlayer::DecideLevelPopUp(GameplayManager& gm) {
             ++stats.levelsFinished;
             if (FingerControls* finger = Finger()) stats.extraWords += static_cast<int>(finger->finishedAdditionalWords.size());
             Progressed();
-            Log::Message("autoplay: finished level " + std::to_string(LevelsParser::selectedPack) + "/" +
-                         std::to_string(LevelsParser::selectedWorld) + "/" +
-                         std::to_string(LevelsParser::selectedLevel));
+            Log::Message("autoplay: finished level " + std::to_string(LevelsParser::selectedPack()) + "/" +
+                         std::to_string(LevelsParser::selectedWorld()) + "/" +
+                         std::to_string(LevelsParser::selectedLevel()));
         }
         // Let the pop-up open (and, in the demo, the stars count up) before going on.
         if (now - plan_.finishedAt < (options.humanSpeed ? 2.6f : 0.4f)) return Wait(0.1f);
@@ -391,7 +390,7 @@ void AutoPlayer::DecideLevelPopUp(GameplayManager& gm) {
         return;
     }
     if (Shown(gm.extraWordsPopup)) {
-        const bool full = GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired;
+        const bool full = GlobalVariables::bonusWordsCollected() >= GlobalVariables::bonusWordsRequired();
         if (plan_.claimPressed && !full) ++stats.jarClaims;  // the jar was emptied into coins
         plan_.claimPressed = false;
         if (full && PressNamed(gm.extraWordsPopup, {"BtnClaim"})) {

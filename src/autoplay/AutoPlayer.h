@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <cstdint>
 #include <random>
 #include <string>
@@ -44,7 +45,7 @@ public:
         int dailyRewards = 0;
     };
 
-    static AutoPlayer* instance;
+    static AutoPlayer*& instance() { return GameSession::Current().autoPlayer; }
 
     Options options;
     Stats stats;

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <cstdint>
 
 #include "platform/Behaviour.h"
@@ -9,16 +10,16 @@ namespace lumora {
 // lives for the whole run; it is created before LevelsParser, whose load reads `stars`.
 class GlobalVariables : public Behaviour {
 public:
-    static int64_t stars;  // 64-bit and saturating: a long run never wraps to a negative count
-    static int64_t coins;
-    static int32_t hintCost;
-    static bool playLoadingDepartAtTheBegining;
-    static bool backFromGameplay;
-    static bool playLastLevel;
-    static int32_t bonusWordsRequired;
-    static int32_t bonusWordsCollected;
-    static int32_t bonusCoinsAmount;
-    static GlobalVariables* globalVariables;
+    static int64_t& stars() { return GameSession::Current().stars; }  // 64-bit and saturating: a long run never wraps to a negative count
+    static int64_t& coins() { return GameSession::Current().coins; }
+    static int32_t& hintCost() { return GameSession::Current().hintCost; }
+    static bool& playLoadingDepartAtTheBegining() { return GameSession::Current().playLoadingDepartAtTheBegining; }
+    static bool& backFromGameplay() { return GameSession::Current().backFromGameplay; }
+    static bool& playLastLevel() { return GameSession::Current().playLastLevel; }
+    static int32_t& bonusWordsRequired() { return GameSession::Current().bonusWordsRequired; }
+    static int32_t& bonusWordsCollected() { return GameSession::Current().bonusWordsCollected; }
+    static int32_t& bonusCoinsAmount() { return GameSession::Current().bonusCoinsAmount; }
+    static GlobalVariables*& globalVariables() { return GameSession::Current().globalVariables; }
 
     ~GlobalVariables() override;
 

@@ -15,10 +15,6 @@
 
 namespace lumora {
 
-int32_t LevelsParser::selectedPack = 0;
-int32_t LevelsParser::selectedWorld = 0;
-int32_t LevelsParser::selectedLevel = 0;
-LevelsParser* LevelsParser::levelParser = nullptr;
 std::function<void()> LevelsParser::onProgressUnlocked;
 
 namespace {
@@ -67,7 +63,7 @@ void AppendText(pugi::xml_node node, std::string& out) {
 }  // namespace
 
 LevelsParser::~LevelsParser() {
-    if (levelParser == this) levelParser = nullptr;
+    if (levelParser() == this) levelParser() = nullptr;
 }
 
 void LevelsParser::Awake() {
@@ -116,7 +112,7 @@ bool LevelsParser::LoadFromText(const std::string& text, const std::string& file
 
     loadError_.clear();
     ReadLastUnlockedLevel();
-    levelParser = this;
+    levelParser() = this;
     return true;
 }
 
@@ -217,10 +213,10 @@ std::vector<std::string> LevelsParser::LevelList(int pack, int world, int level,
 }
 
 void LevelsParser::SetLevelParameters(LevelParameters& parameters) const {
-    pugi::xml_node level = LevelNode(selectedPack, selectedWorld, selectedLevel);
+    pugi::xml_node level = LevelNode(selectedPack(), selectedWorld(), selectedLevel());
     if (!level)
-        Log::Warning("Selected level (" + std::to_string(selectedPack) + ", " + std::to_string(selectedWorld) + ", " +
-                     std::to_string(selectedLevel) + ") is not in the level file");
+        Log::Warning("Selected level (" + std::to_string(selectedPack()) + ", " + std::to_string(selectedWorld()) + ", " +
+                     std::to_string(selectedLevel()) + ") is not in the level file");
 
     std::string letters = ElementText(level.child("letters"));
     std::string words = InnerMarkup(level.child("words"));
@@ -245,8 +241,8 @@ void LevelsParser::ReadLastUnlockedLevel() {
     SettingsStore& store = SettingsStore::Get();
     // A damaged or hand-edited value must not read as a new player and be written over.
     if (SavedProgressCheck::CheckProgress(store, *this) > 0 && store.KindOf(K::Stars) == SettingsStore::Kind::Int)
-        GlobalVariables::stars = store.GetInt(K::Stars);
-    if (GlobalVariables::stars == 0) {
+        GlobalVariables::stars() = store.GetInt(K::Stars);
+    if (GlobalVariables::stars() == 0) {
         // Every finish earns at least one star, so no stars means nothing was finished yet.
         // Stale keys are reset too, not only missing ones created: otherwise the first finish
         // would write the level key next to an old pack and world, and the next run would
@@ -263,7 +259,7 @@ void LevelsParser::ReadLastUnlockedLevel() {
 
 void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
     namespace K = SettingsKeys;
-    if (std::tie(selectedPack, selectedWorld, selectedLevel) !=
+    if (std::tie(selectedPack(), selectedWorld(), selectedLevel()) !=
         std::tie(lastUnlockedPack, lastUnlockedWorld, lastUnlockedLevel))
         return;  // a replay earns nothing
 
@@ -273,7 +269,7 @@ void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
         store.SetInt(K::LastUnlockedLevel, lastUnlockedLevel);
         store.Save();
         Log::Message("Level povecan");
-    } else if (selectedWorld < WorldCount(selectedPack) - 1) {
+    } else if (selectedWorld() < WorldCount(selectedPack()) - 1) {
         ++lastUnlockedWorld;
         lastUnlockedLevel = 0;
         store.SetInt(K::LastUnlockedLevel, 0);
@@ -292,8 +288,8 @@ void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
     }
     // On the final level the mark stays put, so every later finish of it earns its stars again.
 
-    GlobalVariables::stars = SettingsStore::SaturatingAdd(GlobalVariables::stars, targetWordCount);
-    store.SetInt(K::Stars, GlobalVariables::stars);
+    GlobalVariables::stars() = SettingsStore::SaturatingAdd(GlobalVariables::stars(), targetWordCount);
+    store.SetInt(K::Stars, GlobalVariables::stars());
     store.Save();
 
     if (onProgressUnlocked) onProgressUnlocked();
@@ -301,19 +297,19 @@ void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
 
 void LevelsParser::CheckIfLastLevelWasFinished() {
     CheckIfLastLevelWasFinished(
-        static_cast<int>(LevelList(selectedPack, selectedWorld, selectedLevel, "words").size()));
+        static_cast<int>(LevelList(selectedPack(), selectedWorld(), selectedLevel(), "words").size()));
 }
 
 void LevelsParser::IncrementLastSelectedLevel() {
-    if (selectedLevel < LevelCount(selectedPack, selectedWorld) - 1) {
-        ++selectedLevel;
-    } else if (selectedWorld < WorldCount(selectedPack) - 1) {
-        ++selectedWorld;
-        selectedLevel = 0;
-    } else if (selectedPack < PackCount() - 1) {
-        ++selectedPack;
-        selectedWorld = 0;
-        selectedLevel = 0;
+    if (selectedLevel() < LevelCount(selectedPack(), selectedWorld()) - 1) {
+        ++selectedLevel();
+    } else if (selectedWorld() < WorldCount(selectedPack()) - 1) {
+        ++selectedWorld();
+        selectedLevel() = 0;
+    } else if (selectedPack() < PackCount() - 1) {
+        ++selectedPack();
+        selectedWorld() = 0;
+        selectedLevel() = 0;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,10 +39,10 @@ public:
     Template levelTileTemplate;
     int32_t maxLetterCount = 0;
 
-    static int32_t selectedPack;
-    static int32_t selectedWorld;
-    static int32_t selectedLevel;
-    static LevelsParser* levelParser;
+    static int32_t& selectedPack() { return GameSession::Current().selectedPack; }
+    static int32_t& selectedWorld() { return GameSession::Current().selectedWorld; }
+    static int32_t& selectedLevel() { return GameSession::Current().selectedLevel; }
+    static LevelsParser*& levelParser() { return GameSession::Current().levelParser; }
     // Runs after every finish that passed the unlocking check: the progress achievements hook.
     // Empty until the achievements controller sets it.
     static std::function<void()> onProgressUnlocked;

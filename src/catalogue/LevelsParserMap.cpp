@@ -151,7 +151,7 @@ void LevelsParser::SetWorldLevels(int packIndex, int worldIndex) {
         return tile;
     };
 
-    const bool inLastWorld = selectedPack == lastUnlockedPack && selectedWorld == lastUnlockedWorld;
+    const bool inLastWorld = selectedPack() == lastUnlockedPack && selectedWorld() == lastUnlockedWorld;
     const bool allSolved = lastUnlockedPack == kFinalPack && lastUnlockedWorld == kFinalWorld &&
                            lastUnlockedLevel == kFinalLevel && FinalLevelSolved();
     const LevelProgress progress(*this);
@@ -222,8 +222,8 @@ Routine LevelsParser::SetTabsAppropriately(SceneObject* packsHolder) {
     if (name == kLevelHolder) {
         SceneObject* block = packsHolder->GetChild(0);
         SceneObject* container = block ? block->GetChild(0) : nullptr;
-        SceneObject* target = container ? container->GetChild(selectedLevel + 1) : nullptr;
-        if (selectedPack == lastUnlockedPack && selectedWorld == lastUnlockedWorld && target) {
+        SceneObject* target = container ? container->GetChild(selectedLevel() + 1) : nullptr;
+        if (selectedPack() == lastUnlockedPack && selectedWorld() == lastUnlockedWorld && target) {
             SnapTo(target, packsHolder, scroll);
         } else {
             packsHolder->anchoredPosition = {packsHolder->anchoredPosition.x,
@@ -231,9 +231,9 @@ Routine LevelsParser::SetTabsAppropriately(SceneObject* packsHolder) {
             if (scroll) scroll->StopMovement();
         }
     } else if (name == kWorldHolder) {
-        SceneObject* block = packsHolder->GetChild(selectedPack);
+        SceneObject* block = packsHolder->GetChild(selectedPack());
         SceneObject* container = block ? block->GetChild(0) : nullptr;
-        SceneObject* target = container ? container->GetChild(selectedWorld) : nullptr;
+        SceneObject* target = container ? container->GetChild(selectedWorld()) : nullptr;
         if (target) SnapTo(target, packsHolder, scroll);
     }
 }

@@ -8,9 +8,9 @@ namespace lumora {
 
 // The selection is written before the lock test: a tap on a locked entry still points there.
 void WorldLevelScript::WorldSelected() {
-    LevelsParser::selectedPack = packIndex;
-    LevelsParser::selectedWorld = worldIndex;
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser::selectedPack() = packIndex;
+    LevelsParser::selectedWorld() = worldIndex;
+    LevelsParser* parser = LevelsParser::levelParser();
     if (!parser) return;
     if (std::tie(packIndex, worldIndex) > std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld)) {
         parser->LockedSelected(packIndex, worldIndex, -1);
@@ -20,12 +20,12 @@ void WorldLevelScript::WorldSelected() {
 }
 
 void WorldLevelScript::LevelSelected() {
-    LevelsParser::selectedLevel = levelIndex;
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser::selectedLevel() = levelIndex;
+    LevelsParser* parser = LevelsParser::levelParser();
     if (!parser) return;
-    if (std::tie(LevelsParser::selectedPack, LevelsParser::selectedWorld, levelIndex) >
+    if (std::tie(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), levelIndex) >
         std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel)) {
-        parser->LockedSelected(LevelsParser::selectedPack, LevelsParser::selectedWorld, levelIndex);
+        parser->LockedSelected(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), levelIndex);
         return;
     }
     parser->LevelSelected();

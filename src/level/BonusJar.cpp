@@ -39,8 +39,8 @@ void ShowClaimButton(SceneObject* popup, bool shown) {
 // The count toward the next reward (`claimed`: the jar just paid).
 void ShowCount(SceneObject* popup, bool anyWords, bool claimed) {
     if (auto* list = popup ? popup->GetComponent<JarWordList>() : nullptr)
-        list->Show(anyWords, GlobalVariables::bonusWordsCollected, GlobalVariables::bonusWordsRequired,
-                   GlobalVariables::bonusCoinsAmount, claimed);
+        list->Show(anyWords, GlobalVariables::bonusWordsCollected(), GlobalVariables::bonusWordsRequired(),
+                   GlobalVariables::bonusCoinsAmount(), claimed);
 }
 
 }  // namespace
@@ -75,18 +75,18 @@ void BonusJar::ShowFull() {
 }
 
 void BonusJar::ExtraButtonClicked() {
-    if (GameplayManager::gameFinished) return;
-    GameplayManager::gameFinished = true;
+    if (GameplayManager::gameFinished()) return;
+    GameplayManager::gameFinished() = true;
     // A refused pop-up (another one still closing) must not leave the board blocked.
     if (!board.menuManager || !board.menuManager->ShowPopUpMenu(board.extraWordsPopup)) {
-        GameplayManager::gameFinished = false;
+        GameplayManager::gameFinished() = false;
         return;
     }
     const std::vector<std::string> words = JarWordList::InJar();
     ShowCount(board.extraWordsPopup, !words.empty(), false);
-    if (GlobalVariables::bonusWordsCollected < GlobalVariables::bonusWordsRequired) {
+    if (GlobalVariables::bonusWordsCollected() < GlobalVariables::bonusWordsRequired()) {
         ShowClaimButton(board.extraWordsPopup, false);
-        ShowProgress(GlobalVariables::bonusWordsCollected, GlobalVariables::bonusWordsRequired);
+        ShowProgress(GlobalVariables::bonusWordsCollected(), GlobalVariables::bonusWordsRequired());
     } else {
         ShowFull();
     }
@@ -94,7 +94,7 @@ void BonusJar::ExtraButtonClicked() {
 }
 
 void BonusJar::ClaimBonus() {
-    const int paid = GlobalVariables::bonusCoinsAmount;
+    const int paid = GlobalVariables::bonusCoinsAmount();
     GlobalVariables::AddCoins(paid);
     board.ShowCoins();
 
@@ -109,25 +109,25 @@ void BonusJar::ClaimBonus() {
 
     const std::vector<std::string> claimed = JarWordList::InJar();
     JarWordList::Forget();
-    GlobalVariables::bonusWordsCollected = 0;
-    GlobalVariables::bonusWordsRequired += 2;
-    GlobalVariables::bonusCoinsAmount += 5;
+    GlobalVariables::bonusWordsCollected() = 0;
+    GlobalVariables::bonusWordsRequired() += 2;
+    GlobalVariables::bonusCoinsAmount() += 5;
     SettingsStore& store = SettingsStore::Get();
-    store.SetInt(SettingsKeys::BonusWordsRequired, GlobalVariables::bonusWordsRequired);
-    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
-    store.SetInt(SettingsKeys::BonusCoinsAmount, GlobalVariables::bonusCoinsAmount);
+    store.SetInt(SettingsKeys::BonusWordsRequired, GlobalVariables::bonusWordsRequired());
+    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected());
+    store.SetInt(SettingsKeys::BonusCoinsAmount, GlobalVariables::bonusCoinsAmount());
     store.Save();
 
     ShowClaimButton(board.extraWordsPopup, false);
     // The words that filled it stay listed: the pop-up still shows what was paid for.
     ShowCount(board.extraWordsPopup, !claimed.empty(), true);
-    ShowProgress(GlobalVariables::bonusWordsCollected, GlobalVariables::bonusWordsRequired);
+    ShowProgress(GlobalVariables::bonusWordsCollected(), GlobalVariables::bonusWordsRequired());
     PlayOnJarButton("ExtraWordsJarIdleAnimation");
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->claimExtraCoins);
 }
 
 void BonusJar::CloseBonusCoinsPopup() {
-    if (GameplayManager::gameFinished) board.FreeBoard();
+    if (GameplayManager::gameFinished()) board.FreeBoard();
 }
 
 }  // namespace lumora

@@ -62,7 +62,7 @@ void FingerControls::Awake() {
 }
 
 SceneObject* FingerControls::Strip() const {
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     return gm ? gm->selectedLettersHolder : nullptr;
 }
 
@@ -89,9 +89,9 @@ void FingerControls::Update() {
             trigger->hasLast = false;  // a new press starts a new path, not one from the last release
         }
         for (SceneObject* hit : UISystem::HitTest(Camera::ScreenToCanvas(Input::mousePosition())))
-            if (hit->name == "Pan" && !GameplayManager::gameFinished) PlayMarkerParticle(true);
+            if (hit->name == "Pan" && !GameplayManager::gameFinished()) PlayMarkerParticle(true);
     }
-    if (Input::GetMouseButton() && !GameplayManager::gameFinished && holdingDownFinger)
+    if (Input::GetMouseButton() && !GameplayManager::gameFinished() && holdingDownFinger)
         SetObjectPositionToCanvasPosition(gameObject, Camera::ScreenToWorldPoint(Input::mousePosition()));
     if (Input::GetMouseButtonUp()) {
         holdingDownFinger = false;
@@ -120,7 +120,7 @@ void FingerControls::OnTriggerEnter2D(BoxCollider2D& other) {
 }
 
 bool FingerControls::SelectLetter(OfferedLetter* letter) {
-    if (GameplayManager::gameFinished || !letter) return false;
+    if (GameplayManager::gameFinished() || !letter) return false;
     if (std::find(listOfSelectedLetters.begin(), listOfSelectedLetters.end(), letter) != listOfSelectedLetters.end())
         return false;
     SceneObject* strip = Strip();
@@ -160,7 +160,7 @@ bool FingerControls::RemoveLastLetter() {
 
 void FingerControls::CheckIfSelectedLettersAreValid() {
     const size_t n = listOfSelectedLetters.size();
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     if (n == 1) {
         WrongWord();
     } else if (n >= 2 && gm) {
@@ -222,7 +222,7 @@ void FingerControls::AlreadyFound() {
 
 void FingerControls::TargetAgain(const std::string& word) {
     AlreadyFound();
-    if (GameplayManager* gm = GameplayManager::gameplayManager)
+    if (GameplayManager* gm = GameplayManager::gameplayManager())
         for (TargetWord* row : gm->grid.Rows())
             if (row->word == word) row->Flash();
     PlaySound(&SoundManager::alreadyFound);
@@ -230,7 +230,7 @@ void FingerControls::TargetAgain(const std::string& word) {
 
 void FingerControls::ExtraAgain() {
     AlreadyFound();
-    if (GameplayManager* gm = GameplayManager::gameplayManager) {
+    if (GameplayManager* gm = GameplayManager::gameplayManager()) {
         if (gm->wordIntoCookieJarAnimator) gm->wordIntoCookieJarAnimator->Play("ExtraWordAgain");
         // A full jar keeps showing itself full.
         if (!gm->jar.JarButtonIn("ExtraWordsJarOpenAnimation")) gm->jar.PlayOnJarButton("JarAlreadyHas");
@@ -248,7 +248,7 @@ void FingerControls::FoundCorrect_Word(const std::string& _word, int32_t index) 
     if (index == 1) PlayStrip("CorrectWord");
     PlaySound(&SoundManager::wordSolved);
 
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     if (gm) {
         if (!gm->grid.twoColumnLayout) {
             SceneObject* column = gm->targetWordsHolder;
@@ -267,7 +267,7 @@ void FingerControls::FoundCorrect_Word(const std::string& _word, int32_t index) 
     finishedWords.push_back(_word);
     if (gm) gm->WordFound(_word, true);
     if (gm && finishedWords.size() == gm->targetWords.size()) {
-        GameplayManager::gameFinished = true;
+        GameplayManager::gameFinished() = true;
         gm->LevelFinished();
     } else {
         AdvanceStreak();
@@ -299,13 +299,13 @@ void FingerControls::PlayStrip(const std::string& state) {
 void FingerControls::ExtraWordFound() {
     SettingsStore& store = SettingsStore::Get();
     const int64_t found = store.Increment(SettingsKeys::ExtraWordsFoundCount);  // saturates, never wraps
-    if (GameAnalytics::instance) GameAnalytics::instance->ExtraWordsCollected(found);
+    if (GameAnalytics::instance()) GameAnalytics::instance()->ExtraWordsCollected(found);
 
-    GlobalVariables::bonusWordsCollected += 1;
+    GlobalVariables::bonusWordsCollected() += 1;
     if (!finishedAdditionalWords.empty()) JarWordList::Remember(finishedAdditionalWords.back());
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     if (gm) gm->bonusWordsCollecedOnThisLevel += 1;
-    if (GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired)
+    if (GlobalVariables::bonusWordsCollected() >= GlobalVariables::bonusWordsRequired())
         StartRoutine("PlayFullJarAnimation");
     SetLineRendererColor(kBlue);
     if (!gm) return;
@@ -316,7 +316,7 @@ void FingerControls::ExtraWordFound() {
 
 Routine FingerControls::PlayFullJarAnimation() {
     co_await WaitForSeconds(BonusJar::kFullJarDelay);
-    if (GameplayManager* gm = GameplayManager::gameplayManager) gm->jar.PlayOnJarButton("ExtraWordsJarOpenAnimation");
+    if (GameplayManager* gm = GameplayManager::gameplayManager()) gm->jar.PlayOnJarButton("ExtraWordsJarOpenAnimation");
 }
 
 }  // namespace lumora

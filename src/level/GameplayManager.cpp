@@ -24,31 +24,28 @@
 
 namespace lumora {
 
-GameplayManager* GameplayManager::gameplayManager = nullptr;
-bool GameplayManager::gameFinished = false;
-bool GameplayManager::isBonus = false;
 
 GameplayManager::~GameplayManager() {
-    if (gameplayManager == this) gameplayManager = nullptr;
+    if (gameplayManager() == this) gameplayManager() = nullptr;
 }
 
 bool GameplayManager::Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
 void GameplayManager::Awake() {
-    gameplayManager = this;
+    gameplayManager() = this;
     RegisterRoutine("SetTargetWordLettersToSameSize", [this] { return SetTargetWordLettersToSameSize(); });
     RegisterRoutine("SetBonusLetter", [this] { return SetBonusLetter(); });
 
-    if (GlobalVariables::playLoadingDepartAtTheBegining) {
-        gameFinished = true;
+    if (GlobalVariables::playLoadingDepartAtTheBegining()) {
+        gameFinished() = true;
         if (loadingHolder) loadingHolder->SetActive(true);
         PlayOnCurtain("LoadingDepart");
         StartRoutine(DisableLoadingHolder());
     }
-    if (!GlobalVariables::backFromGameplay) {
+    if (!GlobalVariables::backFromGameplay()) {
         // From the first level on, every arrival in the map and in a level uses the curtain.
-        GlobalVariables::playLoadingDepartAtTheBegining = true;
-        GlobalVariables::backFromGameplay = true;
+        GlobalVariables::playLoadingDepartAtTheBegining() = true;
+        GlobalVariables::backFromGameplay() = true;
     }
     bonusWordsCollecedOnThisLevel = 0;
     ShowCoins();
@@ -56,14 +53,14 @@ void GameplayManager::Awake() {
         sound->Stop_MenuMusic();
         sound->Play_GameplayMusic();
     }
-    if (SoundManager::musicOn == 0 && soundOffImageHolder) soundOffImageHolder->SetActive(true);
+    if (SoundManager::musicOn() == 0 && soundOffImageHolder) soundOffImageHolder->SetActive(true);
 }
 
 Routine GameplayManager::DisableLoadingHolder() {
     co_await WaitForSeconds(kCurtainSeconds);
     if (loadingHolder) loadingHolder->SetActive(false);
     // On a bonus level the bonus-letter routine frees the board once its letters are in place.
-    if (!isBonus) gameFinished = false;
+    if (!isBonus()) gameFinished() = false;
 }
 
 void GameplayManager::Start() {
@@ -73,15 +70,15 @@ void GameplayManager::Start() {
         title = levelSource->Title();
         levelSource->Fill(parameters);
     } else {
-        LevelsParser* parser = LevelsParser::levelParser;
+        LevelsParser* parser = LevelsParser::levelParser();
         if (!parser) {
             Log::Warning("Level scene started without a level catalogue; the board stays empty");
             return;
         }
-        const int p = LevelsParser::selectedPack, w = LevelsParser::selectedWorld, l = LevelsParser::selectedLevel;
+        const int p = LevelsParser::selectedPack(), w = LevelsParser::selectedWorld(), l = LevelsParser::selectedLevel();
         title = parser->WorldAttribute(p, w, "title") + " " + std::to_string(l + 1);
-        isBonus = parser->IsBonusLevel(p, w, l);
-        parameters.isBonus = isBonus;
+        isBonus() = parser->IsBonusLevel(p, w, l);
+        parameters.isBonus = isBonus();
         parameters.offeredBonusLetters = offeredBonusLetters;
         parser->SetLevelParameters(parameters);
     }
@@ -94,13 +91,13 @@ void GameplayManager::Start() {
     offeredBonusLetters = std::move(parameters.offeredBonusLetters);
     additionalWords = std::move(parameters.additionalWords);
     solvedWords = std::move(parameters.solvedWords);
-    isBonus = parameters.isBonus;
+    isBonus() = parameters.isBonus;
 
-    if (GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired)
+    if (GlobalVariables::bonusWordsCollected() >= GlobalVariables::bonusWordsRequired())
         jar.PlayOnJarButton("ExtraWordsJarOpenAnimation");
     CreateTargetWords();
     CreateOfferedLetters();
-    if (isBonus) StartRoutine("SetBonusLetter");
+    if (isBonus()) StartRoutine("SetBonusLetter");
     if (levelSource) {
         RestoreFoundWords();
         levelSource->Started();
@@ -111,9 +108,9 @@ void GameplayManager::Update() {
     if (!Input::GetKeyDown(Key::Back)) return;
     PlayButtonClickSound();
     // A half-built word goes first, then whatever lies over the pop-ups (settings, cards).
-    if (Main::instance && Main::instance->finger && !Main::instance->finger->holdingDownFinger &&
-        !Main::instance->finger->listOfSelectedLetters.empty()) {
-        Main::instance->finger->CancelSelection();
+    if (Main::instance() && Main::instance()->finger && !Main::instance()->finger->holdingDownFinger &&
+        !Main::instance()->finger->listOfSelectedLetters.empty()) {
+        Main::instance()->finger->CancelSelection();
         return;
     }
     if (menuManager)
@@ -131,9 +128,9 @@ void GameplayManager::Update() {
     } else if (Shown(extraWordsPopup) && !pause && !shop && !finished) {
         FreeBoard();
         if (menuManager) menuManager->ClosePopUpMenu(extraWordsPopup);
-    } else if (!pause && !shop && !finished && !gameFinished) {
+    } else if (!pause && !shop && !finished && !gameFinished()) {
         PauseGame();
-    } else if (pause && !shop && !finished && gameFinished) {
+    } else if (pause && !shop && !finished && gameFinished()) {
         ContinueGame();
     } else if (shop && !finished && !pause) {
         CloseShop();
@@ -141,11 +138,11 @@ void GameplayManager::Update() {
 }
 
 void GameplayManager::PauseGame() {
-    if (gameFinished) return;
-    gameFinished = true;
+    if (gameFinished()) return;
+    gameFinished() = true;
     // The menu refuses a pop-up while another one is still closing: the board must not stay
     // blocked with nothing on screen.
-    if (!menuManager || !menuManager->ShowPopUpMenu(pausePopup)) gameFinished = false;
+    if (!menuManager || !menuManager->ShowPopUpMenu(pausePopup)) gameFinished() = false;
 }
 
 void GameplayManager::ContinueGame() {
@@ -159,9 +156,9 @@ void GameplayManager::OpenShop() {
         if (menuManager) menuManager->ShowPopUpMenu(noInternetPopup);
         return;
     }
-    if (gameFinished) return;  // another pop-up has the player's attention
-    gameFinished = true;
-    if (!menuManager || !menuManager->ShowPopUpMenu(shopMenu)) gameFinished = false;
+    if (gameFinished()) return;  // another pop-up has the player's attention
+    gameFinished() = true;
+    if (!menuManager || !menuManager->ShowPopUpMenu(shopMenu)) gameFinished() = false;
 }
 
 void GameplayManager::CloseShop() {
@@ -179,9 +176,9 @@ Routine GameplayManager::GoHome() {
     // meanwhile (its pop-up waiting behind the pause pop-up) has stored its jar: it keeps it.
     // A source's level keeps its extra words (and their place in the jar) for the next visit.
     if (!finish.levelComplete && !levelSource)
-        GlobalVariables::bonusWordsCollected =
-            std::max(0, GlobalVariables::bonusWordsCollected - bonusWordsCollecedOnThisLevel);
-    GlobalVariables::playLoadingDepartAtTheBegining = true;
+        GlobalVariables::bonusWordsCollected() =
+            std::max(0, GlobalVariables::bonusWordsCollected() - bonusWordsCollecedOnThisLevel);
+    GlobalVariables::playLoadingDepartAtTheBegining() = true;
     PlayOnCurtain("LoadingArrive");
     co_await WaitForSeconds(kCurtainSeconds);
     SceneManager::LoadScene("MainScene");
@@ -189,7 +186,7 @@ Routine GameplayManager::GoHome() {
 
 void GameplayManager::ToggleSound() {
     SoundManager* sound = SoundManager::Instance();
-    if (SoundManager::musicOn == 1) {
+    if (SoundManager::musicOn() == 1) {
         SoundManager::SetBothSwitches(0);
         if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
         if (sound) {
@@ -220,7 +217,7 @@ bool GameplayManager::InternetStatus() const {
 }
 
 void GameplayManager::FreeBoard() {
-    if (!finish.levelComplete) gameFinished = false;
+    if (!finish.levelComplete) gameFinished() = false;
 }
 
 void GameplayManager::PlayOnCurtain(const std::string& state) {
@@ -230,19 +227,19 @@ void GameplayManager::PlayOnCurtain(const std::string& state) {
 }
 
 bool GameplayManager::OnFinalLevel() {
-    return LevelsParser::selectedPack == LevelsParser::kFinalPack &&
-           LevelsParser::selectedWorld == LevelsParser::kFinalWorld &&
-           LevelsParser::selectedLevel == LevelsParser::kFinalLevel;
+    return LevelsParser::selectedPack() == LevelsParser::kFinalPack &&
+           LevelsParser::selectedWorld() == LevelsParser::kFinalWorld &&
+           LevelsParser::selectedLevel() == LevelsParser::kFinalLevel;
 }
 
 bool GameplayManager::OnLastUnlockedLevel() {
-    const LevelsParser* parser = LevelsParser::levelParser;
-    return parser && std::tie(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel) ==
+    const LevelsParser* parser = LevelsParser::levelParser();
+    return parser && std::tie(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()) ==
                          std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel);
 }
 
 void GameplayManager::ShowCoins() {
-    const std::string coins = std::to_string(GlobalVariables::coins);
+    const std::string coins = std::to_string(GlobalVariables::coins());
     if (coinsText) coinsText->text = coins;
     if (coinsTextShop) coinsTextShop->text = coins;
 }

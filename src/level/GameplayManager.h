@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,9 +29,9 @@ class GameplayManager : public Behaviour {
 public:
     static constexpr float kCurtainSeconds = 0.9f;
 
-    static GameplayManager* gameplayManager;
-    static bool gameFinished;
-    static bool isBonus;
+    static GameplayManager*& gameplayManager() { return GameSession::Current().gameplayManager; }
+    static bool& gameFinished() { return GameSession::Current().gameFinished; }
+    static bool& isBonus() { return GameSession::Current().isBonus; }
 
     Template wordHolder;
     Template letterHolder;

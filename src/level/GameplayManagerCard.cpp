@@ -35,8 +35,8 @@ void GameplayManager::FillJarWords(const std::vector<std::string>& found) {
 
 void GameplayManager::RowTapped(SceneObject* row) {
     auto* target = row ? row->GetComponent<TargetWord>() : nullptr;
-    if (!meaningCard || !target || !target->wordSolved || target->word.empty() || gameFinished) return;
-    gameFinished = true;
+    if (!meaningCard || !target || !target->wordSolved || target->word.empty() || gameFinished()) return;
+    gameFinished() = true;
     cardFromBoard_ = true;
     meaningCard->Show(target->word);
 }

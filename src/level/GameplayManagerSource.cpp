@@ -49,7 +49,7 @@ void GameplayManager::RestoreFoundWords() {
         if (Contains(additionalWords, word) && !Contains(finger->finishedAdditionalWords, word))
             finger->finishedAdditionalWords.push_back(word);
     if (!targetWords.empty() && finger->finishedWords.size() == targetWords.size()) {
-        gameFinished = true;
+        gameFinished() = true;
         LevelFinished();
     }
 }
@@ -78,7 +78,7 @@ void GameplayManager::SourceLevelFinished() {
     const std::string line = levelSource->Solved();
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->levelFinished);
     ShowCoins();
-    if (CoinsCountText) CoinsCountText->text = std::to_string(GlobalVariables::coins);
+    if (CoinsCountText) CoinsCountText->text = std::to_string(GlobalVariables::coins());
     if (levelFinishedPopup) {
         if (SceneObject* stars = levelFinishedPopup->Find("AnimationHolder/StarNumberHolder")) stars->SetActive(false);
         if (SceneObject* share = levelFinishedPopup->Find("AnimationHolder/BtnShareResult"))
@@ -89,7 +89,7 @@ void GameplayManager::SourceLevelFinished() {
         }
     }
     SettingsStore& store = SettingsStore::Get();
-    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
+    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected());
     store.Save();
 }
 

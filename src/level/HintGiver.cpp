@@ -13,15 +13,15 @@
 namespace lumora {
 
 void HintGiver::ShowHint() {
-    if (GameplayManager::gameFinished) return;
-    if (GlobalVariables::coins < GlobalVariables::hintCost) {
+    if (GameplayManager::gameFinished()) return;
+    if (GlobalVariables::coins() < GlobalVariables::hintCost()) {
         board.OpenShop();
         return;
     }
     // Counted before a letter is chosen, so a tap that finds nothing to uncover counts too.
     SettingsStore& store = SettingsStore::Get();
     const int64_t used = store.Increment(SettingsKeys::HintUsed);  // saturates, never wraps
-    if (GameAnalytics::instance) GameAnalytics::instance->HintsUsed(used);
+    if (GameAnalytics::instance()) GameAnalytics::instance()->HintsUsed(used);
 
     const std::vector<SceneObject*> candidates = board.grid.HintCandidates();
     if (candidates.empty()) return;
@@ -29,7 +29,7 @@ void HintGiver::ShowHint() {
     SceneObject* holder = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
     auto* animator = holder->GetComponent<Animator>();
     animator->Play(animator->IsInState("Empty") ? "Hinted" : "BonusLetterHinted");
-    GlobalVariables::AddCoins(-GlobalVariables::hintCost);
+    GlobalVariables::AddCoins(-GlobalVariables::hintCost());
     board.ShowCoins();
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->hint);
     if (auto* marker = holder->GetComponent<LetterHint>()) marker->Hint();

@@ -32,14 +32,14 @@ void Store(const std::vector<std::string>& words) {
 std::vector<std::string> JarWordList::InJar() {
     std::vector<std::string> words = Split(SettingsStore::Get().GetString(SettingsKeys::JarWords));
     // The count is the truth: words a level took back on leaving are past it.
-    const size_t count = static_cast<size_t>(std::max(0, GlobalVariables::bonusWordsCollected));
+    const size_t count = static_cast<size_t>(std::max(0, GlobalVariables::bonusWordsCollected()));
     if (words.size() > count) words.resize(count);
     return words;
 }
 
 void JarWordList::Remember(const std::string& word) {
     std::vector<std::string> words = Split(SettingsStore::Get().GetString(SettingsKeys::JarWords));
-    const size_t before = static_cast<size_t>(std::max(0, GlobalVariables::bonusWordsCollected - 1));
+    const size_t before = static_cast<size_t>(std::max(0, GlobalVariables::bonusWordsCollected() - 1));
     if (words.size() > before) words.resize(before);
     words.push_back(word);
     Store(words);

@@ -12,7 +12,7 @@
 namespace lumora {
 
 OfferedLetter* KeyboardControls::LetterFor(char typed) const {
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     if (!gm || !gm->offeredLettersHolder || !finger) return nullptr;
     const std::string wanted(1, static_cast<char>(std::tolower(static_cast<unsigned char>(typed))));
     const auto& selected = finger->listOfSelectedLetters;
@@ -38,7 +38,7 @@ void KeyboardControls::Update() {
     if (Input::GetKeyDown(Key::Enter)) finger->CheckIfSelectedLettersAreValid();
     // Shuffling under a half-typed word would scatter it; the shuffle waits for an empty one.
     if (Input::GetKeyDown(Key::Space) && finger->listOfSelectedLetters.empty())
-        if (GameplayManager* gm = GameplayManager::gameplayManager) gm->ShuffleLetters();
+        if (GameplayManager* gm = GameplayManager::gameplayManager()) gm->ShuffleLetters();
 }
 
 }  // namespace lumora

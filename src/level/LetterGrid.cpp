@@ -77,7 +77,7 @@ void LetterGrid::UseTwoColumns() {
 void LetterGrid::CreateTargetWords() {
     int count = 0;
     // A source's level draws bonus cells as the catalogue's last pack does.
-    const int pack = board.levelSource ? LevelsParser::kFinalPack : LevelsParser::selectedPack;
+    const int pack = board.levelSource ? LevelsParser::kFinalPack : LevelsParser::selectedPack();
     if (Random::Range(0, 2) == 0) count = Random::Range(1, pack + 1);
     // A board that pays nothing has no coin cells either.
     if (board.levelSource && !board.levelSource->Pays()) count = 0;
@@ -85,7 +85,7 @@ void LetterGrid::CreateTargetWords() {
     const std::vector<std::string>& targetWords = board.targetWords;
     std::vector<SceneObject*> hiddenCells;
     int rowsBuilt = 0;
-    if (!GameplayManager::isBonus) {
+    if (!GameplayManager::isBonus()) {
         const int n = static_cast<int>(targetWords.size());
         if (n < 4) {
             twoColumnLayout = false;

@@ -78,7 +78,7 @@ void LetterWheel::AddStripItem(const std::string& letter) {
 }
 
 Routine LetterWheel::SetBonusLetter() {
-    GameplayManager::gameFinished = true;
+    GameplayManager::gameFinished() = true;
     if (board.bonusLevelBanner) board.bonusLevelBanner->Play("Show");
     co_await WaitForSeconds(kBonusLetterWait);
     auto& offeredLetters = board.offeredLetters;
@@ -90,19 +90,19 @@ Routine LetterWheel::SetBonusLetter() {
             PlayOnAnimationHolder(board.offeredLettersHolder->GetChild(k), "BonusIdleToPosition");
     offeredLetters.insert(offeredLetters.end(), bonusLetters.begin(), bonusLetters.end());
     co_await WaitForSeconds(kBonusLetterWait);
-    GameplayManager::gameFinished = false;
+    GameplayManager::gameFinished() = false;
 }
 
 void LetterWheel::ShuffleLetters() {
-    if (GameplayManager::gameFinished) return;
+    if (GameplayManager::gameFinished()) return;
     board.StartRoutine(ShuffleLettersRoutine());
 }
 
 Routine LetterWheel::ShuffleLettersRoutine() {
-    GameplayManager::gameFinished = true;
+    GameplayManager::gameFinished() = true;
     SettingsStore& store = SettingsStore::Get();
     const int64_t used = store.Increment(SettingsKeys::ShuffleUsed);  // saturates, never wraps
-    if (GameAnalytics::instance) GameAnalytics::instance->ShufflesUsed(used);
+    if (GameAnalytics::instance()) GameAnalytics::instance()->ShufflesUsed(used);
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->shuffle);
     SceneObject* wheel = board.offeredLettersHolder;
     if (wheel)

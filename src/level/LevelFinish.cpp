@@ -58,7 +58,7 @@ Routine LevelFinish::WordCheck(SceneObject* go) {
     auto* target = row->GetComponent<TargetWord>();
     // A word is handed over once, even when two hints finished it within the wait.
     if (!target || target->wordSolved) co_return;
-    if (Main::instance && Main::instance->finger) Main::instance->finger->FoundCorrect_Word(target->word, 0);
+    if (Main::instance() && Main::instance()->finger) Main::instance()->finger->FoundCorrect_Word(target->word, 0);
 }
 
 void LevelFinish::LevelFinished() {
@@ -67,18 +67,18 @@ void LevelFinish::LevelFinished() {
 }
 
 Routine LevelFinish::LevelFinishedRoutine() {
-    GameplayManager::gameFinished = true;
+    GameplayManager::gameFinished() = true;
     co_await WaitForSeconds(kFinishDelay);
-    const int64_t oldStars = GlobalVariables::stars;
-    const int64_t oldCoins = GlobalVariables::coins;
+    const int64_t oldStars = GlobalVariables::stars();
+    const int64_t oldCoins = GlobalVariables::coins();
     const Moment moment = GameplayManager::OnLastUnlockedLevel()
-                              ? MomentOf(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel)
+                              ? MomentOf(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel())
                               : Moment::None;
     ShowLevelFinishedPopup();
     if (board.levelSource) {
         board.SourceLevelFinished();
         // What the daily puzzle paid flies into the header like a level's reward.
-        const int64_t paid = GlobalVariables::coins - oldCoins;
+        const int64_t paid = GlobalVariables::coins() - oldCoins;
         FinishSummary::ShowSource(board.levelFinishedPopup, board.levelSource->Title(), paid);
         if (paid > 0) board.StartRoutine(FlyCoins(oldCoins, paid));
         co_return;
@@ -104,14 +104,14 @@ Routine LevelFinish::LevelFinishedRoutine() {
     }
 
     SettingsStore& store = SettingsStore::Get();
-    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
+    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected());
     store.Save();
 
-    if (LevelsParser* parser = LevelsParser::levelParser) {
+    if (LevelsParser* parser = LevelsParser::levelParser()) {
         parser->CheckIfLastLevelWasFinished(reward);
-        FinishSummary::ShowLevel(popup, *parser, LevelsParser::selectedPack, LevelsParser::selectedWorld,
-                                 LevelsParser::selectedLevel, reward,
-                                 static_cast<int>(GlobalVariables::stars) - oldStars);
+        FinishSummary::ShowLevel(popup, *parser, LevelsParser::selectedPack(), LevelsParser::selectedWorld(),
+                                 LevelsParser::selectedLevel(), reward,
+                                 static_cast<int>(GlobalVariables::stars()) - oldStars);
     }
     if (GameplayManager::OnFinalLevel() && store.GetInt(SettingsKeys::LastLevelSolved) != 1) ShowFinalCongratulation();
 }
@@ -135,7 +135,7 @@ Routine LevelFinish::AskForLevelFinishedPopup() {
 }
 
 LevelFinish::Moment LevelFinish::MomentOf(int pack, int world, int level) {
-    const LevelsParser* parser = LevelsParser::levelParser;
+    const LevelsParser* parser = LevelsParser::levelParser();
     if (!parser) return Moment::None;
     if (GameplayManager::OnFinalLevel()) return Moment::Game;
     if (level < parser->LevelCount(pack, world) - 1) return Moment::None;
@@ -145,8 +145,8 @@ LevelFinish::Moment LevelFinish::MomentOf(int pack, int world, int level) {
 void LevelFinish::ShowMoment(Moment moment) {
     SceneObject* ribbon = board.worldEndRibbon;
     if (!ribbon || moment == Moment::None) return;
-    const LevelsParser* parser = LevelsParser::levelParser;
-    const int p = LevelsParser::selectedPack, w = LevelsParser::selectedWorld;
+    const LevelsParser* parser = LevelsParser::levelParser();
+    const int p = LevelsParser::selectedPack(), w = LevelsParser::selectedWorld();
     std::string line;
     if (moment == Moment::World)
         line = parser->WorldAttribute(p, w, "title") + " complete!";
@@ -200,7 +200,7 @@ Routine LevelFinish::FlyCoins(int64_t oldCoins, int64_t reward) {
             // The last coin lands on the true total, whatever the reward's share per coin.
             // Saturating: an edited purse at the top must not wrap mid-flight.
             const int64_t shown =
-                landed == n ? GlobalVariables::coins : SettingsStore::SaturatingAdd(oldCoins, reward * landed / n);
+                landed == n ? GlobalVariables::coins() : SettingsStore::SaturatingAdd(oldCoins, reward * landed / n);
             if (board.coinsText) board.coinsText->text = std::to_string(shown);
             if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->coinLanded);
         }
@@ -215,7 +215,7 @@ void LevelFinish::ShowFinalCongratulation() {
         if (o) o->SetActive(false);
     if (board.congoText) board.congoText->SetActive(true);
     SettingsStore::Get().SetInt(SettingsKeys::LastLevelSolved, 1);
-    if (GameAnalytics::instance) GameAnalytics::instance->GameComplete();
+    if (GameAnalytics::instance()) GameAnalytics::instance()->GameComplete();
 }
 
 Routine LevelFinish::AddStars(int64_t oldStarsNumber) {
@@ -243,7 +243,7 @@ Routine LevelFinish::AddStars(int64_t oldStarsNumber) {
 // The count-up cut short: the total and its star at once.
 void LevelFinish::ShowFinalStars() {
     if (auto* text = FindIn<Text>(board.levelFinishedPopup, kStarText))
-        text->text = std::to_string(GlobalVariables::stars);
+        text->text = std::to_string(GlobalVariables::stars());
     if (auto* star = FindIn<Animator>(board.levelFinishedPopup, kStarAnimation)) star->Play("AddStar");
 }
 
@@ -254,7 +254,7 @@ Routine LevelFinish::LoadNextLevel() {
         if (SceneObject* next = scene->FindByName("BtnNext"))
             if (auto* button = next->GetComponent<Button>()) button->interactable = false;
     if (board.clicksBlocker) board.clicksBlocker->SetActive(true);
-    GameplayManager::gameFinished = false;
+    GameplayManager::gameFinished() = false;
     if (board.loadingHolder) board.loadingHolder->SetActive(true);
 
     if (board.addingStars) {
@@ -268,13 +268,13 @@ Routine LevelFinish::LoadNextLevel() {
         SceneManager::LoadScene("MainScene");
         co_return;
     }
-    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    GlobalVariables::playLoadingDepartAtTheBegining() = true;
     board.PlayOnCurtain("LoadingArrive");
-    if (LevelsParser::levelParser) LevelsParser::levelParser->IncrementLastSelectedLevel();
+    if (LevelsParser::levelParser()) LevelsParser::levelParser()->IncrementLastSelectedLevel();
     co_await WaitForSeconds(GameplayManager::kCurtainSeconds);
-    if (GameAnalytics::instance)
-        GameAnalytics::instance->EventLog(LevelsParser::selectedPack, LevelsParser::selectedWorld,
-                                          LevelsParser::selectedLevel);
+    if (GameAnalytics::instance())
+        GameAnalytics::instance()->EventLog(LevelsParser::selectedPack(), LevelsParser::selectedWorld(),
+                                          LevelsParser::selectedLevel());
     SceneManager::LoadScene("Level");
 }
 

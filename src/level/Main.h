@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     static constexpr float kTopLetterY = -2.2f;
     static constexpr float kBottomLetterY = -4.2f;
 
-    static Main* instance;
+    static Main*& instance() { return GameSession::Current().main; }
 
     std::vector<Vec2> points;  // guide points of this frame, world units
     LineRenderer* lineRenderer = nullptr;

@@ -37,7 +37,7 @@ Routine TargetWord::ShowLettersPeriodically() {
                     animator->Play("BonusLetterSolved");
             }
         }
-        if (GameplayManager* gm = GameplayManager::gameplayManager) {
+        if (GameplayManager* gm = GameplayManager::gameplayManager()) {
             auto& bonus = gm->bonusLetters;
             if (std::find(bonus.begin(), bonus.end(), cell) != bonus.end()) {
                 GlobalVariables::AddCoins(1);

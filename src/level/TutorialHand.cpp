@@ -15,15 +15,15 @@ namespace lumora {
 bool TutorialHand::showing() const { return hand && hand->activeSelf(); }
 
 void TutorialHand::Start() {
-    const bool firstLevel = LevelsParser::selectedPack == 0 && LevelsParser::selectedWorld == 0 &&
-                            LevelsParser::selectedLevel == 0 && GameplayManager::OnLastUnlockedLevel();
+    const bool firstLevel = LevelsParser::selectedPack() == 0 && LevelsParser::selectedWorld() == 0 &&
+                            LevelsParser::selectedLevel() == 0 && GameplayManager::OnLastUnlockedLevel();
     done_ = !firstLevel;
     if (hand) hand->SetActive(false);
 }
 
 // The wheel letters of the first target word, in order, each letter object used once.
 bool TutorialHand::PlanPath() {
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     if (!gm || !gm->started || gm->targetWords.empty() || !gm->offeredLettersHolder) return false;
     if (gm->levelSource) {  // the daily puzzle is not the first level, whatever the progress
         done_ = true;
@@ -55,7 +55,7 @@ void TutorialHand::Update() {
         hand->SetActive(false);
         return;
     }
-    if (GameplayManager::gameFinished || (stops_.empty() && !PlanPath())) {
+    if (GameplayManager::gameFinished() || (stops_.empty() && !PlanPath())) {
         hand->SetActive(false);
         return;
     }

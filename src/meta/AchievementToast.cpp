@@ -12,15 +12,14 @@
 
 namespace lumora {
 
-AchievementToast* AchievementToast::instance = nullptr;
 
 void AchievementToast::Awake() {
-    instance = this;
+    instance() = this;
     SceneManager::DontDestroyOnLoad(gameObject->root());
 }
 
 AchievementToast::~AchievementToast() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 std::string AchievementToast::TitleOf(const std::string& name) {

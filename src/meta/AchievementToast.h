@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -14,7 +15,7 @@ class Text;
 class AchievementToast : public Behaviour {
 public:
     static constexpr const char* kObjectName = "AchievementToast";
-    static AchievementToast* instance;
+    static AchievementToast*& instance() { return GameSession::Current().achievementToast; }
 
     Text* title = nullptr;         // set by the builder
     Animator* animator = nullptr;  // "Hidden" (entry), "Show"

@@ -14,7 +14,6 @@
 
 namespace lumora {
 
-Achievements_LeaderBoard* Achievements_LeaderBoard::instance = nullptr;
 
 namespace {
 
@@ -52,21 +51,21 @@ std::string Achievements_LeaderBoard::IdOf(const std::string& name) {
 GameService* Achievements_LeaderBoard::Service() { return Services::Get().gameService; }
 
 void Achievements_LeaderBoard::Awake() {
-    if (instance && instance != this) {
+    if (instance() && instance() != this) {
         // A controller already runs the game service: this one leaves without touching it.
         gameObject->Destroy();
         return;
     }
-    instance = this;
+    instance() = this;
     inCharge_ = true;
 
     SceneManager::DontDestroyOnLoad(gameObject->root());
 
     LevelsParser::onProgressUnlocked = [] {
-        if (instance) instance->UnlockProgressBasedAchievements();
+        if (instance()) instance()->UnlockProgressBasedAchievements();
     };
     LevelSelectManager::showAchievementsUI = [] {
-        if (instance) instance->ShowAchievementsUI();
+        if (instance()) instance()->ShowAchievementsUI();
     };
 
     if (GameService* service = Service()) {
@@ -79,8 +78,8 @@ void Achievements_LeaderBoard::Awake() {
 
 Achievements_LeaderBoard::~Achievements_LeaderBoard() {
     *alive_ = false;
-    if (instance != this) return;
-    instance = nullptr;
+    if (instance() != this) return;
+    instance() = nullptr;
     LevelsParser::onProgressUnlocked = nullptr;
     LevelSelectManager::showAchievementsUI = nullptr;
 }
@@ -140,7 +139,7 @@ bool Achievements_LeaderBoard::UnlockAchievement(const std::string& achId) {
 }
 
 void Achievements_LeaderBoard::UnlockProgressBasedAchievements() {
-    const LevelsParser* parser = LevelsParser::levelParser;
+    const LevelsParser* parser = LevelsParser::levelParser();
     if (!parser) return;
     const char* name = MilestoneAt(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel);
     if (!name) return;
@@ -149,7 +148,7 @@ void Achievements_LeaderBoard::UnlockProgressBasedAchievements() {
         Log::Warning(std::string("No id is set for ") + name + " in the product settings");
         return;
     }
-    if (UnlockAchievement(id) && AchievementToast::instance) AchievementToast::instance->ShowOnce(name);
+    if (UnlockAchievement(id) && AchievementToast::instance()) AchievementToast::instance()->ShowOnce(name);
 }
 
 }  // namespace lumora

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ class GameService;
 // toasted on screen.
 class Achievements_LeaderBoard : public Behaviour {
 public:
-    static Achievements_LeaderBoard* instance;
+    static Achievements_LeaderBoard*& instance() { return GameSession::Current().achievementsLeaderBoard; }
 
     bool mAuthenticating = false;
     // Achievements reported in this run; never stored.

@@ -14,7 +14,6 @@
 
 namespace lumora {
 
-AdsManager* AdsManager::instance = nullptr;
 
 std::string AdsManager::GeneralNumber(double value) {
     char buf[64];
@@ -23,12 +22,12 @@ std::string AdsManager::GeneralNumber(double value) {
 }
 
 void AdsManager::Awake() {
-    if (instance && instance != this) {
+    if (instance() && instance() != this) {
         // Another controller already runs the videos: this one leaves without touching anything.
         gameObject->Destroy();
         return;
     }
-    instance = this;
+    instance() = this;
     inCharge_ = true;
 
     SceneManager::DontDestroyOnLoad(gameObject->root());
@@ -54,8 +53,8 @@ void AdsManager::Awake() {
 }
 
 AdsManager::~AdsManager() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (instance() != this) return;
+    instance() = nullptr;
     // The network outlives us: it must not call into a dead controller.
     if (rewardedVideoAd) rewardedVideoAd->events = {};
 }
@@ -102,11 +101,11 @@ void AdsManager::TellNoVideo() {
 }
 
 void AdsManager::ShowPlacementVideo() {
-    if (GameAnalytics::instance) GameAnalytics::instance->RewardVideoAdsWatched();
+    if (GameAnalytics::instance()) GameAnalytics::instance()->RewardVideoAdsWatched();
     AdPlacementService* placement = Services::Get().placementAds;
     if (!placement) return;
     placement->Show(videoServicePlacementId, [](AdPlacementService::ShowResult r) {
-        if (AdsManager::instance) AdsManager::instance->VideoAdCallbackhanler(r);
+        if (AdsManager::instance()) AdsManager::instance()->VideoAdCallbackhanler(r);
     });
 }
 

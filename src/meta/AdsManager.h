@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -17,7 +18,7 @@ public:
         int serial = 0;
     };
 
-    static AdsManager* instance;
+    static AdsManager*& instance() { return GameSession::Current().adsManager; }
 
     std::string rewardedVideoAdUnitId;
     RewardedVideoNetwork* rewardedVideoAd = nullptr;

@@ -13,7 +13,6 @@
 
 namespace lumora {
 
-DailyPuzzle* DailyPuzzle::instance = nullptr;
 
 namespace {
 
@@ -38,14 +37,14 @@ std::string Days(int n) { return std::to_string(n) + (n == 1 ? " day" : " days")
 }  // namespace
 
 void DailyPuzzle::Awake() {
-    instance = this;
+    instance() = this;
     if (!LoadPool(Resources::ContentPath(DailyPool::kFile)))
         Log::Warning("No daily puzzle this run: " + pool_.loadError());
     calendar_.Load();
 }
 
 DailyPuzzle::~DailyPuzzle() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 bool DailyPuzzle::LoadPool(const std::string& path) { return pool_.Load(path); }
@@ -59,11 +58,11 @@ bool DailyPuzzle::Choose(const DateTime& date) {
 }
 
 LevelSource* DailyPuzzle::TakeChosen() {
-    if (!instance) return nullptr;
-    instance->lastBoardWasDaily_ = instance->chosen_;
-    if (!instance->chosen_) return nullptr;
-    instance->chosen_ = false;
-    return instance;
+    if (!instance()) return nullptr;
+    instance()->lastBoardWasDaily_ = instance()->chosen_;
+    if (!instance()->chosen_) return nullptr;
+    instance()->chosen_ = false;
+    return instance();
 }
 
 // --- kept words: records "DATE|targets|extras|S", and "|hinted|hints" after them once a hint
@@ -144,8 +143,8 @@ std::vector<std::string> DailyPuzzle::FoundExtras() const { return Current().ext
 
 void DailyPuzzle::Started() {
     startedAsToday_ = date_.SameDay(DateTime::Now());
-    if (GameAnalytics::instance)
-        GameAnalytics::instance->DailyPuzzleEvent("DailyPuzzleStarted", date_.DateText(),
+    if (GameAnalytics::instance())
+        GameAnalytics::instance()->DailyPuzzleEvent("DailyPuzzleStarted", date_.DateText(),
                                                   calendar_.ShownStreak(DateTime::Now()));
 }
 
@@ -155,7 +154,7 @@ void DailyPuzzle::WordFound(const std::string& word, bool target) {
     if (std::find(list.begin(), list.end(), word) != list.end()) return;
     list.push_back(word);
     // The jar's count goes with the extra word it holds, so a kill keeps both or neither.
-    if (!target) SettingsStore::Get().SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected);
+    if (!target) SettingsStore::Get().SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected());
     Keep(record);
 }
 
@@ -193,7 +192,7 @@ std::string DailyPuzzle::Solved() {
     const bool counted = calendar_.RecordSolve(date_, today);
     if (counted) GlobalVariables::AddCoins(kBonusCoins);
     const int streak = calendar_.ShownStreak(today);
-    if (GameAnalytics::instance) GameAnalytics::instance->DailyPuzzleEvent("DailyPuzzleSolved", date_.DateText(), streak);
+    if (GameAnalytics::instance()) GameAnalytics::instance()->DailyPuzzleEvent("DailyPuzzleSolved", date_.DateText(), streak);
     if (counted) return "Daily bonus +" + std::to_string(kBonusCoins) + ". Streak: " + Days(streak);
     if (!date_.SameDay(today)) return "Solved! Only today's puzzle pays the daily bonus.";
     return "Solved! Today's bonus was already paid.";

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     // Puzzles whose found words are kept (the latest ones played).
     static constexpr int kKeptPuzzles = 8;
 
-    static DailyPuzzle* instance;
+    static DailyPuzzle*& instance() { return GameSession::Current().dailyPuzzle; }
 
     // Creation: loads the pool from the content folder and the calendar from the store. A pool
     // that cannot be read leaves the daily puzzle unavailable (error() says why).

@@ -12,9 +12,7 @@
 
 namespace lumora {
 
-int DailyRewards::LevelReward = 0;
 const int DailyRewards::DailyRewardAmount[6] = {0, 10, 20, 40, 60, 100};
-DailyRewards* DailyRewards::instance = nullptr;
 
 namespace {
 constexpr const char* kQuitKey = "VremeQuit";
@@ -28,7 +26,7 @@ DailyRewards::DayChange DailyRewards::DecideDay(const DateTime& quit, const Date
 }
 
 DailyRewards::~DailyRewards() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 SceneObject* DailyRewards::Day(int dayNumber) const {
@@ -42,23 +40,23 @@ void DailyRewards::PlayOnPopUp(const std::string& state) {
 }
 
 void DailyRewards::Awake() {
-    instance = this;
+    instance() = this;
     SettingsStore& store = SettingsStore::Get();
-    if (moneyText) moneyText->text = std::to_string(GlobalVariables::coins);
+    if (moneyText) moneyText->text = std::to_string(GlobalVariables::coins());
 
     const DateTime today = DateTime::Now();
     enterDay = std::to_string(today.day);
     enterMonth = std::to_string(today.month);
     enterYear = std::to_string(today.year);
 
-    LevelReward = store.HasKey(kRewardKey) ? store.GetInt(kRewardKey) : 0;
+    LevelReward() = store.HasKey(kRewardKey) ? store.GetInt(kRewardKey) : 0;
 
     lastPlayDate = store.GetString(kQuitKey);
     DateTime quit;
     // A text we cannot read counts as no stored date: drop it so the next pause writes a good one.
     if (store.HasKey(kQuitKey) && !DateTime::FromText(lastPlayDate, quit)) store.DeleteKey(kQuitKey);
     if (!store.HasKey(kQuitKey)) {
-        LevelReward = 0;
+        LevelReward() = 0;
         store.SetInt(kRewardKey, 0);
         store.Save();
         return;
@@ -72,17 +70,17 @@ void DailyRewards::Awake() {
         case DayChange::None:
             return;
         case DayChange::Advance:
-            LevelReward = LevelReward < kLastDay ? LevelReward + 1 : 1;
+            LevelReward() = LevelReward() < kLastDay ? LevelReward() + 1 : 1;
             break;
         case DayChange::Restart:
-            LevelReward = 1;
+            LevelReward() = 1;
             break;
     }
 
     if (dailyReward) dailyReward->SetActive(true);
     PlayOnPopUp("DailyRewardArrival");
-    SetActiveDay(LevelReward);
-    if (SceneObject* day = Day(LevelReward))
+    SetActiveDay(LevelReward());
+    if (SceneObject* day = Day(LevelReward()))
         if (auto* anim = day->GetComponent<Animator>()) anim->Play("DailyRewardDay");
     store.Save();
 }
@@ -99,8 +97,8 @@ void DailyRewards::SetActiveDay(int dayNumber) {
 
 void DailyRewards::Collect() {
     coinsCollected = true;
-    SettingsStore::Get().SetInt(kRewardKey, LevelReward);
-    if (LevelReward <= kLastDay) {
+    SettingsStore::Get().SetInt(kRewardKey, LevelReward());
+    if (LevelReward() <= kLastDay) {
         TakeReward();
     } else if (!rewardCompleted) {
         rewardCompleted = true;
@@ -119,15 +117,15 @@ Routine DailyRewards::closeIt() {
 
 void DailyRewards::TakeReward() {
     if (rewardCompleted) return;
-    if (LevelReward != 6 && LevelReward >= 0 && LevelReward <= kLastDay) {
-        unpaid_ = DailyRewardAmount[LevelReward];
+    if (LevelReward() != 6 && LevelReward() >= 0 && LevelReward() <= kLastDay) {
+        unpaid_ = DailyRewardAmount[LevelReward()];
         payout_ = StartRoutine(moneyCounter(unpaid_));
     }
     rewardCompleted = true;
 }
 
 Routine DailyRewards::moneyCounter(int kolicina) {
-    int running = GlobalVariables::coins;
+    int running = GlobalVariables::coins();
     const int target = running + kolicina;
     // A tenth per step, but never a zero step and never past the target, whatever the amount.
     const int step = std::max(1, std::abs(kolicina) / 10) * (kolicina < 0 ? -1 : 1);
@@ -152,7 +150,7 @@ void DailyRewards::PayCollected(int kolicina) {
     store.SetString(kQuitKey, timeQuitString);
     GlobalVariables::AddCoins(kolicina);
     store.Save();
-    if (LevelSelectManager::levelSelectManager) LevelSelectManager::levelSelectManager->RefreshStarsAndCoins();
+    if (LevelSelectManager::levelSelectManager()) LevelSelectManager::levelSelectManager()->RefreshStarsAndCoins();
 }
 
 void DailyRewards::SetLastQuitDateandTime() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -15,9 +16,9 @@ class DailyRewards : public Behaviour {
 public:
     enum class DayChange { None, Advance, Restart };
 
-    static int LevelReward;
+    static int& LevelReward() { return GameSession::Current().LevelReward; }
     static const int DailyRewardAmount[6];
-    static DailyRewards* instance;
+    static DailyRewards*& instance() { return GameSession::Current().dailyRewards; }
 
     bool rewardAvailable = false;
     bool dailyRewardOpen = false;

@@ -12,7 +12,6 @@
 
 namespace lumora {
 
-FriendPuzzle* FriendPuzzle::instance = nullptr;
 
 namespace {
 
@@ -40,10 +39,10 @@ bool Contains(const std::vector<std::string>& list, const std::string& s) {
 
 }  // namespace
 
-void FriendPuzzle::Awake() { instance = this; }
+void FriendPuzzle::Awake() { instance() = this; }
 
 FriendPuzzle::~FriendPuzzle() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 const FriendPuzzleBuilder* FriendPuzzle::Builder(std::string& error) {
@@ -87,9 +86,9 @@ bool FriendPuzzle::Choose(const std::string& code, std::string& reason) {
 }
 
 LevelSource* FriendPuzzle::TakeChosen() {
-    if (!instance || !instance->chosen_) return nullptr;
-    instance->chosen_ = false;
-    return instance;
+    if (!instance() || !instance()->chosen_) return nullptr;
+    instance()->chosen_ = false;
+    return instance();
 }
 
 // --- kept puzzles ---

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
     static constexpr const char* kObjectName = "FriendPuzzles";
     static constexpr int kKeptPuzzles = 50;
 
-    static FriendPuzzle* instance;
+    static FriendPuzzle*& instance() { return GameSession::Current().friendPuzzle; }
 
     struct Record {
         std::string code;

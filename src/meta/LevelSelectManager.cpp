@@ -23,7 +23,6 @@
 
 namespace lumora {
 
-LevelSelectManager* LevelSelectManager::levelSelectManager = nullptr;
 std::function<void()> LevelSelectManager::showAchievementsUI;
 
 namespace {
@@ -32,55 +31,55 @@ constexpr float kCurtainWait = 0.5f;
 SceneObject* PacksHolder(const char* name) { return SceneManager::FindByName(name); }
 
 void SelectLastUnlocked() {
-    if (LevelsParser* parser = LevelsParser::levelParser) {
-        LevelsParser::selectedPack = parser->lastUnlockedPack;
-        LevelsParser::selectedWorld = parser->lastUnlockedWorld;
-        LevelsParser::selectedLevel = parser->lastUnlockedLevel;
+    if (LevelsParser* parser = LevelsParser::levelParser()) {
+        LevelsParser::selectedPack() = parser->lastUnlockedPack;
+        LevelsParser::selectedWorld() = parser->lastUnlockedWorld;
+        LevelsParser::selectedLevel() = parser->lastUnlockedLevel;
     }
 }
 }  // namespace
 
 void LevelSelectManager::Awake() {
-    levelSelectManager = this;
+    levelSelectManager() = this;
     LevelsParser::onWorldSelected = [] {
-        if (levelSelectManager) levelSelectManager->WorldSelected();
+        if (levelSelectManager()) levelSelectManager()->WorldSelected();
     };
     LevelsParser::onLevelSelected = [] {
-        if (levelSelectManager) levelSelectManager->LevelSelected();
+        if (levelSelectManager()) levelSelectManager()->LevelSelected();
     };
     LevelsParser::onLockedSelected = [](const std::string& line) {
-        if (levelSelectManager && levelSelectManager->toast && !line.empty()) levelSelectManager->toast->Show(line);
+        if (levelSelectManager() && levelSelectManager()->toast && !line.empty()) levelSelectManager()->toast->Show(line);
     };
 }
 
 LevelSelectManager::~LevelSelectManager() {
-    if (levelSelectManager == this) levelSelectManager = nullptr;
+    if (levelSelectManager() == this) levelSelectManager() = nullptr;
 }
 
 void LevelSelectManager::Start() {
-    levelSelectManager = this;
+    levelSelectManager() = this;
     RefreshStarsAndCoins();
-    if (GlobalVariables::backFromGameplay && GlobalVariables::playLoadingDepartAtTheBegining)
+    if (GlobalVariables::backFromGameplay() && GlobalVariables::playLoadingDepartAtTheBegining())
         StartRoutine(ReturnFromLevel());
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->Play_MenuMusic();
         sound->Stop_GameplayMusic();
     }
-    if (soundOffImageHolder && SoundManager::musicOn != 1) soundOffImageHolder->SetActive(true);
+    if (soundOffImageHolder && SoundManager::musicOn() != 1) soundOffImageHolder->SetActive(true);
     if (continueButton) continueButton->SetActive(CanContinue());
 }
 
 void LevelSelectManager::Update() {
     if (Input::GetKeyDown(Key::Back)) HandleBackKey();
     // The settings panel can switch the music too: the off mark always tells the switch.
-    if (soundOffImageHolder && soundOffImageHolder->activeSelf() != (SoundManager::musicOn != 1))
-        soundOffImageHolder->SetActive(SoundManager::musicOn != 1);
+    if (soundOffImageHolder && soundOffImageHolder->activeSelf() != (SoundManager::musicOn() != 1))
+        soundOffImageHolder->SetActive(SoundManager::musicOn() != 1);
 }
 
 bool LevelSelectManager::Shown(const SceneObject* o) const { return o && o->activeSelf(); }
 
 bool LevelSelectManager::DailyRewardOpen() const {
-    return DailyRewards::instance && DailyRewards::instance->dailyRewardOpen;
+    return DailyRewards::instance() && DailyRewards::instance()->dailyRewardOpen;
 }
 
 bool LevelSelectManager::IsCurrentMenu(const SceneObject* menu) const {
@@ -108,7 +107,7 @@ void LevelSelectManager::HandleBackKey() {
     } else if (Shown(quitPopUp) && !daily) {
         ContinueGamePlay();
     } else if (daily) {
-        DailyRewards::instance->CloseRewardPopUp();
+        DailyRewards::instance()->CloseRewardPopUp();
     } else if (Shown(congratulationPopup)) {
         if (menuManager) menuManager->ClosePopUpMenu(congratulationPopup);
     }
@@ -135,7 +134,7 @@ Routine LevelSelectManager::CurtainOut() {
 }
 
 void LevelSelectManager::ShowWorldSelectMenu() {
-    GlobalVariables::playLastLevel = false;
+    GlobalVariables::playLastLevel() = false;
     // From the main menu the map always opens where the player is, on the first visit of a run
     // too (the selection starts at the first level otherwise).
     SelectLastUnlocked();
@@ -146,7 +145,7 @@ Routine LevelSelectManager::ToWorldList() {
     CurtainIn();
     co_await WaitForSeconds(kCurtainWait);
     if (menuManager) menuManager->ShowMenu(worldSelectMenu);
-    if (LevelsParser* parser = LevelsParser::levelParser) {
+    if (LevelsParser* parser = LevelsParser::levelParser()) {
         SceneObject* holder = PacksHolder("WorldPacksHolder");
         if (holder && holder->childCount() > 0) parser->SetTabs(holder);
         else parser->SetPackWorlds();
@@ -161,8 +160,8 @@ Routine LevelSelectManager::ToLevelList() {
     CurtainIn();
     co_await WaitForSeconds(kCurtainWait);
     if (menuManager) menuManager->ShowMenu(levelSelectMenu);
-    if (LevelsParser* parser = LevelsParser::levelParser)
-        parser->SetWorldLevels(LevelsParser::selectedPack, LevelsParser::selectedWorld);
+    if (LevelsParser* parser = LevelsParser::levelParser())
+        parser->SetWorldLevels(LevelsParser::selectedPack(), LevelsParser::selectedWorld());
     co_await WaitForSeconds(kCurtainWait);
     StartRoutine(CurtainOut());
 }
@@ -178,7 +177,7 @@ Routine LevelSelectManager::Back() {
     } else if (IsCurrentMenu(levelSelectMenu)) {
         if (menuManager) menuManager->ShowMenu(worldSelectMenu);
         SceneObject* holder = PacksHolder("WorldPacksHolder");
-        if (LevelsParser::levelParser && holder && holder->childCount() == 0) LevelsParser::levelParser->SetPackWorlds();
+        if (LevelsParser::levelParser() && holder && holder->childCount() == 0) LevelsParser::levelParser()->SetPackWorlds();
     }
     co_await WaitForSeconds(kCurtainWait);
     StartRoutine(CurtainOut());
@@ -187,12 +186,12 @@ Routine LevelSelectManager::Back() {
 void LevelSelectManager::LevelSelected() { StartRoutine(ToLevel(kLevelCurtainSeconds)); }
 
 bool LevelSelectManager::CanContinue() {
-    return LevelsParser::levelParser && SettingsStore::Get().GetInt(SettingsKeys::LastLevelSolved) != 1;
+    return LevelsParser::levelParser() && SettingsStore::Get().GetInt(SettingsKeys::LastLevelSolved) != 1;
 }
 
 void LevelSelectManager::ContinueLastLevel() {
     if (!CanContinue() || (clicksBlocker && clicksBlocker->activeSelf())) return;
-    GlobalVariables::playLastLevel = true;
+    GlobalVariables::playLastLevel() = true;
     SelectLastUnlocked();
     StartRoutine(ToLevel(kContinueCurtainSeconds));
 }
@@ -209,20 +208,20 @@ Routine LevelSelectManager::ToLevel(float curtainSeconds) {
     levelLoad_->allowSceneActivation = false;
     if (loadingHolder) loadingHolder->SetActive(true);
     PlayCurtain("LoadingArrive");
-    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    GlobalVariables::playLoadingDepartAtTheBegining() = true;
     co_await WaitForSeconds(curtainSeconds);
     levelLoad_->allowSceneActivation = true;
 }
 
 Routine LevelSelectManager::ReturnFromLevel() {
-    if (DailyPuzzle::instance && DailyPuzzle::instance->lastBoardWasDaily()) {
+    if (DailyPuzzle::instance() && DailyPuzzle::instance()->lastBoardWasDaily()) {
         // The daily puzzle was opened from the menu's calendar: back to both.
         if (menuManager) menuManager->ShowMenu(mainMenu);
         if (showDailyCalendar) showDailyCalendar();
     } else {
         if (menuManager) menuManager->ShowMenu(levelSelectMenu);
-        if (LevelsParser* parser = LevelsParser::levelParser)
-            parser->SetWorldLevels(LevelsParser::selectedPack, LevelsParser::selectedWorld);
+        if (LevelsParser* parser = LevelsParser::levelParser())
+            parser->SetWorldLevels(LevelsParser::selectedPack(), LevelsParser::selectedWorld());
     }
     if (loadingHolder) loadingHolder->SetActive(true);
     PlayCurtain("LoadingDepart");
@@ -260,7 +259,7 @@ void LevelSelectManager::ContinueGamePlay() {
 
 void LevelSelectManager::CloseGame() {
     if (menuManager) menuManager->ClosePopUpMenu(quitPopUp);
-    if (DailyRewards::instance) DailyRewards::instance->SetLastQuitDateandTime();
+    if (DailyRewards::instance()) DailyRewards::instance()->SetLastQuitDateandTime();
     if (SystemServices* system = Services::Get().system) system->Quit();
     else Engine::RequestQuit();
 }
@@ -271,7 +270,7 @@ void LevelSelectManager::ShowAchievements() {
 
 void LevelSelectManager::ToggleSound() {
     SoundManager* sound = SoundManager::Instance();
-    if (SoundManager::musicOn == 1) {
+    if (SoundManager::musicOn() == 1) {
         SoundManager::SetBothSwitches(0);
         if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
         if (sound) {
@@ -295,9 +294,9 @@ void LevelSelectManager::PlayButtonClickSound() {
 }
 
 void LevelSelectManager::RefreshStarsAndCoins() {
-    if (starNumberText) starNumberText->text = std::to_string(GlobalVariables::stars);
+    if (starNumberText) starNumberText->text = std::to_string(GlobalVariables::stars());
     for (Text* t : coinsNumberTexts)
-        if (t) t->text = std::to_string(GlobalVariables::coins);
+        if (t) t->text = std::to_string(GlobalVariables::coins());
 }
 
 }  // namespace lumora

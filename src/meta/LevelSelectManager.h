@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     static constexpr float kLevelCurtainSeconds = 0.9f;
     // Continue waits only until the curtain has all but closed: there is no choice to show.
     static constexpr float kContinueCurtainSeconds = 0.5f;
-    static LevelSelectManager* levelSelectManager;
+    static LevelSelectManager*& levelSelectManager() { return GameSession::Current().levelSelectManager; }
     // Opens the achievements screen: Achievements_LeaderBoard::ShowAchievementsUI, installed
     // by the achievements controller when it is set up. Empty: the button does nothing.
     static std::function<void()> showAchievementsUI;

@@ -5,11 +5,11 @@
 namespace lumora {
 
 void QuitTimeKeeper::OnApplicationPause(bool paused) {
-    if (paused && !DailyRewards::instance) DailyRewards::RecordFirstQuit();
+    if (paused && !DailyRewards::instance()) DailyRewards::RecordFirstQuit();
 }
 
 void QuitTimeKeeper::OnApplicationQuit() {
-    if (!DailyRewards::instance) DailyRewards::RecordFirstQuit();
+    if (!DailyRewards::instance()) DailyRewards::RecordFirstQuit();
 }
 
 }  // namespace lumora

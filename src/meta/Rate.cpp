@@ -18,8 +18,6 @@
 
 namespace lumora {
 
-int Rate::appStartedNumber = 0;
-int Rate::alreadyRated = 0;
 
 namespace {
 constexpr const char* kStartsKey = "appStartedNumber";
@@ -34,20 +32,20 @@ std::string Rate::StorePageAddress() { return StoreLinks::PageAddress(); }
 
 int Rate::CountAppStart() {
     SettingsStore& store = SettingsStore::Get();
-    appStartedNumber = static_cast<int>(std::min<std::int64_t>(store.Increment(kStartsKey), INT32_MAX));
+    appStartedNumber() = static_cast<int>(std::min<std::int64_t>(store.Increment(kStartsKey), INT32_MAX));
     // Saved here: a start closed before the splash ends is a start too.
     store.Save();
-    return appStartedNumber;
+    return appStartedNumber();
 }
 
 bool Rate::CheckRatePrompt(MenuManager* menuManager, SceneObject* ratePopUp) {
     SettingsStore& store = SettingsStore::Get();
-    alreadyRated = store.HasKey(kRatedKey) ? store.GetInt(kRatedKey) : 0;
-    if (alreadyRated != 0) return false;
-    appStartedNumber = store.GetInt(kStartsKey);
-    Log::Message("appStartedNumber " + std::to_string(appStartedNumber));
-    if (appStartedNumber <= 5) return false;
-    appStartedNumber = 0;
+    alreadyRated() = store.HasKey(kRatedKey) ? store.GetInt(kRatedKey) : 0;
+    if (alreadyRated() != 0) return false;
+    appStartedNumber() = store.GetInt(kStartsKey);
+    Log::Message("appStartedNumber " + std::to_string(appStartedNumber()));
+    if (appStartedNumber() <= 5) return false;
+    appStartedNumber() = 0;
     store.SetInt(kStartsKey, 0);
     store.Save();
     if (menuManager && ratePopUp) menuManager->ShowPopUpMenu(ratePopUp);
@@ -64,14 +62,14 @@ SceneObject* Rate::PopUp() const {
 }
 
 void Rate::RecordAnswer() {
-    alreadyRated = 1;
+    alreadyRated() = 1;
     SettingsStore& store = SettingsStore::Get();
     store.SetInt(kRatedKey, 1);
     store.Save();
 }
 
 void Rate::RateClicked(int number) {
-    if (GameAnalytics::instance) GameAnalytics::instance->RatePresses();
+    if (GameAnalytics::instance()) GameAnalytics::instance()->RatePresses();
     if (rateClicked) return;
     PlayClick();
     RecordAnswer();

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -12,8 +13,8 @@ class SceneObject;
 // store page for four or five stars.
 class Rate : public Behaviour {
 public:
-    static int appStartedNumber;
-    static int alreadyRated;
+    static int& appStartedNumber() { return GameSession::Current().appStartedNumber; }
+    static int& alreadyRated() { return GameSession::Current().alreadyRated; }
 
     std::string rateURL;
     bool rateClicked = false;

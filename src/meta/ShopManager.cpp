@@ -42,12 +42,12 @@ void ShopManager::PayVideoReward() {
 void ShopManager::WatchVideoForCoins(int index) { ShowRewardedAds(index); }
 
 void ShopManager::ShowRewardedAds(int index) {
-    if (AdsManager::instance) AdsManager::instance->ShowVideoReward(index);
+    if (AdsManager::instance()) AdsManager::instance()->ShowVideoReward(index);
 }
 
 SceneObject* ShopManager::PickBanner() const {
     if (SceneManager::ActiveSceneName() == "Level") {
-        GameplayManager* gm = GameplayManager::gameplayManager;
+        GameplayManager* gm = GameplayManager::gameplayManager();
         if (gm && gm->levelFinishedPopup && gm->levelFinishedPopup->activeInHierarchy())
             return addCoinsGameOverAnimationHolder;
     }
@@ -75,10 +75,10 @@ Routine ShopManager::BannerRoutine(int count) {
 
     const std::string scene = SceneManager::ActiveSceneName();
     if (scene == "MainScene") {
-        if (LevelSelectManager::levelSelectManager) LevelSelectManager::levelSelectManager->RefreshStarsAndCoins();
+        if (LevelSelectManager::levelSelectManager()) LevelSelectManager::levelSelectManager()->RefreshStarsAndCoins();
     } else if (scene == "Level") {
-        if (GameplayManager* gm = GameplayManager::gameplayManager) {
-            const std::string coins = std::to_string(GlobalVariables::coins);
+        if (GameplayManager* gm = GameplayManager::gameplayManager()) {
+            const std::string coins = std::to_string(GlobalVariables::coins());
             if (gm->coinsText) gm->coinsText->text = coins;
             if (gm->coinsTextShop) gm->coinsTextShop->text = coins;
         }

@@ -20,6 +20,7 @@ public:
         Services,
         Now,
         Settings,
+        Game,  // the game's run state: freed after the scenes, whose destructors clear their instances
         Audio,
         Rasterizer,
         TextMeasure,

@@ -86,7 +86,7 @@ void DailyCalendarPanel::Open() {
 }
 
 void DailyCalendarPanel::Refresh(const DateTime& today) {
-    DailyPuzzle* daily = DailyPuzzle::instance;
+    DailyPuzzle* daily = DailyPuzzle::instance();
     if (month) month->text = std::string(kMonthNames[today.month - 1]) + " " + std::to_string(today.year);
     const DateTime first{today.year, today.month, 1};
     const int offset = first.Weekday();

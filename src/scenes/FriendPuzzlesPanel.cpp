@@ -156,7 +156,7 @@ void FriendPuzzlesPanel::ShowPage(Page page) {
 
 void FriendPuzzlesPanel::RefreshList() {
     std::vector<FriendPuzzle::Record> played;
-    if (FriendPuzzle* friends = FriendPuzzle::instance) played = friends->Played();
+    if (FriendPuzzle* friends = FriendPuzzle::instance()) played = friends->Played();
     rowCodes.clear();
     for (int i = 0; i < kRows; ++i) {
         SceneObject* row = rows[i];
@@ -234,7 +234,7 @@ void FriendPuzzlesPanel::Key(char c) {
 }
 
 void FriendPuzzlesPanel::MakeTyped() {
-    FriendPuzzle* friends = FriendPuzzle::instance;
+    FriendPuzzle* friends = FriendPuzzle::instance();
     if (!friends) return;
     const FriendPuzzleBuilder::Result made = friends->Make(typed_);
     if (!made.ok) {

@@ -131,7 +131,7 @@ void Game::CreateAchievementToast() {
 bool Game::CreatePersistentObjects() {
     PersistentRoot<GlobalVariables>("GlobalVariables");
     LevelsParser* parser = PersistentRoot<LevelsParser>("LevelsParser");
-    if (!LevelsParser::levelParser) return Fail("The level file cannot be read: " + parser->loadError());
+    if (!LevelsParser::levelParser()) return Fail("The level file cannot be read: " + parser->loadError());
     CreateSoundManager();
     PersistentRoot<AdsManager>("AdsManager");
     // --- further single-instance controllers (achievements, notifications) are created here ---
@@ -162,7 +162,7 @@ bool Game::Boot(const GameOptions& options) {
         Log::Warning("Word meanings are not available: " + meaningsError);
     std::string first = options.startScene.empty() ? IntroScene::kName : options.startScene;
     if (options.pack >= 0 || options.world >= 0 || options.level >= 0) {
-        const LevelsParser* parser = LevelsParser::levelParser;
+        const LevelsParser* parser = LevelsParser::levelParser();
         if (options.pack < 0 || options.world < 0 || options.level < 0 ||
             options.level >= parser->LevelCount(options.pack, options.world))
             return Fail("There is no level " + std::to_string(options.pack) + ", " + std::to_string(options.world) +
@@ -176,9 +176,9 @@ bool Game::Boot(const GameOptions& options) {
                         std::to_string(options.level) + " is locked: the last unlocked level is " +
                         std::to_string(std::get<0>(reached)) + ", " + std::to_string(std::get<1>(reached)) + ", " +
                         std::to_string(std::get<2>(reached)));
-        LevelsParser::selectedPack = options.pack;
-        LevelsParser::selectedWorld = options.world;
-        LevelsParser::selectedLevel = options.level;
+        LevelsParser::selectedPack() = options.pack;
+        LevelsParser::selectedWorld() = options.world;
+        LevelsParser::selectedLevel() = options.level;
         // A chosen level with no chosen scene means: play it.
         if (options.startScene.empty()) first = "Level";
     }
@@ -186,19 +186,19 @@ bool Game::Boot(const GameOptions& options) {
         DateTime date;
         if (!DateTime::FromDateText(options.dailyDate, date))
             return Fail("\"" + options.dailyDate + "\" is no date: the daily puzzle needs YYYY-MM-DD");
-        DailyPuzzle* daily = DailyPuzzle::instance;
+        DailyPuzzle* daily = DailyPuzzle::instance();
         if (!daily || !daily->Choose(date))
             return Fail("There is no daily puzzle: " + (daily ? daily->error() : std::string("not created")));
         if (options.startScene.empty()) first = "Level";
-        GlobalVariables::playLoadingDepartAtTheBegining = true;
+        GlobalVariables::playLoadingDepartAtTheBegining() = true;
     }
     if (!options.puzzleCode.empty()) {
         std::string reason;
-        FriendPuzzle* friends = FriendPuzzle::instance;
+        FriendPuzzle* friends = FriendPuzzle::instance();
         if (!friends || !friends->Choose(options.puzzleCode, reason))
             return Fail("That puzzle code cannot be played: " + (friends ? reason : std::string("no friend puzzles")));
         if (options.startScene.empty()) first = "Level";
-        GlobalVariables::playLoadingDepartAtTheBegining = true;
+        GlobalVariables::playLoadingDepartAtTheBegining() = true;
     }
     if (!SceneManager::IsRegistered(first)) return Fail("There is no scene named \"" + first + "\"");
     SceneManager::LoadScene(first);

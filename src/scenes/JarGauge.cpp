@@ -10,7 +10,7 @@
 namespace lumora {
 
 void JarGauge::Update() {
-    const int collected = GlobalVariables::bonusWordsCollected, required = GlobalVariables::bonusWordsRequired;
+    const int collected = GlobalVariables::bonusWordsCollected(), required = GlobalVariables::bonusWordsRequired();
     if (fill) fill->fillAmount = required > 0 ? std::min(1.f, static_cast<float>(collected) / required) : 1.f;
     if (label) {
         std::string text = std::to_string(std::min(collected, required)) + "/" + std::to_string(required);

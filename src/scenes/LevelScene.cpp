@@ -85,7 +85,7 @@ void WordRow(SceneObject& root) {
     // A found word's row opens its meaning card.
     W::AddImage(&root, "rect", Theme::Clear);
     root.AddComponent<Button>()->AddListener([row = &root] {
-        if (GameplayManager* gm = GameplayManager::gameplayManager) gm->RowTapped(row);
+        if (GameplayManager* gm = GameplayManager::gameplayManager()) gm->RowTapped(row);
     });
     auto* row = root.AddComponent<HorizontalLayoutGroup>();
     row->spacing = 10;
@@ -553,7 +553,7 @@ void BuildSideButtons(SceneObject* canvas, GameplayManager* gm) {
     SceneObject* price = W::Node(hint->gameObject, "Price", {0, -92}, {150, 58});
     Quiet(W::AddImage(price, "pill", Theme::WoodDark));
     Quiet(W::ImageNode(price, "Coin", "icon_coin", Theme::Butter, {-40, 0}, {44, 44}));
-    QuietText(W::TextNode(price, "Text", std::to_string(GlobalVariables::hintCost), 40, Theme::White, {18, 0}, {80, 50}));
+    QuietText(W::TextNode(price, "Text", std::to_string(GlobalVariables::hintCost()), 40, Theme::White, {18, 0}, {80, 50}));
 }
 
 // The jar button below the shuffle, with its gauge, and the word that flies into it.
@@ -682,7 +682,7 @@ void BuildPauseExtras(SceneObject& popUps, const PopUpPanel::Parts& pause, Gamep
                  .toggleMusic = [](SoundSettings& panel) {
                      // The gameplay music is the one playing here, not the menu's.
                      SoundManager* sound = SoundManager::Instance();
-                     if (SoundManager::musicOn == 1) {
+                     if (SoundManager::musicOn() == 1) {
                          if (sound) sound->Stop_GameplayMusic();
                          panel.MusicOnOff();
                      } else {
@@ -772,7 +772,7 @@ void BuildLevelScene(Scene& scene) {
 }
 
 bool StartLevelAt(int pack, int world, int level, std::string* error) {
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser* parser = LevelsParser::levelParser();
     auto fail = [error](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -788,33 +788,33 @@ bool StartLevelAt(int pack, int world, int level, std::string* error) {
         return fail("world " + std::to_string(world) + " of pack " + std::to_string(pack) + " has no level " +
                     std::to_string(level) + " (levels 0 to " + std::to_string(parser->LevelCount(pack, world) - 1) +
                     ")");
-    LevelsParser::selectedPack = pack;
-    LevelsParser::selectedWorld = world;
-    LevelsParser::selectedLevel = level;
-    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    LevelsParser::selectedPack() = pack;
+    LevelsParser::selectedWorld() = world;
+    LevelsParser::selectedLevel() = level;
+    GlobalVariables::playLoadingDepartAtTheBegining() = true;
     return SceneManager::LoadScene("Level") || fail("the scene \"Level\" is not registered");
 }
 
 bool StartDailyPuzzle(const DateTime& date, std::string* error) {
-    DailyPuzzle* daily = DailyPuzzle::instance;
+    DailyPuzzle* daily = DailyPuzzle::instance();
     if (!daily || !daily->Choose(date)) {
         if (error) *error = daily ? "no daily puzzle: " + daily->error() : "the daily puzzle is not set up";
         return false;
     }
-    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    GlobalVariables::playLoadingDepartAtTheBegining() = true;
     if (SceneManager::LoadScene("Level")) return true;
     if (error) *error = "the scene \"Level\" is not registered";
     return false;
 }
 
 bool StartFriendPuzzle(const std::string& code, std::string* error) {
-    FriendPuzzle* friends = FriendPuzzle::instance;
+    FriendPuzzle* friends = FriendPuzzle::instance();
     std::string reason;
     if (!friends || !friends->Choose(code, reason)) {
         if (error) *error = friends ? reason : "friend puzzles are not set up";
         return false;
     }
-    GlobalVariables::playLoadingDepartAtTheBegining = true;
+    GlobalVariables::playLoadingDepartAtTheBegining() = true;
     if (SceneManager::LoadScene("Level")) return true;
     if (error) *error = "the scene \"Level\" is not registered";
     return false;

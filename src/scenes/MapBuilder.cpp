@@ -323,7 +323,7 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     blocker->SetActive(false);
     map->clicksBlocker = blocker;
 
-    if (LevelsParser* parser = LevelsParser::levelParser) {
+    if (LevelsParser* parser = LevelsParser::levelParser()) {
         parser->packTemplate = MapTemplates::Pack;
         parser->worldTabTemplate = MapTemplates::WorldTab;
         parser->levelTileTemplate = MapTemplates::LevelTile;

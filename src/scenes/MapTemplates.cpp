@@ -26,7 +26,7 @@ SceneObject* ShareBar(SceneObject* parent, const char* name, Vec2 pos, Vec2 size
 }
 
 void Click() {
-    if (LevelSelectManager::levelSelectManager) LevelSelectManager::levelSelectManager->PlayButtonClickSound();
+    if (LevelSelectManager::levelSelectManager()) LevelSelectManager::levelSelectManager()->PlayButtonClickSound();
 }
 
 // The tap area over a tab or tile: invisible, on top, carrying the script.

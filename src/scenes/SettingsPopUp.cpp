@@ -139,9 +139,9 @@ SceneObject* SettingsPopUp::Build(SceneObject& popUps, Actions actions) {
         return at;
     };
     SwitchRow(rows, "EffectsRow", next(), "Sound effects", "sound", SoundSettings::kSoundImage,
-              [] { return SoundManager::soundOn == 1; }, [sound] { sound->SoundOnOff(); });
+              [] { return SoundManager::soundOn() == 1; }, [sound] { sound->SoundOnOff(); });
     SwitchRow(rows, "MusicRow", next(), "Music", "music", SoundSettings::kMusicImage,
-              [] { return SoundManager::musicOn == 1; }, [sound, toggle = actions.toggleMusic] {
+              [] { return SoundManager::musicOn() == 1; }, [sound, toggle = actions.toggleMusic] {
                   if (toggle) toggle(*sound);
                   else sound->MusicOnOff();
               });

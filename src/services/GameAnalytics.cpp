@@ -7,12 +7,11 @@
 
 namespace lumora {
 
-GameAnalytics* GameAnalytics::instance = nullptr;
 
-void GameAnalytics::Awake() { instance = this; }
+void GameAnalytics::Awake() { instance() = this; }
 
 GameAnalytics::~GameAnalytics() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 std::string GameAnalytics::LevelUpEventName() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -14,7 +15,7 @@ public:
     static constexpr const char* kLevelUpSetting = "analytics.levelUpEvent";
     static constexpr const char* kLevelUpDefault = "level_up";
 
-    static GameAnalytics* instance;
+    static GameAnalytics*& instance() { return GameSession::Current().gameAnalytics; }
 
     void Awake() override;
     ~GameAnalytics() override;

@@ -40,7 +40,7 @@ void MenuManager::Start() {
         if (currentMenu) ShowMenu(currentMenu->gameObject);
         Open_CloseParticleSystem(true);
     }
-    if (!GlobalVariables::backFromGameplay && InMainScene() && rateCheck) rateCheck(*this);
+    if (!GlobalVariables::backFromGameplay() && InMainScene() && rateCheck) rateCheck(*this);
 }
 
 void MenuManager::ShowMenu(SceneObject* menu) {

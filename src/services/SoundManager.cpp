@@ -12,23 +12,20 @@
 
 namespace lumora {
 
-int SoundManager::musicOn = 1;
-int SoundManager::soundOn = 1;
-SoundManager* SoundManager::instance = nullptr;
 
 SoundManager* SoundManager::Instance() {
-    if (!instance) {
-        if (SceneObject* o = SceneManager::FindByName(kObjectName)) instance = o->GetComponent<SoundManager>();
+    if (!instance()) {
+        if (SceneObject* o = SceneManager::FindByName(kObjectName)) instance() = o->GetComponent<SoundManager>();
     }
-    return instance;
+    return instance();
 }
 
 void SoundManager::Awake() {
-    if (!instance) instance = this;
+    if (!instance()) instance() = this;
 }
 
 SoundManager::~SoundManager() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void SoundManager::Start() {
@@ -40,48 +37,48 @@ void SoundManager::Start() {
 void SoundManager::LoadSwitches() {
     SettingsStore& store = SettingsStore::Get();
     if (!store.HasKey(SettingsKeys::SoundOn)) {
-        soundOn = 1;
-        musicOn = 1;
+        soundOn() = 1;
+        musicOn() = 1;
         SaveSwitches();
     } else {
-        musicOn = store.GetInt(SettingsKeys::MusicOn);
-        soundOn = store.GetInt(SettingsKeys::SoundOn);
+        musicOn() = store.GetInt(SettingsKeys::MusicOn);
+        soundOn() = store.GetInt(SettingsKeys::SoundOn);
     }
 }
 
 void SoundManager::SetBothSwitches(int on) {
-    musicOn = on;
-    soundOn = on;
+    musicOn() = on;
+    soundOn() = on;
     SaveSwitches();
 }
 
 void SoundManager::SaveSwitches() {
     SettingsStore& store = SettingsStore::Get();
-    store.SetInt(SettingsKeys::SoundOn, soundOn);
-    store.SetInt(SettingsKeys::MusicOn, musicOn);
+    store.SetInt(SettingsKeys::SoundOn, soundOn());
+    store.SetInt(SettingsKeys::MusicOn, musicOn());
     store.Save();
 }
 
 bool SoundManager::HasClip(const AudioSource* s) { return s && s->clip; }
 
 void SoundManager::Play_ButtonClick() {
-    if (HasClip(buttonClick) && soundOn == 1) buttonClick->Play();
+    if (HasClip(buttonClick) && soundOn() == 1) buttonClick->Play();
 }
 
 void SoundManager::Play_Sound(AudioSource* sound) {
-    if (HasClip(sound) && soundOn == 1) sound->Play();
+    if (HasClip(sound) && soundOn() == 1) sound->Play();
 }
 
 void SoundManager::Play_MenuMusic() {
-    if (HasClip(menuMusic) && musicOn == 1) menuMusic->Play();
+    if (HasClip(menuMusic) && musicOn() == 1) menuMusic->Play();
 }
 
 void SoundManager::Stop_MenuMusic() {
-    if (HasClip(menuMusic) && musicOn == 1) menuMusic->Stop();
+    if (HasClip(menuMusic) && musicOn() == 1) menuMusic->Stop();
 }
 
 void SoundManager::Play_GameplayMusic() {
-    if (!HasClip(gameplayMusic) || musicOn != 1) return;
+    if (!HasClip(gameplayMusic) || musicOn() != 1) return;
     // A fade still running from the last stop would silence this new play when it ends (a level
     // entered right after returning to the map would have no music): it ends here instead.
     if (IsRunning(gameplayFade_)) {
@@ -92,7 +89,7 @@ void SoundManager::Play_GameplayMusic() {
 }
 
 void SoundManager::Stop_GameplayMusic() {
-    if (!HasClip(gameplayMusic) || musicOn != 1 || IsRunning(gameplayFade_)) return;
+    if (!HasClip(gameplayMusic) || musicOn() != 1 || IsRunning(gameplayFade_)) return;
     gameplayVolume_ = gameplayMusic->volume;
     gameplayFade_ = StartRoutine(FadeOut(gameplayMusic, kGameplayFadeStep));
 }

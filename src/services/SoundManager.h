@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GameSession.h"
 #include "platform/Behaviour.h"
 
 namespace lumora {
@@ -12,9 +13,9 @@ public:
     static constexpr const char* kObjectName = "SoundManager";
     static constexpr float kGameplayFadeStep = 0.005f;
 
-    static int musicOn;
-    static int soundOn;
-    static SoundManager* instance;
+    static int& musicOn() { return GameSession::Current().musicOn; }
+    static int& soundOn() { return GameSession::Current().soundOn; }
+    static SoundManager*& instance() { return GameSession::Current().soundManager; }
 
     AudioSource* buttonClick = nullptr;
     AudioSource* menuMusic = nullptr;

@@ -26,7 +26,7 @@ protected:
         SceneManager::PersistentScene()->CreateRoot("Achievements_LeaderBoard")->AddComponent<Achievements_LeaderBoard>();
         map_kit::Boot(map_kit::Catalogue());
         Advance(0.5f);
-        map = LevelSelectManager::levelSelectManager;
+        map = LevelSelectManager::levelSelectManager();
         ASSERT_NE(map, nullptr);
     }
     DesktopGameService service;
@@ -40,7 +40,7 @@ TEST_F(AchievementsButtonTest, ButtonSignsInThenShowsTheScreenOverTheMapAndBackC
     service.SetOffline(false);
     Press("BtnAchievements");
     EXPECT_TRUE(Log::Contains("GPGS Authenticated == > False"));
-    EXPECT_TRUE(Achievements_LeaderBoard::instance->Authenticating());
+    EXPECT_TRUE(Achievements_LeaderBoard::instance()->Authenticating());
     EXPECT_EQ(GameServiceScreen::current(), nullptr);
     Advance(0.5f);
     ASSERT_NE(GameServiceScreen::current(), nullptr) << "the sign-in the button started opens the screen";

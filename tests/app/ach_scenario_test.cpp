@@ -69,14 +69,14 @@ protected:
 
 TEST_F(ProgressScenario, ReachingTheSecondLevelOfTheSecondWorldUnlocksGreatStartOnce) {
     FinishLevel(0, 1, 0);
-    ASSERT_EQ(LevelsParser::levelParser->lastUnlockedLevel, 1);
+    ASSERT_EQ(LevelsParser::levelParser()->lastUnlockedLevel, 1);
     const std::string id = ProductSettings::Get("achievement_great_start");
     ASSERT_FALSE(id.empty());
     EXPECT_EQ(service.reported, std::vector<std::string>{id});
 
     // A replay of the same level moves nothing and reports nothing more.
     FinishLevel(0, 1, 0);
-    Achievements_LeaderBoard::instance->UnlockProgressBasedAchievements();
+    Achievements_LeaderBoard::instance()->UnlockProgressBasedAchievements();
     EXPECT_EQ(service.reported.size(), 1u);
 
     Advance(0.5f);  // the service's answer
@@ -85,7 +85,7 @@ TEST_F(ProgressScenario, ReachingTheSecondLevelOfTheSecondWorldUnlocksGreatStart
     EXPECT_TRUE(achievements[0].unlocked);
     for (size_t i = 1; i < achievements.size(); ++i) EXPECT_FALSE(achievements[i].unlocked) << i;
 
-    Achievements_LeaderBoard::instance->ShowAchievementsUI();
+    Achievements_LeaderBoard::instance()->ShowAchievementsUI();
     Frames(1);
     ASSERT_NE(GameServiceScreen::current(), nullptr);
     EXPECT_EQ(RowState(0), "Unlocked");

@@ -98,8 +98,8 @@ TEST_F(FriendPuzzlesMenu, MakeAPuzzleShowsItsGridAndCodeThenPlaysIt) {
     Press(kButtons + "/BtnAction");  // now "Play"
     Advance(2.5f);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
-    ASSERT_NE(GameplayManager::gameplayManager, nullptr);
-    EXPECT_EQ(GameplayManager::gameplayManager->targetWords, expected.level.targets);
+    ASSERT_NE(GameplayManager::gameplayManager(), nullptr);
+    EXPECT_EQ(GameplayManager::gameplayManager()->targetWords, expected.level.targets);
 }
 
 TEST_F(FriendPuzzlesMenu, AWordThatMakesNoPuzzleSaysWhyAndWhatToTry) {
@@ -137,8 +137,8 @@ TEST_F(FriendPuzzlesMenu, EnterACodeOpensItAndABadOneSaysWhy) {
     Press(kButtons + "/BtnAction");
     Advance(2.5f);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
-    ASSERT_NE(FriendPuzzle::instance, nullptr);
-    EXPECT_EQ(FriendPuzzle::instance->code(), code);
+    ASSERT_NE(FriendPuzzle::instance(), nullptr);
+    EXPECT_EQ(FriendPuzzle::instance()->code(), code);
 }
 
 }  // namespace

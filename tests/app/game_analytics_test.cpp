@@ -96,7 +96,7 @@ void ExpectEvent(const RecordedEvent& got, const RecordedEvent& want, const char
 
 TEST_F(GameAnalyticsTest, EveryOperationSendsItsEventToTheEngineServiceThenTheAppService) {
     ProductSettings::Set(GameAnalytics::kLevelUpSetting, "level_up");
-    ASSERT_EQ(GameAnalytics::instance, reporter);
+    ASSERT_EQ(GameAnalytics::instance(), reporter);
     for (const EventCase& c : Cases()) {
         analytics.events.clear();
         c.call(*reporter);

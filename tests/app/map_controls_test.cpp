@@ -25,7 +25,7 @@ protected:
         MapTest::SetUp();
         map_kit::Boot(map_kit::Catalogue());
         Advance(0.1f);
-        map = LevelSelectManager::levelSelectManager;
+        map = LevelSelectManager::levelSelectManager();
         menus = map->menuManager;
     }
     LevelSelectManager* map = nullptr;
@@ -94,16 +94,16 @@ TEST_F(MapBackWithDailyRewardTest, DailyRewardGoesFirstThenTheOtherPopUp) {
     store.Save();
     map_kit::Boot(map_kit::Catalogue());
     Advance(0.1f);
-    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager();
     SceneObject* rate = Find("PopUpRate");
-    ASSERT_TRUE(DailyRewards::instance->dailyRewardOpen);
+    ASSERT_TRUE(DailyRewards::instance()->dailyRewardOpen);
     ASSERT_TRUE(rate->activeSelf());
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
 
     Back();
     Advance(1.5f);
-    EXPECT_FALSE(DailyRewards::instance->dailyRewardOpen);
-    EXPECT_EQ(GlobalVariables::coins, before + 40);
+    EXPECT_FALSE(DailyRewards::instance()->dailyRewardOpen);
+    EXPECT_EQ(GlobalVariables::coins(), before + 40);
     EXPECT_TRUE(rate->activeSelf());
     EXPECT_FALSE(map->quitPopUp->activeSelf());
 
@@ -116,13 +116,13 @@ TEST_F(MapBackWithDailyRewardTest, DailyRewardGoesFirstThenTheOtherPopUp) {
 
 TEST_F(MapControlsTest, SoundToggleStoresBothSwitchesAndShowsTheOffMark) {
     Press("BtnSound");
-    EXPECT_EQ(SoundManager::musicOn, 0);
-    EXPECT_EQ(SoundManager::soundOn, 0);
+    EXPECT_EQ(SoundManager::musicOn(), 0);
+    EXPECT_EQ(SoundManager::soundOn(), 0);
     EXPECT_EQ(SettingsStore::Get().GetInt("SoundOn"), 0);
     EXPECT_EQ(SettingsStore::Get().GetInt("MusicOn"), 0);
     EXPECT_TRUE(map->soundOffImageHolder->activeSelf());
     Press("BtnSound");
-    EXPECT_EQ(SoundManager::musicOn, 1);
+    EXPECT_EQ(SoundManager::musicOn(), 1);
     EXPECT_EQ(SettingsStore::Get().GetInt("MusicOn"), 1);
     EXPECT_FALSE(map->soundOffImageHolder->activeSelf());
 }

@@ -40,7 +40,7 @@ protected:
 TEST_F(MapFlowTest, FromPlayThroughAWorldIntoALevelAndBackToItsList) {
     Press("Canvas/MainMenu/ButtonPlay");
     Advance(2.f);
-    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager();
     ASSERT_TRUE(map->IsCurrentMenu(map->worldSelectMenu));
     // The list snapped to the selected world: its tab is in view and takes the tap.
     Press(Tab(0, 1)->Path());
@@ -50,14 +50,14 @@ TEST_F(MapFlowTest, FromPlayThroughAWorldIntoALevelAndBackToItsList) {
     Press(Find("LevelPacksHolder")->GetChild(0)->GetChild(0)->GetChild(4)->Path());
     Advance(2.f);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
-    EXPECT_EQ(LevelsParser::selectedWorld, 1);
-    EXPECT_EQ(LevelsParser::selectedLevel, 3);
+    EXPECT_EQ(LevelsParser::selectedWorld(), 1);
+    EXPECT_EQ(LevelsParser::selectedLevel(), 3);
 
-    ASSERT_NE(GameplayManager::gameplayManager, nullptr);
-    GameplayManager::gameplayManager->HomeButtonClicked();
+    ASSERT_NE(GameplayManager::gameplayManager(), nullptr);
+    GameplayManager::gameplayManager()->HomeButtonClicked();
     Advance(3.f);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "MainScene");
-    map = LevelSelectManager::levelSelectManager;
+    map = LevelSelectManager::levelSelectManager();
     EXPECT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
     EXPECT_FALSE(map->loadingHolder->activeSelf());
 }
@@ -65,20 +65,20 @@ TEST_F(MapFlowTest, FromPlayThroughAWorldIntoALevelAndBackToItsList) {
 // Continue skips the map: the tap to a board that takes swipes is the launch's whole wait.
 TEST_F(MapFlowTest, ContinueGoesStraightIntoTheLastUnlockedLevelWithinOneAndAHalfSeconds) {
     // A locked world tapped earlier must not steer Continue.
-    LevelsParser::selectedWorld = 3;
+    LevelsParser::selectedWorld() = 3;
     Press("Canvas/MainMenu/BtnContinue");
     float waited = 2.f / 60;  // the press's own two frames
-    while (waited < 3.f && !(SceneManager::ActiveSceneName() == "Level" && GameplayManager::gameplayManager &&
-                             !GameplayManager::gameFinished)) {
+    while (waited < 3.f && !(SceneManager::ActiveSceneName() == "Level" && GameplayManager::gameplayManager() &&
+                             !GameplayManager::gameFinished())) {
         Advance(1.f / 60);
         waited += 1.f / 60;
     }
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     EXPECT_LE(waited, 1.5f);
-    EXPECT_EQ(LevelsParser::selectedPack, 0);
-    EXPECT_EQ(LevelsParser::selectedWorld, 1);
-    EXPECT_EQ(LevelsParser::selectedLevel, 3);
+    EXPECT_EQ(LevelsParser::selectedPack(), 0);
+    EXPECT_EQ(LevelsParser::selectedWorld(), 1);
+    EXPECT_EQ(LevelsParser::selectedLevel(), 3);
     EXPECT_FALSE(Find("LoadingHolder")->activeSelf());
 }
 
@@ -90,7 +90,7 @@ TEST_F(MapFlowTest, ContinueIsHiddenOnceEveryLevelIsSolvedAndPlayStillOpensTheMa
     EXPECT_FALSE(Find("Canvas/MainMenu/BtnContinue")->activeSelf());
     Press("Canvas/MainMenu/ButtonPlay");
     Advance(2.f);
-    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager();
     EXPECT_TRUE(map->IsCurrentMenu(map->worldSelectMenu));
 }
 
@@ -105,14 +105,14 @@ TEST_F(MapFlowTest, LeavingOrFinishingTheDailyPuzzleReturnsToTheMenuWithItsCalen
         Press("Canvas/PopUps/PopUpDaily/AnimationHolder/Body/ButtonsHolder/BtnPlay");
         Advance(2.f);
         ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
-        GameplayManager* gm = GameplayManager::gameplayManager;
+        GameplayManager* gm = GameplayManager::gameplayManager();
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(gm->levelSource, nullptr);
         if (viaNext) gm->NextLevelPressed();
         else gm->HomeButtonClicked();
         Advance(3.f);
         ASSERT_EQ(SceneManager::ActiveSceneName(), "MainScene");
-        LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+        LevelSelectManager* map = LevelSelectManager::levelSelectManager();
         EXPECT_TRUE(map->IsCurrentMenu(map->mainMenu));
         EXPECT_FALSE(map->levelSelectMenu->activeSelf());
         EXPECT_TRUE(Find("Canvas/PopUps/PopUpDaily")->activeSelf());
@@ -124,9 +124,9 @@ TEST_F(MapFlowTest, LeavingOrFinishingTheDailyPuzzleReturnsToTheMenuWithItsCalen
     Press("Canvas/MainMenu/BtnContinue");
     Advance(2.f);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
-    GameplayManager::gameplayManager->HomeButtonClicked();
+    GameplayManager::gameplayManager()->HomeButtonClicked();
     Advance(3.f);
-    LevelSelectManager* map = LevelSelectManager::levelSelectManager;
+    LevelSelectManager* map = LevelSelectManager::levelSelectManager();
     EXPECT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
     EXPECT_FALSE(Find("Canvas/PopUps/PopUpDaily")->activeSelf());
 }
@@ -135,16 +135,16 @@ TEST_F(MapFlowTest, WatchingASponsoredVideoInTheShopPaysThirtyCoins) {
     // The reachability answer is scripted; the videos come from the desktop stand-ins.
     Services::Get().system = &services->system;
     ProductSettings::Set("ads.videoSeconds", "5");
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
     Press("Canvas/TopBar/Coins");
     Advance(0.5f);
     Press("BtnWatchVideo");
     ASSERT_NE(Find("SponsoredVideo"), nullptr);
     Advance(4.f);
-    EXPECT_EQ(GlobalVariables::coins, before);
+    EXPECT_EQ(GlobalVariables::coins(), before);
     Advance(1.5f);
     EXPECT_EQ(Find("SponsoredVideo"), nullptr);
-    EXPECT_EQ(GlobalVariables::coins, before + 30);
+    EXPECT_EQ(GlobalVariables::coins(), before + 30);
     EXPECT_TRUE(Find("AddCoinsAnimationHolder")->activeSelf());
 }
 

@@ -59,9 +59,9 @@ TEST_F(GameStartTest, EveryStartReplacesTheOneReminder) {
 
 TEST_F(GameStartTest, TheBootedGameSignsInAndTheMapOpensTheAchievementsScreen) {
     Start();
-    ASSERT_NE(Achievements_LeaderBoard::instance, nullptr);
-    EXPECT_TRUE(Achievements_LeaderBoard::instance->Authenticated());
-    EXPECT_EQ(SceneManager::Find("Achievements_LeaderBoard"), Achievements_LeaderBoard::instance->gameObject);
+    ASSERT_NE(Achievements_LeaderBoard::instance(), nullptr);
+    EXPECT_TRUE(Achievements_LeaderBoard::instance()->Authenticated());
+    EXPECT_EQ(SceneManager::Find("Achievements_LeaderBoard"), Achievements_LeaderBoard::instance()->gameObject);
 
     SceneObject* button = SceneManager::FindByName("BtnAchievements");
     ASSERT_NE(button, nullptr);
@@ -79,8 +79,8 @@ TEST_F(GameStartTest, OfflineGameServiceLeavesThePlayerSignedOut) {
     options.startScene = "MainScene";
     ASSERT_TRUE(Game::Boot(options)) << Game::error();
     Advance(1.0f);
-    ASSERT_NE(Achievements_LeaderBoard::instance, nullptr);
-    EXPECT_FALSE(Achievements_LeaderBoard::instance->Authenticated());
+    ASSERT_NE(Achievements_LeaderBoard::instance(), nullptr);
+    EXPECT_FALSE(Achievements_LeaderBoard::instance()->Authenticated());
     EXPECT_TRUE(Log::Contains("GPGS ++++   Failed to sign in with Google Play Games."));
 }
 

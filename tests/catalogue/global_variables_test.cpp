@@ -26,21 +26,21 @@ protected:
 };
 
 TEST_F(GlobalVariablesTest, FirstStartWritesAndFlushesTheDefaults) {
-    GlobalVariables::playLoadingDepartAtTheBegining = true;  // left over from an earlier run
-    GlobalVariables::backFromGameplay = true;
-    GlobalVariables::playLastLevel = false;
-    GlobalVariables::hintCost = 1;
+    GlobalVariables::playLoadingDepartAtTheBegining() = true;  // left over from an earlier run
+    GlobalVariables::backFromGameplay() = true;
+    GlobalVariables::playLastLevel() = false;
+    GlobalVariables::hintCost() = 1;
     GlobalVariables::LoadCounters();
 
-    EXPECT_EQ(GlobalVariables::stars, 0);
-    EXPECT_EQ(GlobalVariables::coins, 100);
-    EXPECT_EQ(GlobalVariables::hintCost, 25);
-    EXPECT_EQ(GlobalVariables::bonusWordsRequired, 4);
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 0);
-    EXPECT_EQ(GlobalVariables::bonusCoinsAmount, 5);
-    EXPECT_FALSE(GlobalVariables::playLoadingDepartAtTheBegining);
-    EXPECT_FALSE(GlobalVariables::backFromGameplay);
-    EXPECT_TRUE(GlobalVariables::playLastLevel);
+    EXPECT_EQ(GlobalVariables::stars(), 0);
+    EXPECT_EQ(GlobalVariables::coins(), 100);
+    EXPECT_EQ(GlobalVariables::hintCost(), 25);
+    EXPECT_EQ(GlobalVariables::bonusWordsRequired(), 4);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 0);
+    EXPECT_EQ(GlobalVariables::bonusCoinsAmount(), 5);
+    EXPECT_FALSE(GlobalVariables::playLoadingDepartAtTheBegining());
+    EXPECT_FALSE(GlobalVariables::backFromGameplay());
+    EXPECT_TRUE(GlobalVariables::playLastLevel());
 
     EXPECT_EQ(Stored(K::Stars), 0);
     EXPECT_EQ(Stored(K::Coins), 100);
@@ -58,20 +58,20 @@ TEST_F(GlobalVariablesTest, LaterStartsReadTheStoredCounters) {
     s.SetInt(K::BonusCoinsAmount, 10);
     s.Save();
     GlobalVariables::LoadCounters();
-    EXPECT_EQ(GlobalVariables::stars, 31);
-    EXPECT_EQ(GlobalVariables::coins, 0);  // a stored 0 is not replaced by the first-start 100
-    EXPECT_EQ(GlobalVariables::bonusWordsRequired, 6);
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 2);
-    EXPECT_EQ(GlobalVariables::bonusCoinsAmount, 10);
+    EXPECT_EQ(GlobalVariables::stars(), 31);
+    EXPECT_EQ(GlobalVariables::coins(), 0);  // a stored 0 is not replaced by the first-start 100
+    EXPECT_EQ(GlobalVariables::bonusWordsRequired(), 6);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 2);
+    EXPECT_EQ(GlobalVariables::bonusCoinsAmount(), 10);
 }
 
 TEST_F(GlobalVariablesTest, AddCoinsStoresAndFlushesAtOnceEvenWhenPaying) {
     GlobalVariables::LoadCounters();
     GlobalVariables::AddCoins(-25);
-    EXPECT_EQ(GlobalVariables::coins, 75);
+    EXPECT_EQ(GlobalVariables::coins(), 75);
     EXPECT_EQ(Stored(K::Coins), 75);
     GlobalVariables::AddCoins(30);
-    EXPECT_EQ(GlobalVariables::coins, 105);
+    EXPECT_EQ(GlobalVariables::coins(), 105);
     EXPECT_EQ(Stored(K::Coins), 105);
 }
 

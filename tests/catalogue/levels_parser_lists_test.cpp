@@ -19,7 +19,6 @@ protected:
     void SetUp() override {
         SettingsStore::Open(":memory:");
         GlobalVariables::LoadCounters();
-        LevelsParser::selectedPack = LevelsParser::selectedWorld = LevelsParser::selectedLevel = 0;
     }
 
     // One pack, one world, the given levels.
@@ -30,7 +29,7 @@ protected:
         ASSERT_TRUE(parser.LoadFromText(xml, "fixture.xml")) << parser.loadError();
     }
     LevelParameters Fill(int level, bool isBonusBefore = false) {
-        LevelsParser::selectedLevel = level;
+        LevelsParser::selectedLevel() = level;
         LevelParameters params;
         params.isBonus = isBonusBefore;
         parser.SetLevelParameters(params);
@@ -81,7 +80,7 @@ TEST_F(LevelsParserLists, RefillReplacesListsButLeavesBonusLettersToTheBonusFlag
     LevelParameters params = Fill(0);
     params.offeredLetters.push_back("e");  // the bonus letter joined the wheel
     params.isBonus = false;                // the controller clears the flag for the next level
-    LevelsParser::selectedLevel = 1;
+    LevelsParser::selectedLevel() = 1;
     parser.SetLevelParameters(params);
     EXPECT_EQ(params.offeredLetters, (List{"e", "a", "t"}));
     EXPECT_EQ(params.targetWords, (List{"eat"}));
@@ -183,12 +182,11 @@ TEST_F(LevelsParserLists, BadFileIsRefusedWithNameMessageAndPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LevelsParser::levelParser = nullptr;
         LevelsParser bad;
         EXPECT_FALSE(bad.LoadFromText(c.xml, "broken.xml"));
         EXPECT_FALSE(bad.loaded());
         EXPECT_EQ(bad.PackCount(), 0);
-        EXPECT_EQ(LevelsParser::levelParser, nullptr);
+        EXPECT_EQ(LevelsParser::levelParser(), nullptr);
         for (const std::string& m : c.mentions) EXPECT_NE(bad.loadError().find(m), std::string::npos) << bad.loadError();
     }
 }
@@ -201,9 +199,8 @@ TEST_F(LevelsParserLists, MissingFileIsReportedByName) {
 }
 
 TEST_F(LevelsParserLists, GoodLoadPublishesTheInstance) {
-    LevelsParser::levelParser = nullptr;
     LoadLevels({Level("no", "e,a,t", "eat")});
-    EXPECT_EQ(LevelsParser::levelParser, &parser);
+    EXPECT_EQ(LevelsParser::levelParser(), &parser);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(SavedProgressCheck, EveryBadStoredValueIsRepairedSaidAndWrittenBack) {
         EXPECT_EQ(SettingsStore::Get().GetInt(c.key, -777), c.expected);
         EXPECT_EQ(Said(c.key), c.repaired);
         // The player is never treated as new: the intact progress survives every case.
-        EXPECT_GT(GlobalVariables::stars, 0);
+        EXPECT_GT(GlobalVariables::stars(), 0);
         EXPECT_GE(std::tie(parser.lastUnlockedPack, parser.lastUnlockedWorld), std::make_tuple(0, 1));
         SettingsStore::Close();
         Log::StopCapture();

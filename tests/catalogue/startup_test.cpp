@@ -31,11 +31,11 @@ TEST(CatalogueStartup, CreatedObjectsLoadTheShippedFileWithTheSavedProgress) {
     auto* globals = root->AddComponent<GlobalVariables>();
     auto* parser = root->AddComponent<LevelsParser>();
 
-    EXPECT_EQ(GlobalVariables::globalVariables, globals);
-    EXPECT_EQ(LevelsParser::levelParser, parser);
+    EXPECT_EQ(GlobalVariables::globalVariables(), globals);
+    EXPECT_EQ(LevelsParser::levelParser(), parser);
     EXPECT_TRUE(parser->loaded()) << parser->loadError();
     EXPECT_EQ(parser->PackCount(), 7);
-    EXPECT_EQ(GlobalVariables::stars, 9);
+    EXPECT_EQ(GlobalVariables::stars(), 9);
     EXPECT_EQ(parser->lastUnlockedPack, 1);
     EXPECT_EQ(parser->lastUnlockedWorld, 2);
     EXPECT_EQ(parser->lastUnlockedLevel, 3);
@@ -44,8 +44,8 @@ TEST(CatalogueStartup, CreatedObjectsLoadTheShippedFileWithTheSavedProgress) {
     EXPECT_EQ(SceneManager::PersistentScene()->roots().back().get(), root);
 
     Engine::Reset();
-    EXPECT_EQ(LevelsParser::levelParser, nullptr);
-    EXPECT_EQ(GlobalVariables::globalVariables, nullptr);
+    EXPECT_EQ(LevelsParser::levelParser(), nullptr);
+    EXPECT_EQ(GlobalVariables::globalVariables(), nullptr);
 }
 
 }  // namespace

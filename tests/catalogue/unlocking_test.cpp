@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(parser.LoadFromText(ThreePacks(), "fixture.xml")) << parser.loadError();
     }
     void Finish(Position level) {
-        std::tie(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel) = level;
+        std::tie(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()) = level;
         parser.CheckIfLastLevelWasFinished();
     }
     Position Last() const { return {parser.lastUnlockedPack, parser.lastUnlockedWorld, parser.lastUnlockedLevel}; }
@@ -82,7 +82,7 @@ TEST_F(Unlocking, FirstFinishOnAFreshInstallUnlocksTheNextLevel) {
     Finish({0, 0, 0});
     EXPECT_EQ(Last(), Position(0, 0, 1));
     EXPECT_EQ(StoredLast(), Position(0, 0, 1));
-    EXPECT_EQ(GlobalVariables::stars, 1);
+    EXPECT_EQ(GlobalVariables::stars(), 1);
     EXPECT_EQ(StoredStars(), 1);
     EXPECT_TRUE(Log::Contains("Level povecan"));
     EXPECT_EQ(hookCalls, 1);
@@ -108,7 +108,7 @@ TEST_F(Unlocking, FinishingTheLastUnlockedLevelMovesOnByLevelWorldOrPack) {
         Finish(c.last);
         EXPECT_EQ(Last(), c.next);
         EXPECT_EQ(StoredLast(), c.next);
-        EXPECT_EQ(GlobalVariables::stars, c.stars);
+        EXPECT_EQ(GlobalVariables::stars(), c.stars);
         EXPECT_EQ(StoredStars(), c.stars);
         ASSERT_EQ(Log::Captured().size(), 1u);
         EXPECT_EQ(Log::Captured()[0].text, c.log);
@@ -120,7 +120,7 @@ TEST_F(Unlocking, ReplayingAnEarlierLevelChangesNothing) {
     for (Position earlier : {Position(0, 0, 0), Position(1, 0, 1), Position(0, 1, 2), Position(2, 0, 0)}) {
         Finish(earlier);
         EXPECT_EQ(Last(), Position(1, 0, 2));
-        EXPECT_EQ(GlobalVariables::stars, 10);
+        EXPECT_EQ(GlobalVariables::stars(), 10);
     }
     EXPECT_EQ(StoredLast(), Position(1, 0, 2));
     EXPECT_EQ(StoredStars(), 10);
@@ -132,10 +132,10 @@ TEST_F(Unlocking, TheFinalLevelStaysUnlockedAndPaysItsStarsEveryTime) {
     Start(50, {2, 1, 2});
     Finish({2, 1, 2});
     EXPECT_EQ(Last(), Position(2, 1, 2));
-    EXPECT_EQ(GlobalVariables::stars, 53);
+    EXPECT_EQ(GlobalVariables::stars(), 53);
     Finish({2, 1, 2});
     EXPECT_EQ(Last(), Position(2, 1, 2));
-    EXPECT_EQ(GlobalVariables::stars, 56);
+    EXPECT_EQ(GlobalVariables::stars(), 56);
     EXPECT_EQ(StoredStars(), 56);
     EXPECT_EQ(StoredLast(), Position(2, 1, 2));
     EXPECT_TRUE(Log::Captured().empty());
@@ -146,7 +146,7 @@ TEST_F(Unlocking, StoredPositionIsIgnoredWhileThereAreNoStars) {
     Start(0, {2, 1, 2});
     EXPECT_EQ(Last(), Position(0, 0, 0));
     Finish({2, 1, 2});
-    EXPECT_EQ(GlobalVariables::stars, 0);  // not the last unlocked level, so no progress
+    EXPECT_EQ(GlobalVariables::stars(), 0);  // not the last unlocked level, so no progress
     Finish({0, 0, 0});
     EXPECT_EQ(Last(), Position(0, 0, 1));
     // The stale pack and world are not left next to the new level: the next run starts here.
@@ -169,9 +169,9 @@ TEST_F(Unlocking, CatalogueLoadCreatesTheProgressKeysOnFirstStart) {
 TEST_F(Unlocking, GivenTargetWordCountIsWhatThePlayerEarns) {
     Boot();
     Finish({0, 0, 0});  // selection stays (0, 0, 0); the last unlocked is now (0, 0, 1)
-    LevelsParser::selectedLevel = 1;
+    LevelsParser::selectedLevel() = 1;
     parser.CheckIfLastLevelWasFinished(7);
-    EXPECT_EQ(GlobalVariables::stars, 8);
+    EXPECT_EQ(GlobalVariables::stars(), 8);
 }
 
 TEST_F(Unlocking, NextLevelSelectionWalksLevelsWorldsAndPacksAndStopsAtTheEnd) {
@@ -187,9 +187,9 @@ TEST_F(Unlocking, NextLevelSelectionWalksLevelsWorldsAndPacksAndStopsAtTheEnd) {
         {{2, 1, 2}, {2, 1, 2}},
     };
     for (const Case& c : cases) {
-        std::tie(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel) = c.from;
+        std::tie(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()) = c.from;
         parser.IncrementLastSelectedLevel();
-        EXPECT_EQ(Position(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel), c.to)
+        EXPECT_EQ(Position(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()), c.to)
             << testing::PrintToString(c.from);
     }
     EXPECT_EQ(parser.lastUnlockedLevel, 0);  // moving the selection unlocks nothing

@@ -72,13 +72,13 @@ TEST_F(FinishKill, AKillAtAnyWriteKeepsTheFinishWholeOrNotAtAll) {
             BootLevel({.letters = "t,e,a", .words = "tea,eat,ate", .additionalWords = "eta"});
             if (!StartLevel()) _exit(3);
             SettingsStore::Get().Save();
-            GlobalVariables::bonusWordsCollected = 2;
+            GlobalVariables::bonusWordsCollected() = 2;
             disk.KillAtWrite(n);
             Swipe("t", "e", "a");
             Swipe("e", "a", "t");
             Swipe("a", "t", "e");
             Advance(3.0f);
-            _exit(GameplayManager::gameFinished ? 0 : 4);
+            _exit(GameplayManager::gameFinished() ? 0 : 4);
         }
         int status = 0;
         waitpid(child, &status, 0);

@@ -57,9 +57,9 @@ TEST_F(Finish, AFirstFinishCountsTheStarsUpAndMovesTheUnlockOn) {
     Progress(10, 0, 0, 0);
     BootLevel(kLevel);
     Play();
-    GlobalVariables::bonusWordsCollected = 2;
+    GlobalVariables::bonusWordsCollected() = 2;
     SolveAll();
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     Advance(0.6f);
     EXPECT_FALSE(gm->levelFinishedPopup->activeSelf());
     TakeSounds();
@@ -71,9 +71,9 @@ TEST_F(Finish, AFirstFinishCountsTheStarsUpAndMovesTheUnlockOn) {
     EXPECT_TRUE(gm->addingStars);
     EXPECT_FALSE(Pop("AnimationHolder/AlreadyCompletedText")->activeSelf());
     EXPECT_TRUE(Pop("AnimationHolder/StarNumberHolder")->activeSelf());
-    EXPECT_EQ(GlobalVariables::coins, 103);
+    EXPECT_EQ(GlobalVariables::coins(), 103);
     EXPECT_EQ(gm->CoinsCountText->text, "103");
-    EXPECT_EQ(GlobalVariables::stars, 13);  // stored at once; the counter catches up
+    EXPECT_EQ(GlobalVariables::stars(), 13);  // stored at once; the counter catches up
     EXPECT_EQ(Stored(SettingsKeys::Stars), 13);
     EXPECT_EQ(Stored(SettingsKeys::LastUnlockedLevel), 1);
     EXPECT_EQ(Stored(SettingsKeys::BonusWordsCollected), 2);
@@ -116,7 +116,7 @@ TEST_F(Finish, ThePopUpSaysWhatTheLevelEarnedAndWhereThePlayerIs) {
     for (const Case& c : {Case{2, "+3 coins  \xC2\xB7  +3 stars", "World 0 \xC2\xB7 Level 3 of 4", "3/4 solved"},
                           Case{0, "+3 coins", "World 0 \xC2\xB7 Level 1 of 4", "3/4 solved"}}) {
         SCOPED_TRACE(c.played);
-        GameplayManager::gameFinished = false;  // the last level's finish held its board
+        GameplayManager::gameFinished() = false;  // the last level's finish held its board
         Play(0, 0, c.played);
         SolveAll();
         Advance(1.5f);
@@ -136,9 +136,9 @@ TEST_F(Finish, AReplayPaysCoinsButShowsAlreadyCompletedAndKeepsProgress) {
     ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
     EXPECT_TRUE(Pop("AnimationHolder/AlreadyCompletedText")->activeSelf());
     EXPECT_FALSE(Pop("AnimationHolder/StarNumberHolder")->activeSelf());
-    EXPECT_EQ(GlobalVariables::coins, 103);
-    EXPECT_EQ(GlobalVariables::stars, 3);
-    EXPECT_EQ(LevelsParser::levelParser->lastUnlockedLevel, 1);
+    EXPECT_EQ(GlobalVariables::coins(), 103);
+    EXPECT_EQ(GlobalVariables::stars(), 3);
+    EXPECT_EQ(LevelsParser::levelParser()->lastUnlockedLevel, 1);
 }
 
 TEST_F(Finish, NextDuringTheCountUpShowsTheTotalAndLoadsTheNextLevelBehindTheCurtain) {
@@ -151,7 +151,7 @@ TEST_F(Finish, NextDuringTheCountUpShowsTheTotalAndLoadsTheNextLevelBehindTheCur
     ASSERT_TRUE(Press("Canvas/PopUps/LevelFinishedPopup/AnimationHolder/BtnNext"));
     EXPECT_EQ(StarText(), "13");
     EXPECT_FALSE(gm->addingStars);
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     EXPECT_FALSE(SceneManager::FindByName("BtnNext")->GetComponent<Button>()->interactable);
     EXPECT_TRUE(gm->clicksBlocker->activeSelf());
     Animator* curtain = gm->loadingHolder->GetChild(0)->GetComponent<Animator>();
@@ -160,7 +160,7 @@ TEST_F(Finish, NextDuringTheCountUpShowsTheTotalAndLoadsTheNextLevelBehindTheCur
     EXPECT_EQ(StarText(), "13");  // the stopped count-up writes nothing more
     Advance(0.15f);
     EXPECT_TRUE(curtain->IsInState("LoadingArrive"));
-    EXPECT_EQ(LevelsParser::selectedLevel, 1);
+    EXPECT_EQ(LevelsParser::selectedLevel(), 1);
     EXPECT_TRUE(Events("Completed_Level1").empty());
     Advance(0.95f);
     EXPECT_EQ(Events("Completed_Level1").size(), 1u);
@@ -169,8 +169,8 @@ TEST_F(Finish, NextDuringTheCountUpShowsTheTotalAndLoadsTheNextLevelBehindTheCur
     Frames(2);
     // The new level opens behind the curtain.
     EXPECT_EQ(SceneManager::FindByName("LevelNameAndNumber")->GetComponent<Text>()->text, "World 0 2");
-    EXPECT_TRUE(GameplayManager::gameFinished);
-    EXPECT_TRUE(GameplayManager::gameplayManager->loadingHolder->activeSelf());
+    EXPECT_TRUE(GameplayManager::gameFinished());
+    EXPECT_TRUE(GameplayManager::gameplayManager()->loadingHolder->activeSelf());
 }
 
 TEST_F(Finish, TwoLevelsPlayedInARowReachTheDatabase) {
@@ -184,7 +184,7 @@ TEST_F(Finish, TwoLevelsPlayedInARowReachTheDatabase) {
         Advance(1.0f);
         ASSERT_TRUE(Press("Canvas/PopUps/LevelFinishedPopup/AnimationHolder/BtnNext"));
         Advance(2.0f);
-        gm = GameplayManager::gameplayManager;
+        gm = GameplayManager::gameplayManager();
         ASSERT_NE(gm, nullptr);
     }
     // Read past the store's memory, straight from the file: everything was flushed.
@@ -233,7 +233,7 @@ TEST_F(Finish, TheFinalLevelCongratulatesOnceAndReturnsToTheMap) {
         ASSERT_TRUE(Press("Canvas/PopUps/LevelFinishedPopup/AnimationHolder/BtnNext"));
         Frames(2);
         EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
-        EXPECT_EQ(std::make_tuple(LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel),
+        EXPECT_EQ(std::make_tuple(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()),
                   std::make_tuple(6, 3, 15));
     }
 }
@@ -251,7 +251,7 @@ TEST_F(Finish, ThePopUpWaitsForAClosingPopUpInsteadOfBeingLost) {
     EXPECT_FALSE(gm->levelFinishedPopup->activeSelf());
     Advance(0.6f);
     EXPECT_TRUE(gm->levelFinishedPopup->activeSelf());
-    EXPECT_EQ(GlobalVariables::coins, 103);
+    EXPECT_EQ(GlobalVariables::coins(), 103);
 }
 
 // The last word found by a hint while the player opens a pop-up or shuffles in the tenth of a
@@ -270,7 +270,7 @@ protected:
             row->gameObject->GetChild(i)->GetChild(1)->GetComponent<LetterHint>()->Hint();
         }
         gm->ShowHint();
-        ASSERT_FALSE(GameplayManager::gameFinished);
+        ASSERT_FALSE(GameplayManager::gameFinished());
     }
 };
 
@@ -292,7 +292,7 @@ TEST_F(FinishBehindAPopUp, ClosingItOrEndingTheShuffleLeavesTheFinishedBoardBloc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play();
-        GameplayManager::gameFinished = false;  // as the next button leaves it for a new level
+        GameplayManager::gameFinished() = false;  // as the next button leaves it for a new level
         HintTheLastLetter();
         c.open(*gm);
         Advance(0.3f);
@@ -300,7 +300,7 @@ TEST_F(FinishBehindAPopUp, ClosingItOrEndingTheShuffleLeavesTheFinishedBoardBloc
         if (c.close) c.close(*gm);
         Advance(2.5f);
         EXPECT_TRUE(gm->levelFinishedPopup->activeSelf());
-        EXPECT_TRUE(GameplayManager::gameFinished);
+        EXPECT_TRUE(GameplayManager::gameFinished());
         // The wheel behind the pop-up takes no letter.
         Hold(SwipePath({"t", "e"}));
         EXPECT_TRUE(Finger().listOfSelectedLetters.empty());
@@ -312,20 +312,20 @@ TEST_F(FinishBehindAPopUp, TheFinishIsStoredWhileItsPopUpWaitsAndGoingHomeKeepsT
     BootLevel(kLevel);
     Play();
     Swipe("e", "t", "a");  // an extra word on the newest level
-    ASSERT_EQ(GlobalVariables::bonusWordsCollected, 1);
+    ASSERT_EQ(GlobalVariables::bonusWordsCollected(), 1);
     HintTheLastLetter();
     gm->PauseGame();
     Advance(1.0f);
     // The pause pop-up holds the screen, yet the finish is paid and stored.
     EXPECT_FALSE(gm->levelFinishedPopup->activeSelf());
-    EXPECT_EQ(GlobalVariables::coins, 100 - 25 + 3);
+    EXPECT_EQ(GlobalVariables::coins(), 100 - 25 + 3);
     EXPECT_EQ(Stored(SettingsKeys::LastUnlockedLevel), 1);
     EXPECT_EQ(Stored(SettingsKeys::Stars), 3);
     EXPECT_EQ(Stored(SettingsKeys::BonusWordsCollected), 1);
     gm->HomeButtonClicked();
     Advance(1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 1);  // the finished level keeps its extra word
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 1);  // the finished level keeps its extra word
 }
 
 }  // namespace

@@ -203,13 +203,13 @@ TEST_F(Grid, RevealPaysOneCoinPerBonusCellAndEndsEachStateRight) {
     gm->bonusLetters = {row->GetChild(2), row->GetChild(3)};
     CellAnimator(row->GetChild(2))->Play("BonusLetterIdle");
     CellAnimator(row->GetChild(3))->Play("BonusLetterHinted");
-    const int coins = GlobalVariables::coins;
+    const int coins = GlobalVariables::coins();
     TakeSounds();
     Row("stare")->ShowWord();
     Advance(0.7f);
     EXPECT_EQ(CellStates(*Row("stare")),
               (std::vector<std::string>{"Solved", "HintedSolved", "BonusLetterSolved", "BonusLetterSolved", "Solved"}));
-    EXPECT_EQ(GlobalVariables::coins, coins + 2);
+    EXPECT_EQ(GlobalVariables::coins(), coins + 2);
     EXPECT_EQ(gm->coinsText->text, std::to_string(coins + 2));
     EXPECT_EQ(gm->coinsTextShop->text, std::to_string(coins + 2));
     auto sounds = TakeSounds();

@@ -34,19 +34,19 @@ protected:
 TEST_F(Hints, AHintCostsExactlyTheHintPriceAndTheShopOpensWhenShort) {
     GameplayManager* gm = BootAndStart({.letters = "t,e,a", .words = "tea,eat,ate"});
     ASSERT_NE(gm, nullptr);
-    GlobalVariables::coins = 24;
+    GlobalVariables::coins() = 24;
     ASSERT_TRUE(Press("Canvas/BtnHint"));
     EXPECT_TRUE(gm->shopMenu->activeSelf());
-    EXPECT_TRUE(GameplayManager::gameFinished);
-    EXPECT_EQ(GlobalVariables::coins, 24);
+    EXPECT_TRUE(GameplayManager::gameFinished());
+    EXPECT_EQ(GlobalVariables::coins(), 24);
     EXPECT_EQ(HintUsed(), 0);
     gm->CloseShop();
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     Advance(1.3f);
 
-    GlobalVariables::coins = 25;
+    GlobalVariables::coins() = 25;
     ASSERT_TRUE(Press("Canvas/BtnHint"));
-    EXPECT_EQ(GlobalVariables::coins, 0);
+    EXPECT_EQ(GlobalVariables::coins(), 0);
     EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::Coins), 0);
     EXPECT_EQ(gm->coinsText->text, "0");
     EXPECT_EQ(HintUsed(), 1);
@@ -67,7 +67,7 @@ TEST_F(Hints, OnlyHiddenCellsOfUnsolvedWordsAreCandidatesAndEachIsDrawn) {
     ASSERT_TRUE(WaitForBoard());
     Swipe("t", "o", "p");
     Settle();
-    GlobalVariables::coins = 10000;
+    GlobalVariables::coins() = 10000;
     std::set<SceneObject*> drawn;
     for (int i = 0; i < 8; ++i) gm->ShowHint();
     for (TargetWord* row : Rows()) {
@@ -80,17 +80,17 @@ TEST_F(Hints, OnlyHiddenCellsOfUnsolvedWordsAreCandidatesAndEachIsDrawn) {
         }
     }
     EXPECT_EQ(HintedCells(*Row("stop")) + HintedCells(*Row("pots")), 8);
-    EXPECT_EQ(GlobalVariables::coins, 10000 - 8 * 25);
+    EXPECT_EQ(GlobalVariables::coins(), 10000 - 8 * 25);
     // Nothing left to hint: the press still counts, but costs nothing.
     gm->ShowHint();
     EXPECT_EQ(HintUsed(), 9);
-    EXPECT_EQ(GlobalVariables::coins, 10000 - 8 * 25);
+    EXPECT_EQ(GlobalVariables::coins(), 10000 - 8 * 25);
 }
 
 TEST_F(Hints, TheLastHintedLetterFindsTheWordATenthLaterAndCountsItOnce) {
     GameplayManager* gm = BootAndStart({.letters = "t,e,a,s", .words = "tea,eat,sat"});
     ASSERT_NE(gm, nullptr);
-    GlobalVariables::coins = 1000;
+    GlobalVariables::coins() = 1000;
     // Leave one word with hidden letters only: eat and sat are found by swiping.
     Swipe("e", "a", "t");
     Settle();
@@ -116,7 +116,7 @@ TEST_F(Hints, TheLastHintedLetterFindsTheWordATenthLaterAndCountsItOnce) {
     EXPECT_EQ(Finger().line->startColor, FingerControls::kGreen);
     Advance(0.5f);
     for (const std::string& state : CellStates(*tea)) EXPECT_TRUE(state == "HintedSolved" || state == "BonusLetterSolved");
-    EXPECT_TRUE(GameplayManager::gameFinished);  // it was the last word
+    EXPECT_TRUE(GameplayManager::gameFinished());  // it was the last word
 }
 
 TEST_F(Hints, AHintedBonusCellEndsBonusLetterSolvedAndStillPays) {
@@ -134,22 +134,22 @@ TEST_F(Hints, AHintedBonusCellEndsBonusLetterSolvedAndStillPays) {
     CellAnimator(bonus)->Play("BonusLetterIdle");
     CellAnimator(other)->Play("Hinted");
     other->GetChild(1)->GetComponent<LetterHint>()->Hint();
-    GlobalVariables::coins = 25;
+    GlobalVariables::coins() = 25;
     gm->ShowHint();
     EXPECT_TRUE(CellAnimator(bonus)->IsInState("BonusLetterHinted"));
-    EXPECT_EQ(GlobalVariables::coins, 0);
+    EXPECT_EQ(GlobalVariables::coins(), 0);
     Advance(0.5f);
     EXPECT_TRUE(row->wordSolved);
     EXPECT_EQ(CellStates(*row), (std::vector<std::string>{"BonusLetterSolved", "HintedSolved"}));
-    EXPECT_EQ(GlobalVariables::coins, 1);  // its bonus coin; the level's reward comes later
+    EXPECT_EQ(GlobalVariables::coins(), 1);  // its bonus coin; the level's reward comes later
 }
 
 TEST_F(Hints, HintsDoNothingWhileTheBoardIsHeld) {
     GameplayManager* gm = BootAndStart({.letters = "t,e,a", .words = "tea,eat,ate"});
     ASSERT_NE(gm, nullptr);
-    GameplayManager::gameFinished = true;
+    GameplayManager::gameFinished() = true;
     gm->ShowHint();
-    EXPECT_EQ(GlobalVariables::coins, 100);
+    EXPECT_EQ(GlobalVariables::coins(), 100);
     EXPECT_EQ(HintUsed(), 0);
 }
 

@@ -50,7 +50,7 @@ TEST_F(Jar, TheFourthExtraWordFillsTheJarAndTheClaimsPayFiveThenTen) {
         Swipe(word);
         Settle();
     }
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 3);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 3);
     EXPECT_EQ(gm->bonusWordsCollecedOnThisLevel, 3);
     EXPECT_EQ(Stored(SettingsKeys::ExtraWordsFoundCount), 3);
     ASSERT_EQ(Events("Extra_Words").size(), 6u);
@@ -64,14 +64,14 @@ TEST_F(Jar, TheFourthExtraWordFillsTheJarAndTheClaimsPayFiveThenTen) {
     EXPECT_TRUE(JarAnimator()->IsInState("ExtraWordsJarOpenAnimation"));
 
     OpenJar();
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     EXPECT_TRUE(Pop("AnimationHolder/BtnClaim")->activeSelf());
     EXPECT_FALSE(Pop(std::string(kProgress) + "Text")->activeSelf());
     EXPECT_FLOAT_EQ(Fill(), 1);
     Advance(0.5f);
 
     ASSERT_TRUE(Press("Canvas/PopUps/ExtraWordsPopup/AnimationHolder/BtnClaim"));
-    EXPECT_EQ(GlobalVariables::coins, 105);
+    EXPECT_EQ(GlobalVariables::coins(), 105);
     EXPECT_EQ(gm->coinsText->text, "105");
     EXPECT_EQ(Pop("AddCoinsHolder/TextCoinsNumber")->GetComponent<Text>()->text, "+5");
     EXPECT_TRUE(Pop("AddCoinsHolder")->GetComponent<Animator>()->IsInState("AddCoinsAnimation"));
@@ -86,33 +86,33 @@ TEST_F(Jar, TheFourthExtraWordFillsTheJarAndTheClaimsPayFiveThenTen) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "claimExtraCoins"), 1);
 
     // The second jar: six words pay ten.
-    GlobalVariables::bonusWordsCollected = 6;
+    GlobalVariables::bonusWordsCollected() = 6;
     gm->ClaimBonus();
-    EXPECT_EQ(GlobalVariables::coins, 115);
+    EXPECT_EQ(GlobalVariables::coins(), 115);
     EXPECT_EQ(Pop("AddCoinsHolder/TextCoinsNumber")->GetComponent<Text>()->text, "+10");
     EXPECT_EQ(ProgressText(), "0/8");
     CloseJar();
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
 }
 
 TEST_F(Jar, PopUpShowsProgressAndAnOverfullJarRestartsAtZero) {
     Start();
-    GlobalVariables::bonusWordsCollected = 3;
-    GlobalVariables::bonusWordsRequired = 6;
+    GlobalVariables::bonusWordsCollected() = 3;
+    GlobalVariables::bonusWordsRequired() = 6;
     OpenJar();
     EXPECT_EQ(ProgressText(), "3/6");
     EXPECT_FLOAT_EQ(Fill(), 0.5f);
     EXPECT_FALSE(Pop("AnimationHolder/BtnClaim")->activeSelf());
     CloseJar();
 
-    GlobalVariables::bonusWordsCollected = 5;
-    GlobalVariables::bonusWordsRequired = 4;
-    GlobalVariables::bonusCoinsAmount = 5;
+    GlobalVariables::bonusWordsCollected() = 5;
+    GlobalVariables::bonusWordsRequired() = 4;
+    GlobalVariables::bonusCoinsAmount() = 5;
     OpenJar();
     gm->ClaimBonus();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 0);
-    EXPECT_EQ(GlobalVariables::coins, 105);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 0);
+    EXPECT_EQ(GlobalVariables::coins(), 105);
 }
 
 TEST_F(Jar, ALevelStartedWithAFullJarShowsItOpenAtOnce) {
@@ -125,17 +125,17 @@ TEST_F(Jar, ALevelStartedWithAFullJarShowsItOpenAtOnce) {
 
 TEST_F(Jar, GoingHomeTakesThisLevelsWordsBack) {
     Start();
-    GlobalVariables::bonusWordsCollected = 1;  // one from an earlier level
+    GlobalVariables::bonusWordsCollected() = 1;  // one from an earlier level
     Swipe("a", "t", "e");
     Settle();
     Swipe("e", "t", "a");
     Settle();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 3);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 3);
     gm->HomeButtonClicked();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 1);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 1);
     EXPECT_TRUE(gm->clicksBlocker->activeSelf());
     EXPECT_TRUE(gm->loadingHolder->GetChild(0)->GetComponent<Animator>()->IsInState("LoadingArrive"));
-    EXPECT_TRUE(GlobalVariables::playLoadingDepartAtTheBegining);
+    EXPECT_TRUE(GlobalVariables::playLoadingDepartAtTheBegining());
     EXPECT_EQ(Stored(SettingsKeys::BonusWordsCollected), 0);  // never stored by going home
     Advance(0.95f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
@@ -143,7 +143,7 @@ TEST_F(Jar, GoingHomeTakesThisLevelsWordsBack) {
 
 TEST_F(Jar, GoingHomeAfterAClaimInTheSameLevelLeavesAnEmptyJar) {
     Start();
-    GlobalVariables::bonusWordsCollected = 2;
+    GlobalVariables::bonusWordsCollected() = 2;
     for (auto word : {std::vector<std::string>{"a", "t", "e"}, {"e", "t", "a"}}) {
         Swipe(word);
         Settle();
@@ -151,29 +151,29 @@ TEST_F(Jar, GoingHomeAfterAClaimInTheSameLevelLeavesAnEmptyJar) {
     gm->ClaimBonus();
     Swipe("t", "a", "e");
     Settle();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 1);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 1);
     EXPECT_EQ(gm->bonusWordsCollecedOnThisLevel, 3);
     gm->HomeButtonClicked();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 0);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 0);
 }
 
 TEST_F(Jar, ARefusedPopUpDoesNotLeaveTheBoardHeld) {
     Start();
-    GameplayManager::gameFinished = false;
+    GameplayManager::gameFinished() = false;
     // Another pop-up has just been asked to close: the menu refuses a new one for 1.2 s.
     ASSERT_TRUE(gm->menuManager->ShowPopUpMenu(gm->pausePopup));
     gm->menuManager->ClosePopUpMenu(gm->pausePopup);
     gm->ExtraButtonClicked();
     EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     gm->PauseGame();
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     gm->OpenShop();
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     Advance(1.3f);
     gm->ExtraButtonClicked();
     EXPECT_TRUE(gm->extraWordsPopup->activeSelf());
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
 }
 
 TEST_F(Jar, TheJarButtonDoesNothingWhileTheBoardIsHeld) {
@@ -213,7 +213,7 @@ TEST_F(Jar, ThePopUpListsTheJarsWordsAndTheCountAndClosesWithOk) {
     ASSERT_TRUE(Press(Pop("AnimationHolder/BtnOk")->Path()));
     Advance(1.3f);
     EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
-    EXPECT_FALSE(GameplayManager::gameFinished) << "the board is free again";
+    EXPECT_FALSE(GameplayManager::gameFinished()) << "the board is free again";
 
     for (auto word : {std::vector<std::string>{"a", "t", "e"}, {"e", "t", "a"}, {"t", "a", "e"}, {"s", "e", "a"}}) {
         Swipe(word);
@@ -240,7 +240,7 @@ TEST_F(Jar, ThePopUpListsTheJarsWordsAndTheCountAndClosesWithOk) {
     Settle();
     EXPECT_EQ(JarWordList::InJar(), (std::vector<std::string>{"set"}));
     // Going home lowers the count by this level's words; the list follows the count.
-    GlobalVariables::bonusWordsCollected = 0;
+    GlobalVariables::bonusWordsCollected() = 0;
     EXPECT_TRUE(JarWordList::InJar().empty());
 }
 

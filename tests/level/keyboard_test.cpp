@@ -79,7 +79,7 @@ TEST_F(Keyboard, SpaceShufflesOnlyWithAnEmptySelection) {
     Key(Key::Backspace);
     Key(Key::Space);
     EXPECT_EQ(store.GetInt(SettingsKeys::ShuffleUsed), 1);
-    EXPECT_TRUE(GameplayManager::gameFinished);  // the shuffle holds the board
+    EXPECT_TRUE(GameplayManager::gameFinished());  // the shuffle holds the board
     Type("t");
     EXPECT_EQ(Selection(), "");  // blocked like a swipe
     ASSERT_TRUE(WaitForBoard());
@@ -103,14 +103,14 @@ TEST_F(Keyboard, KeysWaitWhileTheFingerIsDown) {
 
 TEST_F(Keyboard, APointerPressDropsTypedLettersUnjudged) {
     // A click on the hint button buys the hint and nothing else.
-    GlobalVariables::coins = 100;
+    GlobalVariables::coins() = 100;
     Type("tea");
     ASSERT_EQ(Selection(), "tea");
     ASSERT_TRUE(Press("Canvas/BtnHint"));
     EXPECT_EQ(Selection(), "");
     EXPECT_EQ(StripText(), "");
     EXPECT_TRUE(Finger().finishedWords.empty());
-    EXPECT_EQ(GlobalVariables::coins, 100 - GlobalVariables::hintCost);
+    EXPECT_EQ(GlobalVariables::coins(), 100 - GlobalVariables::hintCost());
     for (SceneObject* letter : WheelLetters()) EXPECT_FALSE(letter->GetComponent<OfferedLetter>()->picked());
     // Typed letters followed by a swipe: only the swiped word counts.
     Settle();

@@ -49,7 +49,7 @@ TEST_F(LevelEnd, CoinsFlyFromThePopUpIntoTheHeaderWhichEndsOnTheNewTotal) {
     BootLevel(kLevel);
     gm = StartLevel();
     ASSERT_NE(gm, nullptr);
-    GlobalVariables::coins = 100;
+    GlobalVariables::coins() = 100;
     gm->ShowCoins();
     FinishLevel();
     TakeSounds();

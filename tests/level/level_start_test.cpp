@@ -37,22 +37,22 @@ TEST_F(LevelStart, HeaderShowsWorldTitleAndLevelNumberFromOne) {
     ASSERT_NE(StartLevel(0, 1, 0), nullptr);
     auto* header = SceneManager::FindByName("LevelNameAndNumber")->GetComponent<Text>();
     EXPECT_EQ(header->text, "World 1 1");
-    EXPECT_EQ(GameplayManager::gameplayManager->targetWords, (std::vector<std::string>{"eat", "tea", "ate"}));
+    EXPECT_EQ(GameplayManager::gameplayManager()->targetWords, (std::vector<std::string>{"eat", "tea", "ate"}));
 }
 
 TEST_F(LevelStart, CurtainOpensAfterNineTenthsAndFreesTheBoard) {
     BootLevel({});
     GameplayManager* gm = StartLevel(0, 0, 0, true);
     ASSERT_NE(gm, nullptr);
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     EXPECT_TRUE(gm->loadingHolder->activeSelf());
     EXPECT_TRUE(gm->loadingHolder->GetChild(0)->GetComponent<Animator>()->IsInState("LoadingDepart"));
     Advance(0.8f);
     EXPECT_TRUE(gm->loadingHolder->activeSelf());
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     Advance(0.15f);
     EXPECT_FALSE(gm->loadingHolder->activeSelf());
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
 }
 
 TEST_F(LevelStart, BackKeyTakesTheFirstMatchingCase) {
@@ -78,13 +78,13 @@ TEST_F(LevelStart, BackKeyTakesTheFirstMatchingCase) {
             case Setup::Paused: gm->PauseGame(); break;
             case Setup::Shop: gm->OpenShop(); break;
             case Setup::Finished:
-                GameplayManager::gameFinished = true;
+                GameplayManager::gameFinished() = true;
                 gm->menuManager->ShowPopUpMenu(gm->levelFinishedPopup);
                 break;
             case Setup::Shuffling: gm->ShuffleLetters(); break;
         }
         Advance(0.5f);
-        const bool blockedBefore = GameplayManager::gameFinished;
+        const bool blockedBefore = GameplayManager::gameFinished();
         TakeSounds();
         Back();
         auto sounds = TakeSounds();
@@ -97,25 +97,25 @@ TEST_F(LevelStart, BackKeyTakesTheFirstMatchingCase) {
                 break;
             case Setup::Jar:
                 EXPECT_FALSE(IsOpen(gm->extraWordsPopup));
-                EXPECT_FALSE(GameplayManager::gameFinished);
+                EXPECT_FALSE(GameplayManager::gameFinished());
                 break;
             case Setup::Nothing:
                 EXPECT_TRUE(IsOpen(gm->pausePopup));
-                EXPECT_TRUE(GameplayManager::gameFinished);
+                EXPECT_TRUE(GameplayManager::gameFinished());
                 break;
             case Setup::Paused:
                 EXPECT_FALSE(IsOpen(gm->pausePopup));
-                EXPECT_FALSE(GameplayManager::gameFinished);
+                EXPECT_FALSE(GameplayManager::gameFinished());
                 break;
             case Setup::Shop:
                 EXPECT_FALSE(IsOpen(gm->shopMenu));
-                EXPECT_FALSE(GameplayManager::gameFinished);
+                EXPECT_FALSE(GameplayManager::gameFinished());
                 break;
             case Setup::Finished:
             case Setup::Shuffling:
                 EXPECT_EQ(sounds.size(), 1u);
                 EXPECT_FALSE(gm->pausePopup->activeSelf());
-                EXPECT_EQ(GameplayManager::gameFinished, blockedBefore);
+                EXPECT_EQ(GameplayManager::gameFinished(), blockedBefore);
                 break;
         }
     }
@@ -127,13 +127,13 @@ TEST_F(LevelStart, PauseAndContinueHoldAndFreeTheBoard) {
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(Press("Canvas/BtnPause"));
     EXPECT_TRUE(IsOpen(gm->pausePopup));
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     Advance(0.5f);
     ASSERT_TRUE(Press("Canvas/PopUps/PausePopup/AnimationHolder/Body/ButtonsHolder/BtnContinue"));
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     // Pausing again while the pop-up is still closing: refused, and the board is not left held.
     gm->PauseGame();
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     Advance(1.3f);
     EXPECT_FALSE(gm->pausePopup->activeSelf());
 }
@@ -153,7 +153,7 @@ TEST_F(LevelStart, WithoutNetworkTheCoinButtonAsksForTheNoConnectionPopUp) {
     ASSERT_TRUE(Press("Canvas/BtnCoins"));
     EXPECT_TRUE(IsOpen(gm->noInternetPopup));
     EXPECT_FALSE(gm->shopMenu->activeSelf());
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     Services::Get().system = nullptr;
 }
 
@@ -163,15 +163,15 @@ TEST_F(LevelStart, SoundButtonSwitchesMusicAndEffectsTogether) {
     ASSERT_NE(gm, nullptr);
     SettingsStore& store = SettingsStore::Get();
     ASSERT_TRUE(Press("Canvas/BtnSound"));
-    EXPECT_EQ(SoundManager::musicOn, 0);
-    EXPECT_EQ(SoundManager::soundOn, 0);
+    EXPECT_EQ(SoundManager::musicOn(), 0);
+    EXPECT_EQ(SoundManager::soundOn(), 0);
     EXPECT_EQ(store.GetInt(SettingsKeys::SoundOn), 0);
     EXPECT_EQ(store.GetInt(SettingsKeys::MusicOn), 0);
     EXPECT_TRUE(gm->soundOffImageHolder->activeSelf());
     EXPECT_TRUE(SoundManager::Instance()->wordSolved->mute);
     ASSERT_TRUE(Press("Canvas/BtnSound"));
-    EXPECT_EQ(SoundManager::musicOn, 1);
-    EXPECT_EQ(SoundManager::soundOn, 1);
+    EXPECT_EQ(SoundManager::musicOn(), 1);
+    EXPECT_EQ(SoundManager::soundOn(), 1);
     EXPECT_EQ(store.GetInt(SettingsKeys::SoundOn), 1);
     EXPECT_EQ(store.GetInt(SettingsKeys::MusicOn), 1);
     EXPECT_FALSE(gm->soundOffImageHolder->activeSelf());
@@ -193,8 +193,8 @@ TEST_F(LevelStart, TheFirstLevelOfTheRunTurnsTheCurtainOnForLaterArrivals) {
     GameplayManager* gm = StartLevel();
     ASSERT_NE(gm, nullptr);
     EXPECT_FALSE(gm->loadingHolder->activeSelf());
-    EXPECT_TRUE(GlobalVariables::playLoadingDepartAtTheBegining);
-    EXPECT_TRUE(GlobalVariables::backFromGameplay);
+    EXPECT_TRUE(GlobalVariables::playLoadingDepartAtTheBegining());
+    EXPECT_TRUE(GlobalVariables::backFromGameplay());
     EXPECT_EQ(gm->bonusWordsCollecedOnThisLevel, 0);
     EXPECT_EQ(gm->coinsText->text, "100");
 }

@@ -52,13 +52,13 @@ TEST_F(MeaningCardTest, AFoundRowOpensItsCardAndAHiddenOneDoesNot) {
     const std::string definitions = CardText("AnimationHolder/Body/Definitions");
     EXPECT_EQ(definitions.rfind("1. ", 0), 0u) << definitions;
     EXPECT_NE(definitions.find("\n2. "), std::string::npos) << definitions;
-    EXPECT_TRUE(GameplayManager::gameFinished) << "the card holds the board";
+    EXPECT_TRUE(GameplayManager::gameFinished()) << "the card holds the board";
 
     // The back key closes the card first, and the board plays on.
     Back();
     EXPECT_FALSE(Card()->activeSelf());
     EXPECT_FALSE(gm->pausePopup->activeSelf());
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     Swipe("w", "a", "r");
     Settle();
     EXPECT_TRUE(Row("war")->wordSolved);
@@ -85,7 +85,7 @@ TEST_F(MeaningCardTest, AJarWordOpensItsCardOverThePopUpAndAWordWithoutAnEntrySa
     ASSERT_TRUE(Press("Canvas/PopUps/MeaningCard/AnimationHolder/Body/BtnClose"));
     EXPECT_FALSE(Card()->activeSelf());
     EXPECT_TRUE(gm->extraWordsPopup->activeSelf()) << "closing the card leaves the jar open";
-    EXPECT_TRUE(GameplayManager::gameFinished) << "and the board held by it";
+    EXPECT_TRUE(GameplayManager::gameFinished()) << "and the board held by it";
 
     Tap(latest);
     EXPECT_EQ(CardText("AnimationHolder/Body/HeaderHolder/Title"), "PAWR");

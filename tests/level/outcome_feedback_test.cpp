@@ -31,14 +31,14 @@ protected:
         return rows;
     }
     std::string JarLabel() const {
-        Animator* flying = GameplayManager::gameplayManager->wordIntoCookieJarAnimator;
+        Animator* flying = GameplayManager::gameplayManager()->wordIntoCookieJarAnimator;
         for (const char* name : {"BonusLabel", "AgainLabel"})
             if (SceneObject* label = flying->gameObject->Find(name); label && label->activeSelf())
                 return flying->currentState() + " " + name;
         return flying->currentState();
     }
     std::string JarButton() const {
-        return AnimatorOf(GameplayManager::gameplayManager->extraWordButton->GetChild(0))->currentState();
+        return AnimatorOf(GameplayManager::gameplayManager()->extraWordButton->GetChild(0))->currentState();
     }
 };
 

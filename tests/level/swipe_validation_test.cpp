@@ -22,7 +22,7 @@ namespace {
 class Swipes : public WheelPlayer {
 protected:
     Animator* StripAnimator() {
-        return GameplayManager::gameplayManager->selectedLettersHolder->parent()->GetComponent<Animator>();
+        return GameplayManager::gameplayManager()->selectedLettersHolder->parent()->GetComponent<Animator>();
     }
     Color TrailColor() { return Finger().line->startColor; }
     // The outcome sounds (not the letter clicks) since the last call.
@@ -64,7 +64,7 @@ TEST_F(Swipes, EachWordIsJudgedByTheFirstListThatHoldsIt) {
         EXPECT_TRUE(StripAnimator()->IsInState(s.stripState)) << StripAnimator()->currentState();
         EXPECT_EQ(OutcomeSounds(), s.sounds);
         EXPECT_EQ(Finger().consecutiveWordsFound, s.streak);
-        EXPECT_EQ(GlobalVariables::bonusWordsCollected, s.jar);
+        EXPECT_EQ(GlobalVariables::bonusWordsCollected(), s.jar);
         EXPECT_TRUE(Finger().listOfSelectedLetters.empty());
         EXPECT_EQ(Finger().line->positionCount(), 0);
         Settle();
@@ -157,7 +157,7 @@ TEST_F(Swipes, TheLastTargetWordFinishesTheLevelInsteadOfAStreak) {
     Swipe("a", "t", "e");
     EXPECT_EQ(Finger().consecutiveWordsFound, 2);
     EXPECT_FALSE(Finger().consecutiveWordsAnimator->IsInState("GameTextAnimation"));
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     // From now on no letter is selected, though the pointer still presses and releases.
     Hold(SwipePath({"t", "e"}));
     EXPECT_TRUE(Finger().listOfSelectedLetters.empty());
@@ -176,7 +176,7 @@ TEST_F(Swipes, ExtraWordOnAReplayedLevelIsRecordedButNeverReachesTheJar) {
     EXPECT_TRUE(StripAnimator()->IsInState("AlreadyFoundWord"));
     EXPECT_EQ(OutcomeSounds(), std::vector<std::string>{"wordSolved"});
     EXPECT_EQ(Finger().consecutiveWordsFound, 1);
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 0);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 0);
     EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::ExtraWordsFoundCount), 0);
     Settle();
     Swipe("a", "t", "e");
@@ -189,7 +189,7 @@ TEST_F(Swipes, TheFingerTouchesOneLetterAtATimeButNeverMissesATile) {
     BootAndStart({.letters = "a,b,c,d,e,f,g", .words = "ab,cd"});
     const std::vector<SceneObject*> letters = WheelLetters();
     ASSERT_EQ(letters.size(), 7u);
-    const Vec2 centre = GameplayManager::gameplayManager->offeredLettersHolder->CanvasPosition();
+    const Vec2 centre = GameplayManager::gameplayManager()->offeredLettersHolder->CanvasPosition();
     for (size_t k = 0; k < letters.size(); ++k) {
         SCOPED_TRACE(k);
         const Vec2 p = letters[k]->CanvasPosition(), q = letters[(k + 1) % letters.size()]->CanvasPosition();

@@ -77,9 +77,9 @@ protected:
         BootLevel({.letters = "t,e,a,s,r", .words = "tea,eat,rats"});
         gm = StartLevel();
         ASSERT_NE(gm, nullptr);
-        LevelsParser::levelParser->maxLetterCount = maxLetters;
+        LevelsParser::levelParser()->maxLetterCount = maxLetters;
     }
-    Main& trail() { return *Main::instance; }
+    Main& trail() { return *Main::instance(); }
     LineRenderer& line() { return *trail().lineRenderer; }
     ParticleSystem& sparkles() { return *Finger().gameObject->GetChild(0)->GetComponent<ParticleSystem>(); }
 };

@@ -105,17 +105,17 @@ TEST_F(Wheel, BonusLettersJoinAfterOneSecondAndFreeTheBoardAfterTwo) {
 
     Advance(0.95f);  // the curtain has opened, the board is still held
     EXPECT_FALSE(gm->loadingHolder->activeSelf());
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     EXPECT_EQ(gm->offeredLetters.size(), 5u);
     Advance(0.1f);
     EXPECT_EQ(gm->offeredLetters.size(), 6u);
     EXPECT_EQ(gm->offeredLetters.back(), "e");
     EXPECT_TRUE(bonus->IsInState("BonusIdleToPosition"));
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     Advance(0.85f);  // 1.9 s in
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     Advance(0.15f);
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
 }
 
 TEST_F(Wheel, ShuffleSwapsLettersInPlaceAndHoldsTheBoardForOneSecond) {
@@ -131,14 +131,14 @@ TEST_F(Wheel, ShuffleSwapsLettersInPlaceAndHoldsTheBoardForOneSecond) {
     EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::ShuffleUsed), 1);
     ASSERT_EQ(Events("Shuffle_Used").size(), 2u);  // both services
     EXPECT_EQ(Events("Shuffle_Used")[0].values[0], (std::pair<std::string, std::string>{"ShuffleCount", "1"}));
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     for (int k = 0; k < gm->offeredLettersHolder->childCount(); ++k)
         EXPECT_TRUE(gm->offeredLettersHolder->GetChild(k)->GetChild(0)->GetComponent<Animator>()->IsInState("Shuffle"));
     gm->ShuffleLetters();  // ignored while the board is held
     Advance(0.9f);
-    EXPECT_TRUE(GameplayManager::gameFinished);
+    EXPECT_TRUE(GameplayManager::gameFinished());
     Advance(0.15f);
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
     EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::ShuffleUsed), 1);
 
     const std::vector<SceneObject*> after = WheelLetters();

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(AchievementsTest, SetUpConfiguresTheServiceSignsInOnceAndSurvivesSceneChanges) {
     Achievements_LeaderBoard* c = CreateController();
-    EXPECT_EQ(Achievements_LeaderBoard::instance, c);
+    EXPECT_EQ(Achievements_LeaderBoard::instance(), c);
     EXPECT_EQ(service.calls, (std::vector<std::string>{"debug:on", "initialize", "activate", "authenticate"}));
     EXPECT_TRUE(c->Authenticating());
 
@@ -95,7 +95,7 @@ TEST_F(AchievementsTest, SetUpConfiguresTheServiceSignsInOnceAndSurvivesSceneCha
 
     SceneManager::LoadScene("B");
     Frames(2);
-    EXPECT_EQ(Achievements_LeaderBoard::instance, c);
+    EXPECT_EQ(Achievements_LeaderBoard::instance(), c);
     EXPECT_EQ(c->gameObject->scene(), SceneManager::PersistentScene());
 }
 
@@ -112,14 +112,14 @@ TEST_F(AchievementsTest, DebugLoggingFollowsTheField) {
 TEST_F(AchievementsTest, SecondControllerRemovesItselfAndStartsNoSignIn) {
     Achievements_LeaderBoard* first = CreateController("First");
     Achievements_LeaderBoard* second = CreateController("Second");
-    EXPECT_EQ(Achievements_LeaderBoard::instance, first);
+    EXPECT_EQ(Achievements_LeaderBoard::instance(), first);
     EXPECT_FALSE(second->inCharge());
     EXPECT_TRUE(second->gameObject->destroyed());
     EXPECT_EQ(service.Count("authenticate"), 1);
     EXPECT_EQ(service.Count("initialize"), 1);
     Frames(1);
     EXPECT_EQ(SceneManager::FindByName("Second"), nullptr);
-    EXPECT_EQ(Achievements_LeaderBoard::instance, first);
+    EXPECT_EQ(Achievements_LeaderBoard::instance(), first);
 }
 
 TEST_F(AchievementsTest, RepeatedAuthenticateIsIgnoredWhileWaitingAndWhenSignedIn) {
@@ -258,7 +258,7 @@ TEST_F(AchievementsTest, WithoutAServiceSignInFailsQuietlyAndTheHooksDieWithTheC
 
     c->gameObject->Destroy();
     Frames(1);
-    EXPECT_EQ(Achievements_LeaderBoard::instance, nullptr);
+    EXPECT_EQ(Achievements_LeaderBoard::instance(), nullptr);
     EXPECT_FALSE(LevelsParser::onProgressUnlocked);
     EXPECT_FALSE(LevelSelectManager::showAchievementsUI);
 }
@@ -274,15 +274,15 @@ TEST_F(AchievementsTest, LateSignInAnswerAfterTheControllerIsGoneIsIgnored) {
 
 TEST_F(AchievementsTest, ANewUnlockIsToastedOverAnySceneOncePerDevice) {
     Game::CreateAchievementToast();
-    ASSERT_NE(AchievementToast::instance, nullptr);
-    Animator* toast = AchievementToast::instance->animator;
+    ASSERT_NE(AchievementToast::instance(), nullptr);
+    Animator* toast = AchievementToast::instance()->animator;
     LevelsParser* parser = CreateCatalogue();
     Achievements_LeaderBoard* c = SignedInController();
     EXPECT_EQ(toast->currentState(), "Hidden");
     std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(0, 1, 1);
     LevelsParser::onProgressUnlocked();
     EXPECT_EQ(toast->currentState(), "Show");
-    EXPECT_EQ(AchievementToast::instance->title->text, "Great start");
+    EXPECT_EQ(AchievementToast::instance()->title->text, "Great start");
     // A scene change does not cut it short; then it goes.
     SceneManager::LoadScene("B");
     Frames(2);

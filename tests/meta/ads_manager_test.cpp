@@ -25,7 +25,7 @@ protected:
         map_kit::Boot(map_kit::Catalogue());
         Engine::FrameWith(1.f / 60);
         ads = NewController();
-        coins = GlobalVariables::coins;
+        coins = GlobalVariables::coins();
     }
     AdsManager* NewController() {
         SceneObject* root = SceneManager::PersistentScene()->CreateRoot("Ads");
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(AdsTest, SetUpLoadsOneNetworkVideoAndInitialisesThePlacementService) {
-    EXPECT_EQ(AdsManager::instance, ads);
+    EXPECT_EQ(AdsManager::instance(), ads);
     EXPECT_EQ(ads->gameObject->name, "AdsManager");
     EXPECT_EQ(network().loadCalls, 1);
     EXPECT_EQ(network().adUnitId, "unit-7");
@@ -55,7 +55,7 @@ TEST_F(AdsTest, PlacementComesFirstAndTheNetworkVideoStaysLoaded) {
     EXPECT_TRUE(network().loaded);
 
     placement().Finish(Result::Finished);
-    EXPECT_EQ(GlobalVariables::coins, coins + 30);
+    EXPECT_EQ(GlobalVariables::coins(), coins + 30);
     EXPECT_TRUE(Log::Contains("Ad Finished. Rewarding player..."));
     EXPECT_EQ(placement().initializeCalls, 2);
 }
@@ -71,7 +71,7 @@ TEST_F(AdsTest, SkippedAndFailedPlacementVideosPayNothing) {
     placement().Finish(Result::Failed);
     EXPECT_TRUE(Log::Contains("Ad failed"));
     EXPECT_EQ(placement().initializeCalls, 2);
-    EXPECT_EQ(GlobalVariables::coins, coins);
+    EXPECT_EQ(GlobalVariables::coins(), coins);
 }
 
 TEST_F(AdsTest, NetworkVideoClosedWithoutRewardPaysNothingAndLoadsTheNext) {
@@ -82,7 +82,7 @@ TEST_F(AdsTest, NetworkVideoClosedWithoutRewardPaysNothingAndLoadsTheNext) {
     network().events.OnAdStarted();
     network().events.OnAdLeavingApplication();
     network().events.OnAdClosed();
-    EXPECT_EQ(GlobalVariables::coins, coins);
+    EXPECT_EQ(GlobalVariables::coins(), coins);
     EXPECT_EQ(network().loadCalls, 2);
     for (const char* line : {"HandleRewardBasedVideoOpened event received", "HandleRewardBasedVideoStarted event received",
                              "HandleRewardBasedVideoLeftApplication event received",
@@ -92,10 +92,10 @@ TEST_F(AdsTest, NetworkVideoClosedWithoutRewardPaysNothingAndLoadsTheNext) {
 
 TEST_F(AdsTest, RewardedEventPaysThirtyWhateverTheAmount) {
     network().events.OnAdRewarded("coins", 10.0);
-    EXPECT_EQ(GlobalVariables::coins, coins + 30);
+    EXPECT_EQ(GlobalVariables::coins(), coins + 30);
     EXPECT_TRUE(Log::Contains("HandleRewardBasedVideoRewarded event received for 10 coins"));
     network().events.OnAdRewarded("gems", 2.5);
-    EXPECT_EQ(GlobalVariables::coins, coins + 60);
+    EXPECT_EQ(GlobalVariables::coins(), coins + 60);
     EXPECT_TRUE(Log::Contains("HandleRewardBasedVideoRewarded event received for 2.5 gems"));
 }
 
@@ -121,7 +121,7 @@ TEST_F(AdsTest, NoVideoOpensThePopUpInTheMenuSceneAndOnlyShowsItElsewhere) {
     shop = ShopManager::Active();
     EXPECT_TRUE(shop->videoNotAvailablePopup->activeSelf());
     EXPECT_FALSE(MenuManager::OnCanvas()->popupOpened);
-    EXPECT_EQ(GlobalVariables::coins, coins);
+    EXPECT_EQ(GlobalVariables::coins(), coins);
 }
 
 TEST_F(AdsTest, RewardStillPaysWhenNoShopIsAlive) {
@@ -130,12 +130,12 @@ TEST_F(AdsTest, RewardStillPaysWhenNoShopIsAlive) {
     Engine::FrameWith(1.f / 60);
     ASSERT_EQ(ShopManager::Active(), nullptr);
     network().events.OnAdRewarded("coins", 10.0);
-    EXPECT_EQ(GlobalVariables::coins, coins + 30);
+    EXPECT_EQ(GlobalVariables::coins(), coins + 30);
 }
 
 TEST_F(AdsTest, SecondControllerLeavesTheFirstInCharge) {
     AdsManager* second = NewController();
-    EXPECT_EQ(AdsManager::instance, ads);
+    EXPECT_EQ(AdsManager::instance(), ads);
     EXPECT_FALSE(second->inCharge());
     EXPECT_EQ(network().loadCalls, 1);
     EXPECT_EQ(placement().initializeCalls, 1);
@@ -143,7 +143,7 @@ TEST_F(AdsTest, SecondControllerLeavesTheFirstInCharge) {
     EXPECT_EQ(SceneManager::FindByName("Ads"), nullptr) << "the second removed its object";
     // The first still handles the events: one payment per reward.
     network().events.OnAdRewarded("coins", 10.0);
-    EXPECT_EQ(GlobalVariables::coins, coins + 30);
+    EXPECT_EQ(GlobalVariables::coins(), coins + 30);
 }
 
 }  // namespace

@@ -127,11 +127,11 @@ protected:
         SceneObject* old = SceneManager::PersistentScene()->FindByName(DailyPuzzle::kObjectName);
         SceneManager::PersistentScene()->CreateRoot(DailyPuzzle::kObjectName)->AddComponent<DailyPuzzle>();
         if (old) old->Destroy();
-        ASSERT_TRUE(DailyPuzzle::instance->LoadPool(dataDir() + "/pool.xml")) << DailyPuzzle::instance->error();
+        ASSERT_TRUE(DailyPuzzle::instance()->LoadPool(dataDir() + "/pool.xml")) << DailyPuzzle::instance()->error();
     }
     static void Today(const DateTime& day) { DateTime::SetNowSource([day] { return day; }); }
     GameplayManager* Open(const DateTime& date) {
-        EXPECT_TRUE(DailyPuzzle::instance->Choose(date));
+        EXPECT_TRUE(DailyPuzzle::instance()->Choose(date));
         // Some catalogue selection, which must not matter; arriving behind the curtain as from the menu.
         GameplayManager* gm = StartLevel(0, 1, 2, true);
         TakeSounds();
@@ -150,7 +150,7 @@ protected:
 TEST_F(DailyBoard, TheDatesPuzzlePlaysOnTheBoardWithItsTitle) {
     GameplayManager* gm = Open(Day(2027, 3, 3));
     ASSERT_NE(gm, nullptr);
-    EXPECT_EQ(gm->levelSource, DailyPuzzle::instance);
+    EXPECT_EQ(gm->levelSource, DailyPuzzle::instance());
     EXPECT_EQ(gm->targetWords, (std::vector<std::string>{"ate", "eat", "tea"}));
     EXPECT_EQ(Find("Canvas/HeaderSign/LevelNameAndNumber")->GetComponent<Text>()->text, "Daily Mar 3");
     GameplayManager* next = Open(Day(2027, 3, 4));
@@ -163,23 +163,23 @@ TEST_F(DailyBoard, TheDatesPuzzlePlaysOnTheBoardWithItsTitle) {
 // Found words are flushed as they are found, come back on the next visit (and in a new run)
 // without paying again, and the jar keeps the extra word leaving the board would take back.
 TEST_F(DailyBoard, FoundWordsAreKeptUntilSolvedAcrossVisitsAndRuns) {
-    GlobalVariables::bonusWordsCollected = 1;
+    GlobalVariables::bonusWordsCollected() = 1;
     GameplayManager* gm = Open(Day(2027, 3, 3));
     ASSERT_TRUE(WaitForBoard());
     Swipe("t", "e", "a");
     Swipe("e", "t", "a");
     Settle();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 2) << "daily extras fill the jar";
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 2) << "daily extras fill the jar";
     EXPECT_EQ(Stored(SettingsKeys::DailyProgress), "2027-03-03|tea|eta|0") << "flushed at once: a kill keeps it";
     int jar = 0;
     catalogue_fixture::StoredInt(dataDir() + "/settings.db", SettingsKeys::BonusWordsCollected, jar);
     EXPECT_EQ(jar, 2);
     gm->HomeButtonClicked();
     Advance(1.5f);
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 2);
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 2);
 
     CreateDaily();  // a new run
-    const int coins = GlobalVariables::coins;
+    const int coins = GlobalVariables::coins();
     gm = Open(Day(2027, 3, 3));
     ASSERT_TRUE(WaitForBoard());
     EXPECT_TRUE(Row("tea")->wordSolved);
@@ -189,8 +189,8 @@ TEST_F(DailyBoard, FoundWordsAreKeptUntilSolvedAcrossVisitsAndRuns) {
     Swipe("e", "t", "a");  // known already: no second jar word
     Swipe("t", "e", "a");
     Settle();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, 2);
-    EXPECT_EQ(GlobalVariables::coins, coins) << "nothing paid for words found before";
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 2);
+    EXPECT_EQ(GlobalVariables::coins(), coins) << "nothing paid for words found before";
     EXPECT_FALSE(gm->finish.levelComplete);
     Swipe("e", "a", "t");
     Swipe("a", "t", "e");
@@ -205,27 +205,27 @@ TEST_F(DailyBoard, SolvingPaysTheBonusOnceAndLeavesTheCatalogueAlone) {
                                    SettingsKeys::LastUnlockedLevel, SettingsKeys::LastLevelSolved};
     std::vector<int> before;
     for (const char* key : catalogueKeys) before.push_back(store.GetInt(key));
-    const int stars = GlobalVariables::stars;
+    const int stars = GlobalVariables::stars();
 
     GameplayManager* gm = Open(Day(2027, 3, 3));
     ASSERT_TRUE(WaitForBoard());
-    const int coins = GlobalVariables::coins;
+    const int coins = GlobalVariables::coins();
     for (auto word : {std::vector<std::string>{"t", "e", "a"}, {"e", "a", "t"}, {"a", "t", "e"}}) Swipe(word);
     Advance(1.5f);
     ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
     // Bonus cells pay a coin each as in any level; the daily bonus comes on top.
     const int cells = static_cast<int>(gm->bonusLetters.size());
-    EXPECT_EQ(GlobalVariables::coins, coins + DailyPuzzle::kBonusCoins + cells);
+    EXPECT_EQ(GlobalVariables::coins(), coins + DailyPuzzle::kBonusCoins + cells);
     EXPECT_EQ(FinishedLine(gm), "Daily bonus +25. Streak: 1 day");
     EXPECT_FALSE(gm->levelFinishedPopup->Find("AnimationHolder/StarNumberHolder")->activeSelf());
     auto text = [gm](const char* path) { return gm->levelFinishedPopup->Find(path)->GetComponent<Text>()->text; };
     EXPECT_EQ(text("AnimationHolder/Body/EarnedText"), "+" + std::to_string(DailyPuzzle::kBonusCoins + cells) + " coins");
     EXPECT_EQ(text("AnimationHolder/Body/WhereText"), "Daily Mar 3");
     EXPECT_FALSE(gm->levelFinishedPopup->Find("AnimationHolder/Body/WorldProgress")->activeSelf());
-    EXPECT_EQ(GlobalVariables::stars, stars);
+    EXPECT_EQ(GlobalVariables::stars(), stars);
     for (size_t i = 0; i < std::size(catalogueKeys); ++i) EXPECT_EQ(store.GetInt(catalogueKeys[i]), before[i]) << catalogueKeys[i];
-    EXPECT_EQ(LevelsParser::selectedWorld, 1);
-    EXPECT_EQ(LevelsParser::selectedLevel, 2);
+    EXPECT_EQ(LevelsParser::selectedWorld(), 1);
+    EXPECT_EQ(LevelsParser::selectedLevel(), 2);
 
     const auto started = Events("DailyPuzzleStarted");
     const auto solved = Events("DailyPuzzleSolved");
@@ -242,12 +242,12 @@ TEST_F(DailyBoard, SolvingPaysTheBonusOnceAndLeavesTheCatalogueAlone) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
 
     // Coming back the same day shows the solved board and pays nothing more.
-    const int after = GlobalVariables::coins;
+    const int after = GlobalVariables::coins();
     gm = Open(Day(2027, 3, 3));
     Advance(1.5f);
     EXPECT_TRUE(gm->finish.levelComplete);
     EXPECT_EQ(FinishedLine(gm), "Already solved. Streak: 1 day");
-    EXPECT_EQ(GlobalVariables::coins, after);
+    EXPECT_EQ(GlobalVariables::coins(), after);
     EXPECT_EQ(Events("DailyPuzzleSolved").size(), 2u);
 
     // Another day's puzzle plays, but only today's pays.
@@ -256,7 +256,7 @@ TEST_F(DailyBoard, SolvingPaysTheBonusOnceAndLeavesTheCatalogueAlone) {
     for (auto word : {std::vector<std::string>{"t", "e", "a"}, {"e", "a", "t"}, {"a", "t", "e"}}) Swipe(word);
     Advance(1.5f);
     EXPECT_EQ(FinishedLine(gm), "Solved! Only today's puzzle pays the daily bonus.");
-    EXPECT_EQ(GlobalVariables::coins, after + static_cast<int>(gm->bonusLetters.size()));
+    EXPECT_EQ(GlobalVariables::coins(), after + static_cast<int>(gm->bonusLetters.size()));
 }
 
 // Begun as today's puzzle before midnight, finished after it: it counts for its own day, so
@@ -271,7 +271,7 @@ TEST_F(DailyBoard, APuzzleBegunBeforeMidnightAndSolvedAfterItCountsForItsDay) {
     Today(DateTime{2027, 3, 3, 23, 59, 50});
     GameplayManager* gm = Open(Day(2027, 3, 3));
     ASSERT_TRUE(WaitForBoard());
-    const int coins = GlobalVariables::coins;
+    const int coins = GlobalVariables::coins();
     Swipe("t", "e", "a");
     Swipe("e", "a", "t");
     Today(DateTime{2027, 3, 4, 0, 0, 5});
@@ -279,10 +279,10 @@ TEST_F(DailyBoard, APuzzleBegunBeforeMidnightAndSolvedAfterItCountsForItsDay) {
     Advance(1.5f);
     ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
     EXPECT_EQ(FinishedLine(gm), "Daily bonus +25. Streak: 6 days");
-    EXPECT_EQ(GlobalVariables::coins, coins + DailyPuzzle::kBonusCoins + static_cast<int>(gm->bonusLetters.size()));
+    EXPECT_EQ(GlobalVariables::coins(), coins + DailyPuzzle::kBonusCoins + static_cast<int>(gm->bonusLetters.size()));
     EXPECT_EQ(Stored(SettingsKeys::DailyLastSolved), "2027-03-03");
-    EXPECT_TRUE(DailyPuzzle::instance->calendar().SolvedOn(Day(2027, 3, 3)));
-    EXPECT_EQ(DailyPuzzle::instance->calendar().ShownStreak(Day(2027, 3, 4)), 6);
+    EXPECT_TRUE(DailyPuzzle::instance()->calendar().SolvedOn(Day(2027, 3, 3)));
+    EXPECT_EQ(DailyPuzzle::instance()->calendar().ShownStreak(Day(2027, 3, 4)), 6);
 
     // The new day's own puzzle lengthens the streak again.
     gm = Open(Day(2027, 3, 4));

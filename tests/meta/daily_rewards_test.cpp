@@ -28,7 +28,7 @@ protected:
         DateTime::SetNowSource([today] { return today; });
         map_kit::Boot(map_kit::Catalogue());
     }
-    DailyRewards* daily() { return DailyRewards::instance; }
+    DailyRewards* daily() { return DailyRewards::instance(); }
 };
 
 struct DateCase {
@@ -74,7 +74,7 @@ TEST_F(DailyRewardsTest, CalendarRuleOverDateChanges) {
             EXPECT_FALSE(popUp->activeSelf());
             continue;
         }
-        EXPECT_EQ(DailyRewards::LevelReward, c.shownDay);
+        EXPECT_EQ(DailyRewards::LevelReward(), c.shownDay);
         EXPECT_TRUE(daily()->dailyRewardOpen);
         EXPECT_TRUE(popUp->activeSelf());
         auto* tile = Find("Day" + std::to_string(c.shownDay))->GetComponent<CanvasGroup>();
@@ -114,7 +114,7 @@ TEST_F(DailyRewardsTest, CollectCountsUpPaysOnceAndStoresTheCollection) {
     const DateTime quit = Day(2026, 3, 9);
     LoadOn(Day(2026, 3, 10, 15), &quit, 3);
     // Day 4 of the table pays 60.
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
     Text* money = daily()->moneyText;
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->text, std::to_string(before));
@@ -122,11 +122,11 @@ TEST_F(DailyRewardsTest, CollectCountsUpPaysOnceAndStoresTheCollection) {
     Advance(0.5f);  // the pop-up has arrived
     Press("BtnCollect");
     // The count-up runs in tenths before anything is paid.
-    EXPECT_EQ(GlobalVariables::coins, before);
+    EXPECT_EQ(GlobalVariables::coins(), before);
     EXPECT_NE(money->text, std::to_string(before + 60));
     Advance(0.9f);
     EXPECT_EQ(money->text, std::to_string(before + 60));
-    EXPECT_EQ(GlobalVariables::coins, before + 60);
+    EXPECT_EQ(GlobalVariables::coins(), before + 60);
     EXPECT_EQ(SettingsStore::Get().GetInt("Coins"), before + 60);
     EXPECT_EQ(SettingsStore::Get().GetInt("LevelReward"), 4);
     EXPECT_EQ(SettingsStore::Get().GetString("VremeQuit"), Day(2026, 3, 10, 15).ToText());
@@ -134,7 +134,7 @@ TEST_F(DailyRewardsTest, CollectCountsUpPaysOnceAndStoresTheCollection) {
     // Closing as well (the back key) pays nothing more.
     daily()->CloseRewardPopUp();
     Advance(1.5f);
-    EXPECT_EQ(GlobalVariables::coins, before + 60);
+    EXPECT_EQ(GlobalVariables::coins(), before + 60);
     EXPECT_FALSE(daily()->dailyRewardOpen);
     EXPECT_FALSE(Find("DailyReward")->activeSelf());
     EXPECT_EQ(Find("Canvas/TopBar/Coins/Text")->GetComponent<Text>()->text, std::to_string(before + 60));
@@ -143,10 +143,10 @@ TEST_F(DailyRewardsTest, CollectCountsUpPaysOnceAndStoresTheCollection) {
 TEST_F(DailyRewardsTest, BackKeyClosesAndPaysTheSame) {
     const DateTime quit = Day(2026, 3, 9);
     LoadOn(Day(2026, 3, 10), &quit, 1);
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
     Back();
     Advance(1.5f);
-    EXPECT_EQ(GlobalVariables::coins, before + 20);
+    EXPECT_EQ(GlobalVariables::coins(), before + 20);
     EXPECT_FALSE(daily()->dailyRewardOpen);
 }
 
@@ -155,17 +155,17 @@ TEST_F(DailyRewardsTest, BackKeyClosesAndPaysTheSame) {
 TEST_F(DailyRewardsTest, QuitDuringTheCountUpStillPaysOnce) {
     const DateTime quit = Day(2026, 3, 9);
     LoadOn(Day(2026, 3, 10), &quit, 2);
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
     Advance(0.5f);
     Press("BtnCollect");
     Advance(0.2f);
     Engine::SendQuit();
-    EXPECT_EQ(GlobalVariables::coins, before + 40);
+    EXPECT_EQ(GlobalVariables::coins(), before + 40);
     EXPECT_EQ(SettingsStore::Get().GetInt("Coins"), before + 40);
     EXPECT_EQ(SettingsStore::Get().GetInt("LevelReward"), 3);
     EXPECT_EQ(SettingsStore::Get().GetString("VremeQuit"), Day(2026, 3, 10).ToText());
     Advance(2.f);
-    EXPECT_EQ(GlobalVariables::coins, before + 40);
+    EXPECT_EQ(GlobalVariables::coins(), before + 40);
 }
 
 // Amounts that are not a multiple of ten still end on the target.
@@ -173,11 +173,11 @@ TEST_F(DailyRewardsTest, CountUpEndsOnTheTargetForAnyAmount) {
     LoadOn(Day(2026, 3, 10), nullptr, 0);
     for (int amount : {15, 7, 123}) {
         SCOPED_TRACE(amount);
-        const int before = GlobalVariables::coins;
+        const int before = GlobalVariables::coins();
         daily()->StartRoutine(daily()->moneyCounter(amount));
         Advance(0.07f * 12 + 1.f);
         EXPECT_EQ(daily()->moneyText->text, std::to_string(before + amount));
-        EXPECT_EQ(GlobalVariables::coins, before + amount);
+        EXPECT_EQ(GlobalVariables::coins(), before + amount);
     }
 }
 

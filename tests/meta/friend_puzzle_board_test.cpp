@@ -51,7 +51,7 @@ protected:
     }
     GameplayManager* Open(const std::string& code) {
         std::string reason;
-        EXPECT_TRUE(FriendPuzzle::instance->Choose(code, reason)) << reason;
+        EXPECT_TRUE(FriendPuzzle::instance()->Choose(code, reason)) << reason;
         GameplayManager* gm = StartLevel(0, 1, 2, true);
         EXPECT_TRUE(WaitForBoard());
         return gm;
@@ -67,18 +67,18 @@ TEST_F(FriendBoard, PlaysTheCodesLevelKeepsItsWordsAndPaysNothing) {
     const std::vector<std::string>& targets = made_.level.targets;
     ASSERT_FALSE(made_.level.extras.empty());
     GameplayManager* gm = Open(made_.code);
-    EXPECT_EQ(gm->levelSource, FriendPuzzle::instance);
+    EXPECT_EQ(gm->levelSource, FriendPuzzle::instance());
     EXPECT_EQ(gm->targetWords, targets);
     std::string wheel;
     for (const std::string& l : gm->offeredLetters) wheel += l;
     EXPECT_EQ(wheel, made_.level.letters);
     EXPECT_TRUE(gm->bonusLetters.empty()) << "no coin cells on a board that pays nothing";
 
-    const int coins = GlobalVariables::coins, jar = GlobalVariables::bonusWordsCollected, stars = GlobalVariables::stars;
+    const int coins = GlobalVariables::coins(), jar = GlobalVariables::bonusWordsCollected(), stars = GlobalVariables::stars();
     Swipe(Letters(targets[0]));
     Swipe(Letters(made_.level.extras[0]));
     Settle();
-    EXPECT_EQ(GlobalVariables::bonusWordsCollected, jar) << "a friend's extras fill no jar";
+    EXPECT_EQ(GlobalVariables::bonusWordsCollected(), jar) << "a friend's extras fill no jar";
 
     // Leaving and a new run keep what was found.
     gm->HomeButtonClicked();
@@ -90,11 +90,11 @@ TEST_F(FriendBoard, PlaysTheCodesLevelKeepsItsWordsAndPaysNothing) {
     for (std::size_t i = 1; i < targets.size(); ++i) Swipe(Letters(targets[i]));
     Advance(2.0f);
     ASSERT_TRUE(gm->finish.levelComplete);
-    EXPECT_EQ(GlobalVariables::coins, coins) << "no coins for a friend's puzzle";
-    EXPECT_EQ(GlobalVariables::stars, stars);
+    EXPECT_EQ(GlobalVariables::coins(), coins) << "no coins for a friend's puzzle";
+    EXPECT_EQ(GlobalVariables::stars(), stars);
     EXPECT_EQ(FinishedLine(gm), "Solved! Friend puzzles pay no coins.");
 
-    const std::vector<FriendPuzzle::Record> played = FriendPuzzle::instance->Played();
+    const std::vector<FriendPuzzle::Record> played = FriendPuzzle::instance()->Played();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].code, made_.code);
     EXPECT_TRUE(played[0].solved);
@@ -133,7 +133,7 @@ TEST_F(FriendBoard, ShareResultCopiesHowItWentCharacterForCharacter) {
 
 TEST_F(FriendBoard, ARefusedCodeOpensNothing) {
     std::string reason;
-    EXPECT_FALSE(FriendPuzzle::instance->Choose("LUM2-RTEPSRO-K", reason));
+    EXPECT_FALSE(FriendPuzzle::instance()->Choose("LUM2-RTEPSRO-K", reason));
     EXPECT_NE(reason.find("newer Lumora"), std::string::npos) << reason;
     EXPECT_EQ(FriendPuzzle::TakeChosen(), nullptr);
 }
@@ -144,11 +144,11 @@ TEST_F(FriendBoard, TheDailyResultTellsTheDateAndTheStreak) {
         << "<daily first=\"2027-03-01\"><puzzle><letters>t,e,a</letters><words>ate,eat,tea</words>"
            "<additional_words>eta</additional_words></puzzle></daily>";
     SceneManager::PersistentScene()->CreateRoot(DailyPuzzle::kObjectName)->AddComponent<DailyPuzzle>();
-    ASSERT_TRUE(DailyPuzzle::instance->LoadPool(dataDir() + "/pool.xml"));
+    ASSERT_TRUE(DailyPuzzle::instance()->LoadPool(dataDir() + "/pool.xml"));
     const DateTime today{2027, 3, 3, 10, 0, 0};
     DateTime::SetNowSource([today] { return today; });
     GlobalVariables::AddCoins(200);
-    ASSERT_TRUE(DailyPuzzle::instance->Choose(today));
+    ASSERT_TRUE(DailyPuzzle::instance()->Choose(today));
     GameplayManager* gm = StartLevel(0, 1, 2, true);
     ASSERT_TRUE(WaitForBoard());
     Swipe("t", "e", "a");

@@ -23,7 +23,7 @@ protected:
     void Start(const std::string& xml = map_kit::Catalogue()) {
         map_kit::Boot(xml);
         Engine::FrameWith(1.f / 60);
-        map = LevelSelectManager::levelSelectManager;
+        map = LevelSelectManager::levelSelectManager();
         ASSERT_NE(map, nullptr);
     }
     void OpenWorldList() {
@@ -148,7 +148,7 @@ TEST_F(MapListsTest, WorldTabShowsTitleLettersAndStarSum) {
     EXPECT_EQ(TextAt(Tab(2, 3), "AnimationHolder/WorldName"), "World 2.3");
     EXPECT_EQ(TextAt(Tab(2, 3), "AnimationHolder/LetterNumberText"), "7 letters max");
     EXPECT_EQ(TextAt(Find("WorldPacksHolder")->GetChild(4), "Tabs/TitleHolder"), "Pack 4");
-    EXPECT_EQ(LevelsParser::levelParser->maxLetterCount, 7);
+    EXPECT_EQ(LevelsParser::levelParser()->maxLetterCount, 7);
 }
 
 TEST_F(MapListsTest, LevelListIsReusedAcrossWorldsOfDifferentSizes) {
@@ -200,13 +200,13 @@ TEST_F(MapListsTest, LockedTapsMoveTheSelectionAndBackResetsIt) {
     OpenWorldList();
     Tap(Tab(3, 1));
     EXPECT_TRUE(map->IsCurrentMenu(map->worldSelectMenu)) << "a locked world does not open";
-    EXPECT_EQ(LevelsParser::selectedPack, 3);
-    EXPECT_EQ(LevelsParser::selectedWorld, 1);
+    EXPECT_EQ(LevelsParser::selectedPack(), 3);
+    EXPECT_EQ(LevelsParser::selectedWorld(), 1);
 
     Back();
     Advance(2.f);
     EXPECT_TRUE(map->IsCurrentMenu(map->mainMenu));
-    EXPECT_EQ(std::vector<int>({LevelsParser::selectedPack, LevelsParser::selectedWorld, LevelsParser::selectedLevel}),
+    EXPECT_EQ(std::vector<int>({LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()}),
               std::vector<int>({1, 2, 5}));
 }
 
@@ -225,20 +225,20 @@ TEST_F(MapListsTest, OpenLevelLoadsTheLevelSceneBehindTheCurtain) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
     Advance(0.3f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Level");
-    EXPECT_EQ(LevelsParser::selectedLevel, 1);
+    EXPECT_EQ(LevelsParser::selectedLevel(), 1);
 }
 
 TEST_F(MapListsTest, ReturningFromALevelOpensItsLevelList) {
     map_kit::StoreProgress(0, 1, 2);
     Start();
-    LevelsParser::selectedPack = 0;
-    LevelsParser::selectedWorld = 1;
-    LevelsParser::selectedLevel = 1;
-    GlobalVariables::backFromGameplay = GlobalVariables::playLoadingDepartAtTheBegining = true;
+    LevelsParser::selectedPack() = 0;
+    LevelsParser::selectedWorld() = 1;
+    LevelsParser::selectedLevel() = 1;
+    GlobalVariables::backFromGameplay() = GlobalVariables::playLoadingDepartAtTheBegining() = true;
     SceneManager::LoadScene("MainScene");
     Engine::FrameWith(1.f / 60);
     Engine::FrameWith(1.f / 60);
-    map = LevelSelectManager::levelSelectManager;
+    map = LevelSelectManager::levelSelectManager();
     EXPECT_TRUE(map->IsCurrentMenu(map->levelSelectMenu));
     EXPECT_TRUE(map->loadingHolder->activeSelf());
     Advance(1.1f);

@@ -58,7 +58,7 @@ TEST_F(RateTest, AsksOnTheSixthAndTwelfthStartUntilAnswered) {
 TEST_F(RateTest, NeverAsksOnReturnFromALevel) {
     SettingsStore::Get().SetInt("appStartedNumber", 8);
     map_kit::Boot(map_kit::Catalogue());
-    GlobalVariables::backFromGameplay = true;
+    GlobalVariables::backFromGameplay() = true;
     SceneManager::LoadScene("MainScene");
     Engine::FrameWith(1.f / 60);
     Engine::FrameWith(1.f / 60);

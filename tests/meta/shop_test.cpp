@@ -24,7 +24,7 @@ protected:
         MapTest::SetUp();
         map_kit::Boot(map_kit::Catalogue());
         Engine::FrameWith(1.f / 60);
-        map = LevelSelectManager::levelSelectManager;
+        map = LevelSelectManager::levelSelectManager();
         shop = ShopManager::Active();
         ASSERT_NE(map, nullptr);
         ASSERT_NE(shop, nullptr);
@@ -38,9 +38,9 @@ protected:
 };
 
 TEST_F(ShopTest, WatchedVideoPaysAtOnceAndTheLabelsFollowTheBanner) {
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
     shop->AddCoinsAfterVideoWatched();
-    EXPECT_EQ(GlobalVariables::coins, before + 30);
+    EXPECT_EQ(GlobalVariables::coins(), before + 30);
     EXPECT_EQ(SettingsStore::Get().GetInt("Coins"), before + 30);
     SceneObject* banner = shop->addCoinsAnimationHolder;
     EXPECT_TRUE(banner->activeSelf());
@@ -55,11 +55,11 @@ TEST_F(ShopTest, WatchedVideoPaysAtOnceAndTheLabelsFollowTheBanner) {
 }
 
 TEST_F(ShopTest, BannerAloneNeverPays) {
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
     shop->AddCoinsAnimation(120);
     EXPECT_EQ(BannerText(shop->addCoinsAnimationHolder), "+120");
     Advance(2.1f);
-    EXPECT_EQ(GlobalVariables::coins, before);
+    EXPECT_EQ(GlobalVariables::coins(), before);
     EXPECT_FALSE(shop->addCoinsAnimationHolder->activeSelf());
 }
 
@@ -101,7 +101,7 @@ protected:
         options.pack = options.world = options.level = 0;
         ASSERT_TRUE(Game::Boot(options)) << Game::error();
         Advance(1.5f);
-        gm = GameplayManager::gameplayManager;
+        gm = GameplayManager::gameplayManager();
         shop = ShopManager::Active();
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(shop, nullptr);
@@ -115,7 +115,7 @@ protected:
 };
 
 TEST_F(LevelShopTest, BannerFollowsTheLevelFinishedPopUpAndLabelsFollowTheBanner) {
-    const int before = GlobalVariables::coins;
+    const int before = GlobalVariables::coins();
     shop->AddCoinsAfterVideoWatched();
     EXPECT_TRUE(shop->addCoinsAnimationHolder->activeSelf());
     EXPECT_FALSE(shop->addCoinsGameOverAnimationHolder->activeSelf());

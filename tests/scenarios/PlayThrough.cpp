@@ -33,13 +33,13 @@ bool PlayThrough::RunUntilDone(float maxSeconds) {
     const float end = Engine::time() + maxSeconds;
     while (Engine::time() < end) {
         Engine::Frame();
-        if (AutoPlayer::instance && AutoPlayer::instance->done()) return true;
+        if (AutoPlayer::instance() && AutoPlayer::instance()->done()) return true;
     }
     return false;
 }
 
 int PlayThrough::TargetWordsOfFirstLevels(int count) {
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser* parser = LevelsParser::levelParser();
     int sum = 0;
     for (int p = 0; p < parser->PackCount() && count > 0; ++p)
         for (int w = 0; w < parser->WorldCount(p) && count > 0; ++w)

@@ -32,7 +32,7 @@ TEST_F(AutoplayTest, PlaysTheFirstWorldFromTheIntro) {
     EXPECT_FALSE(bot.stalled()) << bot.Summary();
     EXPECT_EQ(bot.stats.levelsFinished, 16);
 
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser* parser = LevelsParser::levelParser();
     EXPECT_EQ(parser->lastUnlockedPack, 0);
     EXPECT_EQ(parser->lastUnlockedWorld, 1);
     EXPECT_EQ(parser->lastUnlockedLevel, 0);
@@ -40,12 +40,12 @@ TEST_F(AutoplayTest, PlaysTheFirstWorldFromTheIntro) {
     EXPECT_EQ(StoredInt(K::LastUnlockedLevel), 0);
 
     const int stars = TargetWordsOfFirstLevels(16);
-    EXPECT_EQ(GlobalVariables::stars, stars);
+    EXPECT_EQ(GlobalVariables::stars(), stars);
     EXPECT_EQ(StoredInt(K::Stars), stars);
     // Every finish paid a coin per target word; hints cost 25 each.
-    EXPECT_EQ(StoredInt(K::Coins), GlobalVariables::coins);
-    EXPECT_GE(GlobalVariables::coins, K::DefaultCoins + stars - GlobalVariables::hintCost * bot.stats.hintsBought);
-    EXPECT_EQ(StoredInt(K::BonusWordsCollected), GlobalVariables::bonusWordsCollected);
+    EXPECT_EQ(StoredInt(K::Coins), GlobalVariables::coins());
+    EXPECT_GE(GlobalVariables::coins(), K::DefaultCoins + stars - GlobalVariables::hintCost() * bot.stats.hintsBought);
+    EXPECT_EQ(StoredInt(K::BonusWordsCollected), GlobalVariables::bonusWordsCollected());
     // The bot did the things a player does, all through the pointer.
     EXPECT_GE(bot.stats.swipes + bot.stats.hintsBought, stars);
     EXPECT_EQ(bot.stats.wrongSwipes, 0) << "every swipe over the wheel met exactly its letters";
@@ -70,8 +70,8 @@ TEST_F(AutoplayTest, CollectsTheDailyRewardOnTheNextDay) {
     EXPECT_EQ(bot.stats.levelsFinished, 2);
     EXPECT_EQ(StoredInt(K::LevelReward), 2);
     const int stars = TargetWordsOfFirstLevels(2);
-    EXPECT_GE(GlobalVariables::coins, K::DefaultCoins + DailyRewards::DailyRewardAmount[2] + stars -
-                                          GlobalVariables::hintCost * bot.stats.hintsBought);
+    EXPECT_GE(GlobalVariables::coins(), K::DefaultCoins + DailyRewards::DailyRewardAmount[2] + stars -
+                                          GlobalVariables::hintCost() * bot.stats.hintsBought);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ namespace {
 TEST_F(AutoplayTest, LongPlaysTheWholeCatalogueToTheCongratulation) {
     if (!std::getenv("LUMORA_LONG")) GTEST_SKIP() << "set LUMORA_LONG=1 (ctest -L long runs it)";
     AutoPlayer& bot = Start(0, 11);
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser* parser = LevelsParser::levelParser();
     int levels = 0;
     for (int p = 0; p < parser->PackCount(); ++p)
         for (int w = 0; w < parser->WorldCount(p); ++w) levels += parser->LevelCount(p, w);
@@ -110,9 +110,9 @@ TEST_F(AutoplayTest, LongPlaysTheWholeCatalogueToTheCongratulation) {
     EXPECT_EQ(StoredInt(K::LastUnlockedLevel), LevelsParser::kFinalLevel);
     const int stars = TargetWordsOfFirstLevels(levels);
     EXPECT_EQ(StoredInt(K::Stars), stars);
-    EXPECT_EQ(GlobalVariables::stars, stars);
-    EXPECT_EQ(StoredInt(K::Coins), GlobalVariables::coins);
-    EXPECT_GE(GlobalVariables::coins, K::DefaultCoins + stars - GlobalVariables::hintCost * bot.stats.hintsBought);
+    EXPECT_EQ(GlobalVariables::stars(), stars);
+    EXPECT_EQ(StoredInt(K::Coins), GlobalVariables::coins());
+    EXPECT_GE(GlobalVariables::coins(), K::DefaultCoins + stars - GlobalVariables::hintCost() * bot.stats.hintsBought);
     EXPECT_GT(bot.stats.jarClaims, 0);
     // Every milestone on the way was reached, the last one with the final level.
     const auto achievements = DesktopGameService::Achievements();

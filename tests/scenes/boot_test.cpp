@@ -84,10 +84,10 @@ TEST_F(BootTest, CreatesTheRunWideObjectsInOrderAndKeepsThemAcrossLoads) {
         if (std::find(order.begin(), order.end(), r) != order.end()) ours.push_back(r);
     EXPECT_EQ(ours, order);
 
-    GlobalVariables* globals = GlobalVariables::globalVariables;
-    LevelsParser* parser = LevelsParser::levelParser;
+    GlobalVariables* globals = GlobalVariables::globalVariables();
+    LevelsParser* parser = LevelsParser::levelParser();
     SoundManager* sound = SoundManager::Instance();
-    GameAnalytics* reporter = GameAnalytics::instance;
+    GameAnalytics* reporter = GameAnalytics::instance();
     ASSERT_TRUE(globals && parser && sound && reporter);
     EXPECT_GT(parser->PackCount(), 0);
     EXPECT_NE(Services::Get().engineAnalytics, nullptr);
@@ -98,10 +98,10 @@ TEST_F(BootTest, CreatesTheRunWideObjectsInOrderAndKeepsThemAcrossLoads) {
     Frame();
     Frame();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Loading");
-    EXPECT_EQ(GlobalVariables::globalVariables, globals);
-    EXPECT_EQ(LevelsParser::levelParser, parser);
+    EXPECT_EQ(GlobalVariables::globalVariables(), globals);
+    EXPECT_EQ(LevelsParser::levelParser(), parser);
     EXPECT_EQ(SoundManager::Instance(), sound);
-    EXPECT_EQ(GameAnalytics::instance, reporter);
+    EXPECT_EQ(GameAnalytics::instance(), reporter);
     // The loading scene passes on to the menu scene.
     Advance(1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
@@ -160,8 +160,8 @@ TEST_F(BootTest, ChosenLevelOpensTheGameplaySceneOrIsRefused) {
     ASSERT_TRUE(Game::Boot(good)) << Game::error();
     Frame();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Level");
-    EXPECT_EQ(LevelsParser::selectedWorld, 1);
-    EXPECT_EQ(LevelsParser::selectedLevel, 2);
+    EXPECT_EQ(LevelsParser::selectedWorld(), 1);
+    EXPECT_EQ(LevelsParser::selectedLevel(), 2);
 }
 
 TEST_F(BootTest, SettingsPopUpTogglesTheSwitches) {
@@ -172,7 +172,7 @@ TEST_F(BootTest, SettingsPopUpTogglesTheSwitches) {
     EXPECT_TRUE(MenuManager::OnCanvas()->popupOpened);
     Advance(0.5f);
     Press("Canvas/PopUps/PopUpSettings/AnimationHolder/Body/ContentHolder/MusicRow/Button");
-    EXPECT_EQ(SoundManager::musicOn, 0);
+    EXPECT_EQ(SoundManager::musicOn(), 0);
     EXPECT_TRUE(SceneManager::FindByName("MusicOnOff")->GetComponent<Image>() != nullptr);
     Press("Canvas/PopUps/PopUpSettings/AnimationHolder/Body/ButtonsHolder/BtnDone");
     Advance(1.3f);
@@ -207,7 +207,7 @@ TEST_F(BootTest, SoundPanelAndCombinedButtonAgree) {
     closePanel();
 
     Press("Canvas/TopBar/BtnSound");  // everything off, sources muted
-    ASSERT_EQ(SoundManager::musicOn, 0);
+    ASSERT_EQ(SoundManager::musicOn(), 0);
     openPanel();
     EXPECT_TRUE(mark("MusicOnOff"));
     EXPECT_TRUE(mark("SoundOnOff"));
@@ -215,7 +215,7 @@ TEST_F(BootTest, SoundPanelAndCombinedButtonAgree) {
     // Effects on: heard, while the music stays off and silent.
     Press(panel + "ContentHolder/EffectsRow/Button");
     Frame();
-    EXPECT_EQ(SoundManager::soundOn, 1);
+    EXPECT_EQ(SoundManager::soundOn(), 1);
     EXPECT_FALSE(mark("SoundOnOff"));
     EXPECT_FALSE(sound->buttonClick->mute);
     EXPECT_FALSE(sound->menuMusic->isPlaying());
@@ -224,7 +224,7 @@ TEST_F(BootTest, SoundPanelAndCombinedButtonAgree) {
     // Music on: playing and audible, and the top bar no longer says off.
     Press(panel + "ContentHolder/MusicRow/Button");
     Frame();
-    EXPECT_EQ(SoundManager::musicOn, 1);
+    EXPECT_EQ(SoundManager::musicOn(), 1);
     EXPECT_FALSE(mark("MusicOnOff"));
     EXPECT_TRUE(sound->menuMusic->isPlaying());
     EXPECT_FALSE(sound->menuMusic->mute);

@@ -82,7 +82,7 @@ class ScreenShapesTest : public scenes_kit::HeadlessTest, public ::testing::With
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        GameplayManager::gameFinished = false;
+        GameplayManager::gameFinished() = false;
         Camera::SetScreenSize(GetParam().width, GetParam().height);
         Camera::SetSafeAreaInsets(GetParam().insets);
     }

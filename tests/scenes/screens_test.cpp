@@ -29,10 +29,6 @@ const std::string kPopUps = "Canvas/PopUps/";
 
 class ScreensTest : public scenes_kit::HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        GameplayManager::gameFinished = false;  // a board left held by an earlier test in this process
-    }
     bool Shown(const std::string& path) {
         SceneObject* o = SceneManager::Find(path);
         return o && o->activeInHierarchy();
@@ -60,7 +56,7 @@ protected:
     // Nothing ready to watch: neither video source has a video.
     void NoVideos() {
         Services::Get().placementAds = nullptr;
-        if (AdsManager::instance) AdsManager::instance->rewardedVideoAd = nullptr;
+        if (AdsManager::instance()) AdsManager::instance()->rewardedVideoAd = nullptr;
     }
     // True when a tap on that object would land on it or inside `popUp`: nothing else is drawn
     // over it.
@@ -118,7 +114,7 @@ TEST_F(ScreensTest, LockedEntriesShowALockAndSayWhatOpensThem) {
         EXPECT_EQ(Shown(kWorlds + "Pack1/Tabs/" + world + "/AnimationHolder/LockImage"), locked) << world;
     EXPECT_TRUE(Shown(kWorlds + "Pack2/Tabs/World1/AnimationHolder/LockImage"));
 
-    LevelsParser* parser = LevelsParser::levelParser;
+    LevelsParser* parser = LevelsParser::levelParser();
     auto title = [parser](int p, int w) { return parser->WorldAttribute(p, w, "title"); };
     SceneObject* toast = SceneManager::Find("Canvas/Toast");
     ASSERT_NE(toast, nullptr);

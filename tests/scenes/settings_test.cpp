@@ -34,7 +34,7 @@ class SettingsTest : public scenes_kit::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        GameplayManager::gameFinished = false;
+        GameplayManager::gameFinished() = false;
     }
     bool Shown(const std::string& path) {
         SceneObject* o = SceneManager::Find(path);
@@ -119,7 +119,7 @@ TEST_F(SettingsTest, StoredSettingsHoldFromTheStart) {
     Boot(true);
     EXPECT_TRUE(Engine::reducedMotion());
     EXPECT_FLOAT_EQ(Text::scale(), PlayerPreferences::kLargerTextScale);
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     ASSERT_NE(gm, nullptr);
     // Every cell and wheel letter carries its marks; a fresh board has none showing.
     SceneObject* letter = gm->offeredLettersHolder->GetChild(0)->Find("AnimationHolder/LetterHolder");
@@ -133,7 +133,7 @@ TEST_F(SettingsTest, StoredSettingsHoldFromTheStart) {
 TEST_F(SettingsTest, HighContrastMarksFoundCellsAndPickedLettersAndFollowsThePauseSettings) {
     SettingsStore::Get().SetInt(SettingsKeys::HighContrast, 1);
     Boot(true);
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     ASSERT_NE(gm, nullptr);
     const std::string word = gm->targetWords.at(0);
     backend->Type(word.substr(0, 1));
@@ -179,7 +179,7 @@ TEST_F(SettingsTest, HighContrastMarksFoundCellsAndPickedLettersAndFollowsThePau
     Key(Key::Back);
     Advance(1.3f);
     EXPECT_FALSE(Shown("Canvas/PopUps/PausePopup"));
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
 }
 
 // In the level the music switch stops and restarts the gameplay music, never the menu's.
@@ -194,12 +194,12 @@ TEST_F(SettingsTest, TheLevelsMusicSwitchDrivesTheGameplayMusic) {
     Advance(0.5f);
     Press(kMenuPanel + "ContentHolder/MusicRow/Button");
     Advance(4);  // the fade
-    EXPECT_EQ(SoundManager::musicOn, 0);
+    EXPECT_EQ(SoundManager::musicOn(), 0);
     EXPECT_FALSE(sound->gameplayMusic->isPlaying());
     EXPECT_EQ(State(kMenuPanel, "MusicRow"), "Off");
     Press(kMenuPanel + "ContentHolder/MusicRow/Button");
     Frame();
-    EXPECT_EQ(SoundManager::musicOn, 1);
+    EXPECT_EQ(SoundManager::musicOn(), 1);
     EXPECT_TRUE(sound->gameplayMusic->isPlaying());
     EXPECT_FALSE(sound->menuMusic->isPlaying());
 }

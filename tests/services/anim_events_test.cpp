@@ -61,7 +61,7 @@ TEST_F(AnimEventsTest, CurtainSoundsPlayOnlyWhileEffectsAreOn) {
     events->InvokeEvent("PlayLoadingArriveSound");
     events->InvokeEvent("PlayLoadingDepartSound");
     EXPECT_EQ(TakePlayed(), (std::vector<std::string>{"loadingArrive", "loadingDepart"}));
-    SoundManager::soundOn = 0;
+    SoundManager::soundOn() = 0;
     events->PlayLoadingArriveSound();
     events->PlayLoadingDepartSound();
     EXPECT_TRUE(TakePlayed().empty());

@@ -90,11 +90,11 @@ TEST_F(MenuManagerTest, StartInMainSceneOpensTheMenuFindsTheRatePopUpAndRunsTheR
 TEST_F(MenuManagerTest, RateCheckSkippedAfterGameplayAndOutsideMainScene) {
     int checks = 0;
     MenuManager::rateCheck = [&checks](MenuManager&) { ++checks; };
-    GlobalVariables::backFromGameplay = true;
+    GlobalVariables::backFromGameplay() = true;
     Load("MainScene");
     EXPECT_EQ(checks, 0);
     SceneManager::LoadScene("Level");
-    GlobalVariables::backFromGameplay = false;
+    GlobalVariables::backFromGameplay() = false;
     Frame();
     Frame();
     EXPECT_EQ(checks, 0);

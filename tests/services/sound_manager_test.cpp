@@ -48,10 +48,10 @@ protected:
 };
 
 TEST_F(SoundTest, FirstRunWritesBothSwitchesOn) {
-    SoundManager::musicOn = SoundManager::soundOn = 0;
+    SoundManager::musicOn() = SoundManager::soundOn() = 0;
     Boot();
-    EXPECT_EQ(SoundManager::soundOn, 1);
-    EXPECT_EQ(SoundManager::musicOn, 1);
+    EXPECT_EQ(SoundManager::soundOn(), 1);
+    EXPECT_EQ(SoundManager::musicOn(), 1);
     EXPECT_EQ(store().GetInt(SettingsKeys::SoundOn, -1), 1);
     EXPECT_EQ(store().GetInt(SettingsKeys::MusicOn, -1), 1);
     EXPECT_FALSE(ImageOn(SoundSettings::kSoundImage));
@@ -61,8 +61,8 @@ TEST_F(SoundTest, FirstRunWritesBothSwitchesOn) {
 TEST_F(SoundTest, StoredSwitchesAreLoadedAndMarkedOnThePanel) {
     store().SetInt(SettingsKeys::SoundOn, 0);  // "MusicOn" missing reads 0
     Boot();
-    EXPECT_EQ(SoundManager::soundOn, 0);
-    EXPECT_EQ(SoundManager::musicOn, 0);
+    EXPECT_EQ(SoundManager::soundOn(), 0);
+    EXPECT_EQ(SoundManager::musicOn(), 0);
     EXPECT_FALSE(store().HasKey(SettingsKeys::MusicOn));
     EXPECT_TRUE(ImageOn(SoundSettings::kSoundImage));
     EXPECT_TRUE(ImageOn(SoundSettings::kMusicImage));
@@ -70,7 +70,7 @@ TEST_F(SoundTest, StoredSwitchesAreLoadedAndMarkedOnThePanel) {
 
 TEST_F(SoundTest, EffectsOffSkipsEffectsButMusicPlays) {
     Boot();
-    SoundManager::soundOn = 0;
+    SoundManager::soundOn() = 0;
     sound->Play_ButtonClick();
     for (AudioSource* s : {sound->letterSelected, sound->wordSolved, sound->showPopup, sound->hidePopup})
         sound->Play_Sound(s);
@@ -79,7 +79,7 @@ TEST_F(SoundTest, EffectsOffSkipsEffectsButMusicPlays) {
     EXPECT_EQ(TakePlayed(), std::vector<std::string>{"menuMusic"});
     EXPECT_TRUE(sound->menuMusic->isPlaying());
 
-    SoundManager::soundOn = 1;
+    SoundManager::soundOn() = 1;
     sound->Play_Sound(sound->hint);
     sound->Play_Sound(nullptr);  // no source: passed over
     EXPECT_EQ(TakePlayed(), std::vector<std::string>{"hint"});
@@ -99,7 +99,7 @@ TEST_F(SoundTest, StopsDoNothingWhileMusicIsOff) {
     Boot();
     sound->Play_MenuMusic();
     sound->Play_GameplayMusic();
-    SoundManager::musicOn = 0;
+    SoundManager::musicOn() = 0;
     sound->Stop_MenuMusic();
     sound->Stop_GameplayMusic();
     Advance(5);
@@ -176,14 +176,14 @@ TEST_F(SoundTest, MuteAndUnmuteReachEverySource) {
 TEST_F(SoundTest, EffectsToggleClicksOnlyWhenTurnedOnAndStoresBothKeys) {
     Boot();
     settings->SoundOnOff();
-    EXPECT_EQ(SoundManager::soundOn, 0);
+    EXPECT_EQ(SoundManager::soundOn(), 0);
     EXPECT_TRUE(ImageOn(SoundSettings::kSoundImage));
     EXPECT_TRUE(TakePlayed().empty());
     EXPECT_EQ(store().GetInt(SettingsKeys::SoundOn, -1), 0);
     EXPECT_EQ(store().GetInt(SettingsKeys::MusicOn, -1), 1);
 
     settings->SoundOnOff();
-    EXPECT_EQ(SoundManager::soundOn, 1);
+    EXPECT_EQ(SoundManager::soundOn(), 1);
     EXPECT_FALSE(ImageOn(SoundSettings::kSoundImage));
     EXPECT_EQ(TakePlayed(), std::vector<std::string>{"buttonClick"});
     EXPECT_EQ(store().GetInt(SettingsKeys::SoundOn, -1), 1);
@@ -194,7 +194,7 @@ TEST_F(SoundTest, MusicToggleStopsAtOnceAndRestartsTheMenuMusic) {
     sound->Play_MenuMusic();
     settings->MusicOnOff();
     EXPECT_FALSE(sound->menuMusic->isPlaying());
-    EXPECT_EQ(SoundManager::musicOn, 0);
+    EXPECT_EQ(SoundManager::musicOn(), 0);
     EXPECT_TRUE(ImageOn(SoundSettings::kMusicImage));
     EXPECT_EQ(store().GetInt(SettingsKeys::MusicOn, -1), 0);
     TakePlayed();
@@ -208,9 +208,9 @@ TEST_F(SoundTest, MusicToggleStopsAtOnceAndRestartsTheMenuMusic) {
 
 TEST_F(SoundTest, InstanceFindsTheSoundPlayerWhenNotRegistered) {
     Boot();
-    SoundManager::instance = nullptr;
+    SoundManager::instance() = nullptr;
     EXPECT_EQ(SoundManager::Instance(), sound);
-    EXPECT_EQ(SoundManager::instance, sound);
+    EXPECT_EQ(SoundManager::instance(), sound);
 }
 
 }  // namespace

@@ -131,10 +131,8 @@ void MapTest::SetUp() {
     headless = &backend();
     DateTime::SetNowSource([] { return DateTime{2026, 3, 10, 12, 0, 0}; });
     services = new ServicesScope();
-    LevelsParser::selectedPack = LevelsParser::selectedWorld = LevelsParser::selectedLevel = 0;
     MenuManager::rateCheck = nullptr;
     LevelSelectManager::showAchievementsUI = nullptr;
-    SoundManager::musicOn = SoundManager::soundOn = 1;
 }
 
 void MapTest::TearDown() {

@@ -61,8 +61,6 @@ void HeadlessTest::SetUp() {
     Services::Get().engineAnalytics = &analytics;
     Services::Get().appAnalytics = &analytics;
     MenuManager::rateCheck = nullptr;
-    GlobalVariables::backFromGameplay = false;
-    SoundManager::musicOn = SoundManager::soundOn = 1;
 }
 
 void HeadlessTest::TearDown() {

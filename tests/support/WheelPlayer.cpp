@@ -56,19 +56,9 @@ void WheelPlayer::SetUp() {
     soundsSeen_ = 0;  // a test that starts over gets a new sound device
     SceneManager::Register("Level", BuildLevelScene);
     SceneManager::Register("MainScene", [](Scene& scene) { scene.CreateRoot("Canvas"); });
-    GameplayManager::gameFinished = false;
-    GameplayManager::isBonus = false;
-    LevelsParser::selectedPack = LevelsParser::selectedWorld = LevelsParser::selectedLevel = 0;
-    SoundManager::musicOn = SoundManager::soundOn = 1;
     MenuManager::rateCheck = nullptr;
     Services::Get().engineAnalytics = &analytics;
     Services::Get().appAnalytics = &analytics;
-}
-
-void WheelPlayer::TearDown() {
-    Harness::TearDown();
-    GameplayManager::gameFinished = false;
-    GameplayManager::isBonus = false;
 }
 
 void WheelPlayer::Boot(const std::string& xml) {
@@ -89,17 +79,17 @@ void WheelPlayer::BootLevel(const LevelSpec& level) {
 }
 
 GameplayManager* WheelPlayer::StartLevel(int pack, int world, int level, bool curtain) {
-    LevelsParser::selectedPack = pack;
-    LevelsParser::selectedWorld = world;
-    LevelsParser::selectedLevel = level;
-    GlobalVariables::playLoadingDepartAtTheBegining = curtain;
-    GlobalVariables::backFromGameplay = curtain;
+    LevelsParser::selectedPack() = pack;
+    LevelsParser::selectedWorld() = world;
+    LevelsParser::selectedLevel() = level;
+    GlobalVariables::playLoadingDepartAtTheBegining() = curtain;
+    GlobalVariables::backFromGameplay() = curtain;
     // Forget the level on screen, so the wait below sees the new one start.
-    GameplayManager::gameplayManager = nullptr;
+    GameplayManager::gameplayManager() = nullptr;
     SceneManager::LoadScene("Level");
     for (int i = 0; i < 10; ++i) {
         Frames(1);
-        GameplayManager* gm = GameplayManager::gameplayManager;
+        GameplayManager* gm = GameplayManager::gameplayManager();
         if (gm && gm->started) return gm;
     }
     ADD_FAILURE() << "the level did not start";
@@ -115,15 +105,15 @@ GameplayManager* WheelPlayer::BootAndStart(const LevelSpec& level) {
 
 bool WheelPlayer::WaitForBoard(float maxSeconds) {
     for (float t = 0; t < maxSeconds; t += HeadlessBackend::kStep) {
-        if (!GameplayManager::gameFinished) return true;
+        if (!GameplayManager::gameFinished()) return true;
         Frames(1);
     }
-    return !GameplayManager::gameFinished;
+    return !GameplayManager::gameFinished();
 }
 
 std::vector<SceneObject*> WheelPlayer::WheelLetters() const {
     std::vector<SceneObject*> letters;
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     if (!gm || !gm->offeredLettersHolder) return letters;
     for (int i = 0; i < gm->offeredLettersHolder->childCount(); ++i)
         if (SceneObject* holder = gm->offeredLettersHolder->GetChild(i)->Find("AnimationHolder/LetterHolder"))
@@ -154,7 +144,7 @@ std::vector<Vec2> WheelPlayer::SwipePath(const std::vector<std::string>& letters
         chosen.push_back(holder);
     }
     const std::vector<SceneObject*> all = WheelLetters();
-    const Vec2 centre = GameplayManager::gameplayManager->offeredLettersHolder->CanvasPosition();
+    const Vec2 centre = GameplayManager::gameplayManager()->offeredLettersHolder->CanvasPosition();
     auto clear = [&](Vec2 a, Vec2 b) {
         for (SceneObject* other : all) {
             Vec2 p = other->CanvasPosition();
@@ -201,7 +191,7 @@ void WheelPlayer::Release() {
 }
 
 std::vector<TargetWord*> WheelPlayer::Rows() const {
-    GameplayManager* gm = GameplayManager::gameplayManager;
+    GameplayManager* gm = GameplayManager::gameplayManager();
     return gm ? gm->grid.Rows() : std::vector<TargetWord*>{};
 }
 
@@ -225,7 +215,7 @@ std::vector<std::string> WheelPlayer::CellStates(const TargetWord& row) const {
     return states;
 }
 
-FingerControls& WheelPlayer::Finger() const { return *Main::instance->finger; }
+FingerControls& WheelPlayer::Finger() const { return *Main::instance()->finger; }
 
 std::string WheelPlayer::Selection() const {
     std::string word;
@@ -235,7 +225,7 @@ std::string WheelPlayer::Selection() const {
 
 std::string WheelPlayer::StripText() const {
     std::string word;
-    SceneObject* strip = GameplayManager::gameplayManager->selectedLettersHolder;
+    SceneObject* strip = GameplayManager::gameplayManager()->selectedLettersHolder;
     for (int i = 0; i < strip->childCount(); ++i)
         if (strip->GetChild(i)->activeSelf()) word += strip->GetChild(i)->name;
     return word;

@@ -36,7 +36,6 @@ std::string CatalogueXml(int packs, int worlds, int levels, const std::function<
 class WheelPlayer : public Harness {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // GlobalVariables, a LevelsParser reading `xml`, the sound player and the analytics reporter.
     void Boot(const std::string& xml);
