@@ -32,7 +32,8 @@ install(FILES ${LUMORA_PACKAGING}/com.lumoragames.lumora.metainfo.xml DESTINATIO
 # The manual page, its options from the program's own table.
 # The option table escapes what it echoes with the engine's PrintableText.
 add_executable(lumora_manpage ${CMAKE_SOURCE_DIR}/tools/manpage/main.cpp ${CMAKE_SOURCE_DIR}/app/desktop/CommandLine.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/PrintableText.cpp ${CMAKE_SOURCE_DIR}/src/catalogue/PuzzleCode.cpp)
+  ${CMAKE_SOURCE_DIR}/src/platform/PrintableText.cpp ${CMAKE_SOURCE_DIR}/src/platform/Utf8.cpp
+  ${CMAKE_SOURCE_DIR}/src/catalogue/PuzzleCode.cpp)
 target_include_directories(lumora_manpage PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/lumora.6.in ${LUMORA_PACKAGING}/lumora.6.in @ONLY)
 add_custom_command(OUTPUT ${LUMORA_PACKAGING}/lumora.6

@@ -4,32 +4,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Utf8.h"
+
 namespace lumora {
 
 namespace {
 
 std::string At(std::size_t offset) { return " at offset " + std::to_string(offset); }
-
-// Length of the UTF-8 sequence starting at i (strict: no overlong forms, no surrogates, nothing
-// past U+10FFFF), or 0 when it is not one.
-std::size_t Utf8Length(const std::string& s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-    const unsigned c = b(i);
-    if (c < 0x80) return 1;
-    const auto cont = [&](std::size_t k) { return (b(k) & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned c1 = b(i + 1);
-        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F)) return 0;
-        return cont(i + 1) && cont(i + 2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned c1 = b(i + 1);
-        if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F)) return 0;
-        return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    }
-    return 0;
-}
 
 bool IsControl(unsigned long code) { return (code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code == 0x7F; }
 
@@ -129,7 +110,7 @@ std::string LevelFileScreen::CheckText(const std::string& text) {
             std::string bad = CheckReference(text, i);
             if (!bad.empty()) return bad;
         }
-        const std::size_t n = Utf8Length(text, i);
+        const std::size_t n = Utf8::SequenceLength(text, i);
         if (n == 0) return "text that is not UTF-8" + At(i);
         i += n;
     }

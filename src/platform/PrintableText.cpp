@@ -2,20 +2,19 @@
 
 #include <cstdio>
 
+#include "platform/Utf8.h"
+
 namespace lumora {
 
 namespace {
 
-// Length of a well-formed UTF-8 sequence at i, 0 when there is none.
-size_t SequenceLength(const std::string& s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    // The C1 controls (U+0080 to U+009F) act on terminals too.
-    if (n == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) return 0;
-    return n;
+// Length of a well-formed UTF-8 sequence at i that prints as itself, 0 when there is none. The C1
+// controls (U+0080 to U+009F) act on terminals as their 7-bit escapes do.
+size_t PrintableLength(const std::string& s, size_t i) {
+    const size_t n = Utf8::SequenceLength(s, i);
+    if (n == 0) return 0;
+    const char32_t code = Utf8::CodePointAt(s, i, n);
+    return code >= 0x80 && code <= 0x9F ? 0 : n;
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ std::string PrintableText::Of(const std::string& text) {
             ++i;
             continue;
         }
-        if (const size_t n = c >= 0x80 ? SequenceLength(text, i) : 0; n > 0) {
+        if (const size_t n = c >= 0x80 ? PrintableLength(text, i) : 0; n > 0) {
             out.append(text, i, n);
             i += n;
             continue;

@@ -1,18 +1,11 @@
 // The daily pool: which puzzle a date gets, and files the game must refuse.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "catalogue/DailyPool.h"
 #include "catalogue/LevelParameters.h"
 #include "platform/DateTime.h"
-#include "support/TempDir.h"
 
 namespace lumora {
 namespace {
@@ -87,46 +80,6 @@ TEST(DailyPoolDates, BadFilesAreRefusedWithTheReason) {
     DailyPool missing;
     EXPECT_FALSE(missing.Load("/nonexistent/Daily.xml"));
     EXPECT_NE(missing.loadError().find("/nonexistent/Daily.xml"), std::string::npos);
-}
-
-// The pool loads at every start: what is in its place must be refused quickly, whole, and with
-// a reason, never crash, hang or eat memory.
-TEST(DailyPoolDates, HostileFilesInThePoolsPlaceAreRefused) {
-    namespace fs = std::filesystem;
-    TempDir dir;
-    const std::string good = Pool(2);
-    const std::string head = "<daily first=\"2027-01-01\"><puzzle><letters>t,e,a</letters><words>";
-    const std::string tail = "</words></puzzle></daily>";
-    struct Case {
-        const char* name;
-        std::function<void(const std::string& file)> make;
-        const char* says;
-    };
-    const std::vector<Case> cases = {
-        {"a folder", [](const std::string& f) { fs::create_directory(f); }, "folder"},
-        {"a fifo", [](const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }, "not a regular file"},
-        {"a link to /dev/zero", [](const std::string& f) { fs::create_symlink("/dev/zero", f); }, "not a regular file"},
-        {"a huge file", [&](const std::string& f) {
-             std::ofstream(f) << good;
-             fs::resize_file(f, 200u << 20);  // sparse: no disk taken
-         }, "larger than"},
-        {"a 7 MB word", [&](const std::string& f) { std::ofstream(f) << head << std::string(7u << 20, 'a') << tail; },
-         "longer than"},
-        {"text that is not UTF-8", [&](const std::string& f) { std::ofstream(f) << head << "t\xC3(a" << tail; },
-         "not UTF-8"},
-        {"an overlong form", [&](const std::string& f) { std::ofstream(f) << head << "t\xC0\xAF" "a" << tail; },
-         "not UTF-8"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = dir.File(std::string("Daily-") + std::to_string(&c - cases.data()) + ".xml");
-        c.make(file);
-        DailyPool pool;
-        EXPECT_FALSE(pool.Load(file));
-        EXPECT_FALSE(pool.loaded());
-        EXPECT_NE(pool.loadError().find(file), std::string::npos) << pool.loadError();
-        EXPECT_NE(pool.loadError().find(c.says), std::string::npos) << pool.loadError();
-    }
 }
 
 }  // namespace

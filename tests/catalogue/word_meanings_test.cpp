@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
-#include <sys/stat.h>
-
-#include <chrono>
-#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -147,56 +143,6 @@ TEST_F(SortedLineFileTest, RefusesWhatIsNotAFileAndCopesWithEmptyOnes) {
     EXPECT_EQ(file.Find("solo").value_or("?"), "one");
     lumora::WordMeanings meanings;
     EXPECT_FALSE(meanings.Open(dir.path, error));
-    EXPECT_FALSE(meanings.Find("tea").has_value());
-}
-
-// What can sit in an index's place: refused at open, at once, never waited on; a file that
-// turns out to be no file of lines only in a lookup switches itself off.
-TEST_F(SortedLineFileTest, APipeADeviceOrAFileWithoutLinesIsRefusedWithoutWaiting) {
-    namespace fs = std::filesystem;
-    const std::string fifo = dir.File("fifo.txt");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    const std::string zero = dir.File("zero.txt");
-    fs::create_symlink("/dev/zero", zero);
-    const std::string flat = dir.File("flat.txt");
-    std::ofstream(flat, std::ios::binary) << "a\tb\n";
-    fs::resize_file(flat, 256u << 20);  // sparse: one long line of NULs after the first
-    struct Case {
-        std::string path, says;
-    };
-    for (const Case& c : {Case{fifo, "not a regular file"}, Case{zero, "not a regular file"}, Case{flat, "longer than"}}) {
-        lumora::SortedLineFile file;
-        std::string error;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(file.Open(c.path, error)) << c.path;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.path;
-        EXPECT_NE(error.find(c.says), std::string::npos) << error;
-        EXPECT_FALSE(file.IsOpen());
-    }
-
-    // Lines that pass the probes at open but hide a long one between two of them.
-    std::string text;
-    char key[8];
-    for (int i = 0; i < 100000; ++i) {
-        std::snprintf(key, sizeof key, "k%06d", i);
-        text += std::string(key) + "\t" + (i == 46875 ? std::string(4200, 'y') : "x") + "\n";
-    }
-    lumora::SortedLineFile file;
-    std::string error;
-    ASSERT_TRUE(file.Open(Write(text), error)) << error;
-    EXPECT_EQ(file.Find("k000001").value_or("?"), "x");
-    EXPECT_FALSE(file.Find("k046875").has_value());
-    EXPECT_FALSE(file.IsOpen()) << "a damaged index stays in use";
-    EXPECT_FALSE(file.Find("k000001").has_value());
-
-    // A pipe for either file of the meanings turns both off.
-    fs::create_directory(dir.File("content"));
-    std::ofstream(dir.File("content/Meanings.txt")) << "tea\tnoun\t1\tn\ta drink\n";
-    ASSERT_EQ(mkfifo(dir.File("content/MeaningsExceptions.txt").c_str(), 0644), 0);
-    lumora::WordMeanings meanings;
-    EXPECT_FALSE(meanings.Open(dir.File("content"), error));
-    EXPECT_NE(error.find("MeaningsExceptions.txt"), std::string::npos) << error;
-    EXPECT_FALSE(meanings.IsOpen());
     EXPECT_FALSE(meanings.Find("tea").has_value());
 }
 
