@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,10 +17,13 @@
 #include "catalogue/ContentCheck.h"
 #include "catalogue/FriendPuzzleBuilder.h"
 #include "catalogue/LevelsParser.h"
+#include "catalogue/ProgressBackup.h"
+#include "catalogue/SettingsKeys.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
+#include "platform/PrintableText.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioDevice.h"
@@ -186,6 +190,67 @@ void OpenSettings() {
         Say("warning: cannot save in " + Resources::DataDir() + "; progress lasts for this run only");
 }
 
+// `lumora --export-progress FILE`: 0 when written.
+int ExportProgress(const std::string& file) {
+    OpenSettings();
+    if (!SettingsStore::Get().HasKey(SettingsKeys::Stars)) {
+        SettingsStore::Close();
+        Say("there is no saved progress in " + Resources::DataDir() + " to export (play a level first)");
+        return 1;
+    }
+    const std::string text = ProgressBackup::Export(SettingsStore::Get());
+    const ProgressBackup::Summary s = ProgressBackup::Summarise(ProgressBackup::Read(SettingsStore::Get()));
+    SettingsStore::Close();
+    if (std::string why = ProgressBackup::WriteFile(file, text); !why.empty()) {
+        Say("could not write the progress to " + PrintableText::Of(file) + ": " + why);
+        return 1;
+    }
+    std::printf("Progress written to %s: %lld stars, pack %lld, world %lld, level %lld, %lld coins, daily streak %lld\n",
+                PrintableText::Of(file).c_str(), static_cast<long long>(s.stars), static_cast<long long>(s.pack + 1),
+                static_cast<long long>(s.world + 1), static_cast<long long>(s.level + 1),
+                static_cast<long long>(s.coins), static_cast<long long>(s.streak));
+    return 0;
+}
+
+// `lumora --import-progress FILE [--yes]`: says what would change; replaces the progress only
+// when confirmed. A file that is refused changes nothing.
+int ImportProgress(const std::string& file, bool confirmed) {
+    const std::string shown = PrintableText::Of(file);
+    std::string text;
+    if (std::string why = ProgressBackup::ReadFile(file, text); !why.empty()) {
+        Say("cannot import " + shown + ": " + why + "; nothing was changed");
+        return 1;
+    }
+    ProgressBackup::Settings incoming;
+    if (std::string why = ProgressBackup::Parse(text, incoming); !why.empty()) {
+        Say("cannot import " + shown + ": " + why + "; nothing was changed");
+        return 1;
+    }
+    OpenSettings();
+    SettingsStore& store = SettingsStore::Get();
+    const ProgressBackup::Summary now = ProgressBackup::Summarise(ProgressBackup::Read(store));
+    const ProgressBackup::Summary in = ProgressBackup::Summarise(incoming);
+    const std::vector<std::string> changes = ProgressBackup::Changes(now, in);
+    std::printf("Importing %s would change:\n", shown.c_str());
+    for (const std::string& line : changes) std::printf("  %s\n", line.c_str());
+    if (changes.empty()) std::printf("  nothing you can see (stars, position, coins and streak stay)\n");
+    const bool back = ProgressBackup::MovesBack(now, in);
+    if (back) std::printf("This moves your progress BACK: what you have beyond the file is lost.\n");
+    if (!confirmed) {
+        std::printf("Nothing was changed. Run again with --yes to replace your progress with the file's.\n");
+        SettingsStore::Close();
+        return 1;
+    }
+    if (!ProgressBackup::Apply(store, incoming)) {
+        Say("the progress could not be saved (" + store.problemDetail() + "); your progress on the disk is as it was");
+        SettingsStore::Close();
+        return 1;
+    }
+    SettingsStore::Close();
+    std::printf("Progress imported from %s.\n", shown.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,6 +285,7 @@ int main(int argc, char** argv) {
         SettingsStore::Close();
         return 0;
     }
+    if (!options.exportProgress.empty()) return ExportProgress(options.exportProgress);
     // One game per data folder, for the whole run: a second window would write its stale
     // progress over the first's.
     if (std::string why; !DataDirLock::Acquire(Resources::DataDir(), &why)) {
@@ -227,6 +293,11 @@ int main(int argc, char** argv) {
         return 1;
     } else if (!why.empty()) {
         Say("warning: " + why);
+    }
+    if (!options.importProgress.empty()) {
+        const int status = ImportProgress(options.importProgress, options.yes);
+        DataDirLock::Release();
+        return status;
     }
 
     if (!FindContent()) return 1;

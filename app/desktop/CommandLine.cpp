@@ -214,6 +214,27 @@ const std::vector<CommandLine::Option>& CommandLine::Table() {
              return true;
          },
          true},
+        {"--export-progress", "FILE", "write a copy of the saved progress to FILE (a backup to keep), then exit",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v.empty()) {
+                 error = "needs a file name";
+                 return false;
+             }
+             o.exportProgress = v;
+             return true;
+         }},
+        {"--import-progress", "FILE",
+         "show what the progress in FILE (from --export-progress or Export progress) would change, then exit; "
+         "with --yes, replace the saved progress with it",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v.empty()) {
+                 error = "needs a file name";
+                 return false;
+             }
+             o.importProgress = v;
+             return true;
+         }},
+        Switch("--yes", "confirm --import-progress: the saved progress is replaced", &Options::yes),
         Switch("--help", "show this help", &Options::help),
     };
     return table;
@@ -275,6 +296,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     if (!r.options.puzzleCode.empty() && (!r.options.daily.empty() || r.options.pack >= 0))
         return fail("--puzzle chooses the first board, as --daily and --level do; give one");
     if (r.options.autoplay && r.options.demo) return fail("--autoplay plays the game; it cannot run with --demo");
+    if (!r.options.exportProgress.empty() && !r.options.importProgress.empty())
+        return fail("--export-progress and --import-progress each do one thing; give one");
+    if (r.options.yes && r.options.importProgress.empty()) return fail("--yes confirms --import-progress FILE; give both");
     return r;
 }
 

@@ -33,6 +33,9 @@ public:
         std::string checkContentFile;  // empty: the shipped level file
         std::string makePuzzle;  // --make-puzzle WORD: print the puzzle's code and exit
         std::string puzzleCode;  // --puzzle CODE or a lumora: link, the code as written out anew
+        std::string exportProgress;  // --export-progress FILE: write a backup and exit
+        std::string importProgress;  // --import-progress FILE: show what it changes (and with --yes, import)
+        bool yes = false;            // --yes: the import may go ahead
     };
     // Longest wait --after accepts: a screenshot an hour in is already more than any use needs.
     static constexpr float kMaxAfterSeconds = 3600;

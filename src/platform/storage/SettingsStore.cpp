@@ -452,6 +452,13 @@ SettingsStore::~SettingsStore() {
 
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 SettingsStore::Kind SettingsStore::KindOf(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() ? Kind::Missing : it->second.kind;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 // SQLite's own handle types (global, so db() is the handle sqlite3.h functions take).
 struct sqlite3;
@@ -33,6 +34,7 @@ public:
     static SettingsStore& Get();  // opens an in-memory store when none is open
 
     bool HasKey(const std::string& key) const;
+    std::vector<std::string> Keys() const;  // every stored key, in byte order
     Kind KindOf(const std::string& key) const;
     // The stored value as text whatever its kind (for messages about bad values).
     std::string RawText(const std::string& key) const;
