@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UISystem.h"
 #include "services/GameAnalytics.h"
+#include "services/Haptics.h"
 #include "services/SoundManager.h"
 
 namespace lumora {
@@ -247,6 +248,7 @@ void FingerControls::FoundCorrect_Word(const std::string& _word, int32_t index) 
     SetLineRendererColor(kGreen);
     if (index == 1) PlayStrip("CorrectWord");
     PlaySound(&SoundManager::wordSolved);
+    Haptics::WordFound();
 
     GameplayManager* gm = GameplayManager::gameplayManager();
     if (gm) {
@@ -308,6 +310,7 @@ void FingerControls::ExtraWordFound() {
     if (GlobalVariables::bonusWordsCollected() >= GlobalVariables::bonusWordsRequired())
         StartRoutine("PlayFullJarAnimation");
     SetLineRendererColor(kBlue);
+    Haptics::WordFound();
     if (!gm) return;
     if (gm->wordIntoCookieJarAnimator) gm->wordIntoCookieJarAnimator->Play("ExtraWordFound");
     gm->jar.PlayOnJarButton("JarExtraWord");

@@ -10,6 +10,11 @@
 #include "level/TargetWord.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
+#include "platform/services/Services.h"
+#include "platform/services/SystemServices.h"
+#include "platform/storage/SettingsStore.h"
+#include "catalogue/SettingsKeys.h"
+#include "services/Haptics.h"
 #include "support/WheelPlayer.h"
 
 namespace lumora::testing {
@@ -74,6 +79,51 @@ TEST_F(Outcomes, EachOutcomeShowsItsOwnSignAndPlaysItsOwnSound) {
     }
     // A new target word's cells popped into their solved state one after another.
     for (const std::string& state : CellStates(*Row("tea"))) EXPECT_EQ(state, "Solved");
+}
+
+// The phone's buzz under the finger: recorded by the system it would go to.
+struct BuzzingSystem : SystemServices {
+    std::vector<int> buzzes;
+    Reachability internetReachability() override { return Reachability::ViaLocalArea; }
+    void OpenURL(const std::string&) override {}
+    void SetKeepScreenAwake(bool) override {}
+    void Quit() override {}
+    void Vibrate(int milliseconds) override { buzzes.push_back(milliseconds); }
+};
+
+TEST_F(Outcomes, AFoundWordBuzzesOnlyWithVibrationOnAndMotionNotReduced) {
+    struct Case {
+        const char* name;
+        int vibration;  // -1: never set, on by default
+        int reducedMotion;
+        bool buzzes;
+    } cases[] = {
+        {"default", -1, 0, true}, {"vibration on", 1, 0, true}, {"vibration off", 0, 0, false},
+        {"reduced motion", 1, 1, false}, {"reduced motion, default vibration", -1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        BuzzingSystem system;
+        Services::Get().system = &system;
+        SettingsStore& store = SettingsStore::Get();
+        if (c.vibration >= 0) store.SetInt(SettingsKeys::Vibration, c.vibration);
+        store.SetInt(SettingsKeys::ReducedMotion, c.reducedMotion);
+        BootAndStart({.letters = "t,e,a,s", .words = "tea,eat,sat", .additionalWords = "ate"});
+        ASSERT_TRUE(WaitForBoard());
+        Swipe("t", "a", "s");  // wrong: never a buzz
+        Settle();
+        EXPECT_TRUE(system.buzzes.empty());
+        Swipe("t", "e", "a");  // a target word
+        Swipe("a", "t", "e");  // a new extra word
+        Swipe("t", "e", "a");  // found before: no buzz
+        Settle();
+        const std::vector<int> expected = c.buzzes ? std::vector<int>{Haptics::kWordFoundMs, Haptics::kWordFoundMs}
+                                                   : std::vector<int>{};
+        EXPECT_EQ(system.buzzes, expected);
+        Services::Get().system = nullptr;
+    }
 }
 
 }  // namespace

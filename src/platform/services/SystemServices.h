@@ -15,6 +15,8 @@ public:
     virtual void Quit() = 0;
     // Whether the device can buzz (a phone's browser); the settings show the switch only then.
     virtual bool HasVibration() { return false; }
+    // A short buzz of the device, where it has a vibrator and lets the game use it.
+    virtual void Vibrate(int milliseconds) { (void)milliseconds; }
 };
 
 }  // namespace lumora
