@@ -78,7 +78,7 @@ void BonusJar::ExtraButtonClicked() {
     if (GameplayManager::gameFinished()) return;
     GameplayManager::gameFinished() = true;
     // A refused pop-up (another one still closing) must not leave the board blocked.
-    if (!board.menuManager || !board.menuManager->ShowPopUpMenu(board.extraWordsPopup)) {
+    if (!board.menuManager || !board.menuManager->ShowPopUpMenuSoon(board.extraWordsPopup)) {
         GameplayManager::gameFinished() = false;
         return;
     }

@@ -142,7 +142,7 @@ void GameplayManager::PauseGame() {
     gameFinished() = true;
     // The menu refuses a pop-up while another one is still closing: the board must not stay
     // blocked with nothing on screen.
-    if (!menuManager || !menuManager->ShowPopUpMenu(pausePopup)) gameFinished() = false;
+    if (!menuManager || !menuManager->ShowPopUpMenuSoon(pausePopup)) gameFinished() = false;
 }
 
 void GameplayManager::ContinueGame() {
@@ -153,12 +153,12 @@ void GameplayManager::ContinueGame() {
 void GameplayManager::OpenShop() {
     if (menuManager) menuManager->Open_CloseParticleSystem(false);
     if (!InternetStatus()) {
-        if (menuManager) menuManager->ShowPopUpMenu(noInternetPopup);
+        if (menuManager) menuManager->ShowPopUpMenuSoon(noInternetPopup);
         return;
     }
     if (gameFinished()) return;  // another pop-up has the player's attention
     gameFinished() = true;
-    if (!menuManager || !menuManager->ShowPopUpMenu(shopMenu)) gameFinished() = false;
+    if (!menuManager || !menuManager->ShowPopUpMenuSoon(shopMenu)) gameFinished() = false;
 }
 
 void GameplayManager::CloseShop() {

@@ -99,7 +99,7 @@ void LevelSelectManager::HandleBackKey() {
     if (menuManager && menuManager->popupOpened && !daily) {
         if (menuManager->currentPopUpMenu) menuManager->ClosePopUpMenu(menuManager->currentPopUpMenu->gameObject);
     } else if (Shown(mainMenu) && !lists && !daily) {
-        if (menuManager) menuManager->ShowPopUpMenu(quitPopUp);
+        if (menuManager) menuManager->ShowPopUpMenuSoon(quitPopUp);
     } else if (lists) {
         BackButtonPressed();
     } else if (Shown(shopMenu) && !daily) {
@@ -233,7 +233,7 @@ void LevelSelectManager::OpenShop() {
     SystemServices* system = Services::Get().system;
     const bool online = system && system->internetReachability() != SystemServices::Reachability::NotReachable;
     if (!online) {
-        if (menuManager) menuManager->ShowPopUpMenu(noInternetPopup);
+        if (menuManager) menuManager->ShowPopUpMenuSoon(noInternetPopup);
         return;
     }
     if (menuManager) {

@@ -82,7 +82,7 @@ DailyCalendarPanel* DailyCalendarPanel::Build(SceneObject& popUps, MenuManager* 
 
 void DailyCalendarPanel::Open() {
     Refresh(DateTime::Now());
-    if (menus) menus->ShowPopUpMenu(gameObject);
+    if (menus) menus->ShowPopUpMenuSoon(gameObject);
 }
 
 void DailyCalendarPanel::Refresh(const DateTime& today) {

@@ -109,7 +109,7 @@ void MainScene::Build(Scene& scene) {
     SceneObject* settingsButton = Widgets::IconButton(mainMenu, "BtnSettings", "gear", Widgets::ButtonStyle::Wood,
                                                       {0, kMenuRowY}, 130, [menus, settings] {
                                                           Click();
-                                                          menus->ShowPopUpMenu(settings);
+                                                          menus->ShowPopUpMenuSoon(settings);
                                                       })
                                       ->gameObject;
     Widgets::TextNode(settingsButton, "Caption", "Settings", 34, Theme::Cocoa, {0, -105}, {300, 60});

@@ -99,6 +99,27 @@ bool MenuManager::ShowPopUpMenu(SceneObject* menu) {
     return true;
 }
 
+bool MenuManager::OnlyClosingPopUps() const {
+    if (popUpClosings_.empty()) return false;
+    return !currentPopUpMenu || !currentPopUpMenu->IsOpen();
+}
+
+bool MenuManager::ShowPopUpMenuSoon(SceneObject* menu) {
+    if (ShowPopUpMenu(menu)) return true;
+    if (!menu || !OnlyClosingPopUps()) return false;
+    // The latest tap wins: one pop-up waits at a time.
+    if (IsRunning(pendingOpen_)) StopRoutine(pendingOpen_);
+    pendingOpen_ = StartRoutine(OpenWhenFree(menu));
+    return true;
+}
+
+Routine MenuManager::OpenWhenFree(SceneObject* menu) {
+    while (!ShowPopUpMenu(menu)) {
+        if (!OnlyClosingPopUps()) co_return;  // something else opened meanwhile
+        co_await NextFrame();
+    }
+}
+
 void MenuManager::ClosePopUpMenu(SceneObject* menu) {
     if (!menu) return;
     // A second close of a pop-up that is already closing (a double tap) is dropped: its late end

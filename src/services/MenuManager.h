@@ -44,6 +44,10 @@ public:
     // True when the pop-up was opened; false when another pop-up is open or still closing
     // (nothing is shown then and no sound plays), so callers can undo their own state.
     bool ShowPopUpMenu(SceneObject* menu);
+    // For a player's tap: like ShowPopUpMenu, but a pop-up asked for while the last one has
+    // faded out and only waits to be hidden opens as soon as the menu lets it (the tap landed
+    // on a button the player could see). False only when an open pop-up refuses it.
+    bool ShowPopUpMenuSoon(SceneObject* menu);
     // Starts the pop-up's closing routine; asking again while it runs changes nothing.
     void ClosePopUpMenu(SceneObject* menu);
     // A short message over the pop-up that asked for it (the shop's "no video"): drawn above
@@ -77,8 +81,11 @@ private:
     void SetMessageTitle(const std::string& text);
     void SetMessageText(const std::string& text);
     std::map<SceneObject*, RoutineHandle> menuClosings_;
+    Routine OpenWhenFree(SceneObject* menu);
+    bool OnlyClosingPopUps() const;
     std::map<SceneObject*, RoutineHandle> popUpClosings_;
     std::vector<SceneObject*> popUpsOver_;  // in the order they were shown
+    RoutineHandle pendingOpen_;
 };
 
 }  // namespace lumora

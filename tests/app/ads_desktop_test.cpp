@@ -72,6 +72,7 @@ TEST_F(DesktopAdsTest, SkipControlEndsAsSkippedAndModeNoneFailsLater) {
     ads.Initialize("game-42", false);
     std::vector<Result> results;
     ads.Show("rewardedVideo", [&](Result r) { results.push_back(r); });
+    Advance(0.05f);  // a control is taken once it shows: the overlay fades in first
     Press("BtnSkip");
     EXPECT_EQ(results, (std::vector<Result>{Result::Skipped}));
 
@@ -93,6 +94,7 @@ TEST_F(DesktopAdsTest, NetworkReportsItsEventsInOrder) {
     ASSERT_TRUE(net.IsLoaded());
     net.Show();
     EXPECT_FALSE(net.IsLoaded());
+    Advance(0.05f);
     Press("BtnLearnMore");
     Advance(3.1f);
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "started", "left", "rewarded:coins:10", "closed"}));
@@ -101,6 +103,7 @@ TEST_F(DesktopAdsTest, NetworkReportsItsEventsInOrder) {
     net.LoadAd("unit-7");
     Advance(0.6f);
     net.Show();
+    Advance(0.05f);
     Press("BtnSkip");
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "started", "closed"}));
 }

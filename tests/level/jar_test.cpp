@@ -157,7 +157,7 @@ TEST_F(Jar, GoingHomeAfterAClaimInTheSameLevelLeavesAnEmptyJar) {
     EXPECT_EQ(GlobalVariables::bonusWordsCollected(), 0);
 }
 
-TEST_F(Jar, ARefusedPopUpDoesNotLeaveTheBoardHeld) {
+TEST_F(Jar, AskedForWhileAnotherPopUpClosesTheJarComesOnceTheMenuLetsIt) {
     Start();
     GameplayManager::gameFinished() = false;
     // Another pop-up has just been asked to close: the menu refuses a new one for 1.2 s.
@@ -165,15 +165,27 @@ TEST_F(Jar, ARefusedPopUpDoesNotLeaveTheBoardHeld) {
     gm->menuManager->ClosePopUpMenu(gm->pausePopup);
     gm->ExtraButtonClicked();
     EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
-    EXPECT_FALSE(GameplayManager::gameFinished());
+    // The board is held for the jar that is on its way: pause and shop wait their turn.
+    EXPECT_TRUE(GameplayManager::gameFinished());
     gm->PauseGame();
-    EXPECT_FALSE(GameplayManager::gameFinished());
     gm->OpenShop();
+    Advance(1.3f);
+    EXPECT_TRUE(gm->extraWordsPopup->activeSelf());
+    EXPECT_FALSE(gm->pausePopup->activeSelf());
+    EXPECT_FALSE(gm->shopMenu->activeSelf());
+    EXPECT_TRUE(GameplayManager::gameFinished());
+}
+
+TEST_F(Jar, ARefusedPopUpDoesNotLeaveTheBoardHeld) {
+    Start();
+    GameplayManager::gameFinished() = false;
+    // An open pop-up (not one closing) refuses the jar outright.
+    ASSERT_TRUE(gm->menuManager->ShowPopUpMenu(gm->noInternetPopup));
+    gm->ExtraButtonClicked();
+    EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
     EXPECT_FALSE(GameplayManager::gameFinished());
     Advance(1.3f);
-    gm->ExtraButtonClicked();
-    EXPECT_TRUE(gm->extraWordsPopup->activeSelf());
-    EXPECT_TRUE(GameplayManager::gameFinished());
+    EXPECT_FALSE(gm->extraWordsPopup->activeSelf());
 }
 
 TEST_F(Jar, TheJarButtonDoesNothingWhileTheBoardIsHeld) {

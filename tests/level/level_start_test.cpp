@@ -131,11 +131,11 @@ TEST_F(LevelStart, PauseAndContinueHoldAndFreeTheBoard) {
     Advance(0.5f);
     ASSERT_TRUE(Press("Canvas/PopUps/PausePopup/AnimationHolder/Body/ButtonsHolder/BtnContinue"));
     EXPECT_FALSE(GameplayManager::gameFinished());
-    // Pausing again while the pop-up is still closing: refused, and the board is not left held.
+    // Pausing again while the pop-up is still closing: the pause comes back once the menu lets it.
     gm->PauseGame();
-    EXPECT_FALSE(GameplayManager::gameFinished());
+    EXPECT_TRUE(GameplayManager::gameFinished());
     Advance(1.3f);
-    EXPECT_FALSE(gm->pausePopup->activeSelf());
+    EXPECT_TRUE(IsOpen(gm->pausePopup));
 }
 
 TEST_F(LevelStart, WithoutNetworkTheCoinButtonAsksForTheNoConnectionPopUp) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "meta/AdsManager.h"
+#include "scenes/Clips.h"
 #include "scenes/Game.h"
 #include "scenes/Theme.h"
 #include "support/MapTestKit.h"
@@ -275,6 +276,66 @@ TEST_P(PopUpOrderTest, IsDrawnAboveWhatOpenedIt) {
     if (!c.stillShown.empty()) {
         EXPECT_TRUE(Shown(c.stillShown));
     }
+}
+
+// A pop-up that has played its closing animation shows nothing, so it must not keep the tap
+// meant for what lies under it, though the menu still counts it open for a while.
+TEST_P(PopUpOrderTest, ATapJustAfterItsClosingAnimationReachesWhatLiesUnder) {
+    const PopUpCase& c = GetParam();
+    BootInto(c.scene, c.offline);
+    NoVideos();
+    for (const std::string& step : c.presses) {
+        if (step == "back") {
+            backend->PressBack();
+            Frame();
+        } else {
+            Press(step);
+        }
+        Advance(0.6f);
+    }
+    ASSERT_TRUE(Shown(c.popUp));
+    Press(c.button);
+    Advance(Clips::kPopUpCloseSeconds + 0.1f);
+    if (c.stillShown.empty()) {
+        ASSERT_FALSE(GameplayManager::gameFinished());
+        Press("Canvas/BtnShuffle");
+        EXPECT_TRUE(GameplayManager::gameFinished()) << "the shuffle did not start";
+    } else if (c.stillShown == "Canvas/MainMenu") {
+        Press("Canvas/MainMenu/ButtonPlay");
+        EXPECT_TRUE(Shown("Canvas/ClicksBlocker")) << "the way to the map did not start";
+    } else {
+        Press(c.stillShown + "/AnimationHolder/Body/BtnClose");
+        Advance(1.5f);
+        EXPECT_FALSE(Shown(c.stillShown)) << "the shop did not close";
+    }
+}
+
+// A button that opens a pop-up, tapped while the last pop-up has faded out but still counts as
+// open, is not dropped: its pop-up comes once the menu lets it.
+class PopUpSoonTest : public ScreensTest {
+protected:
+    void Check(const std::string& open, const std::string& close, const std::string& next, const std::string& popUp) {
+        Press(open);
+        Advance(0.6f);
+        Press(close);
+        Advance(Clips::kPopUpCloseSeconds + 0.1f);
+        Press(next);
+        EXPECT_FALSE(Shown(popUp)) << "the menu still counts the last pop-up open";
+        Advance(1.f);
+        EXPECT_TRUE(Shown(popUp));
+    }
+};
+
+TEST_F(PopUpSoonTest, PauseRightAfterTheJarClosed) {
+    BootInto("Level");
+    Check("Canvas/BtnExtraWords", kPopUps + "ExtraWordsPopup/AnimationHolder/BtnClose", "Canvas/BtnPause",
+          kPopUps + "PausePopup");
+}
+
+TEST_F(PopUpSoonTest, TheCalendarRightAfterTheSettingsClosed) {
+    BootInto("MainScene");
+    Check("Canvas/MainMenu/BtnSettings", kPopUps + "PopUpSettings/AnimationHolder/Body/ButtonsHolder/BtnDone",
+          "Canvas/MainMenu/BtnDaily", kPopUps + "PopUpDaily");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopUpOrderTest, ::testing::ValuesIn(kPopUpCases),
