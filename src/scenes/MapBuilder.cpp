@@ -58,6 +58,8 @@ SceneObject* ListMenu(SceneObject& canvas, const char* name, const char* title, 
     W::PinToSafeTop(W::TextNode(holder, "Title", title, 66, Theme::Cocoa, {40, 700}, {740, 110})->gameObject);
 
     SceneObject* view = W::Node(holder, std::string(name) + "Scroll", {0, -110}, {1000, kViewHeight});
+    // A taller screen shows more of the list, from under the header to the safe area's bottom.
+    W::GrowWithScreen(view, true, true);
     W::AddImage(view, nullptr, Theme::Clear);
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = false;

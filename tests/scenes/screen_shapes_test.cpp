@@ -148,6 +148,11 @@ TEST_P(ScreenShapesTest, TheMainMenuAndTheWorldListFillTheScreen) {
     ASSERT_NE(bar, nullptr);
     const Rect safe = Camera::SafeArea();
     EXPECT_NEAR(Bounds(*bar).y + Bounds(*bar).h, safe.y + safe.h - 35, 1);
+    // The list takes the room down to the safe area's bottom, as far above it as at 9:16.
+    SceneObject* view = list->Find("AnimationHolder/WorldSelectMenuScroll");
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(Bounds(*view).y, safe.y + 110, 1);
+    EXPECT_LT(Bounds(*view).y + Bounds(*view).h, Bounds(*bar).y);
 }
 
 TEST_P(ScreenShapesTest, TheLevelGivesTheBoardTheRoomAndKeepsItClearOfTheWheel) {
