@@ -34,13 +34,17 @@ std::string DesktopSystemServices::DesktopAddress(const std::string& url) {
     return "";
 }
 
-void DesktopSystemServices::OpenURL(const std::string& url) {
+void DesktopSystemServices::OpenURL(const std::string& url) { TryOpenURL(url); }
+
+bool DesktopSystemServices::TryOpenURL(const std::string& url) {
     const std::string address = DesktopAddress(url);
     if (address.empty()) {
         Log::Warning("Not opening the address \"" + url + "\"");
-        return;
+        return false;
     }
-    if (SystemOpener::Open(address)) Log::Message("Opening " + address);
+    if (!SystemOpener::Open(address)) return false;
+    Log::Message("Opening " + address);
+    return true;
 }
 
 void DesktopSystemServices::SetKeepScreenAwake(bool on) {

@@ -13,6 +13,7 @@ class DesktopSystemServices : public SystemServices {
 public:
     Reachability internetReachability() override;
     void OpenURL(const std::string& url) override;
+    bool TryOpenURL(const std::string& url) override;
     void SetKeepScreenAwake(bool on) override;
     void Quit() override;
 

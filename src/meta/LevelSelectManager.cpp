@@ -249,8 +249,13 @@ void LevelSelectManager::CloseShop() {
     if (menuManager && menuBeforeShopWasOpened) menuManager->ShowMenu(menuBeforeShopWasOpened);
 }
 
+// The game's own page, on every platform alike: a store of one platform is no place to send
+// a player of another.
 void LevelSelectManager::MoreGame() {
-    if (SystemServices* system = Services::Get().system) system->OpenURL(StoreLinks::PublisherSearchAddress());
+    const std::string page = StoreLinks::HomePage();
+    if (page.empty()) return;
+    SystemServices* system = Services::Get().system;
+    if ((!system || !system->TryOpenURL(page)) && toast) toast->Show("Could not open " + page);
 }
 
 void LevelSelectManager::ContinueGamePlay() {

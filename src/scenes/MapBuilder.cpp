@@ -24,6 +24,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/ToastView.h"
+#include "services/StoreLinks.h"
 
 namespace lumora {
 
@@ -235,10 +236,11 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     canvas.Find("TopBar")->SetSiblingIndex(index++);
 
     if (mainMenu) {
-        CaptionedButton(*mainMenu, "BtnMoreGames", {-220, -745}, "gamepad", "More games", Theme::Basil, [map] {
-            map->PlayButtonClickSound();
-            map->MoreGame();
-        });
+        if (!StoreLinks::HomePage().empty())
+            CaptionedButton(*mainMenu, "BtnMoreGames", {-220, -745}, "gamepad", "More games", Theme::Basil, [map] {
+                map->PlayButtonClickSound();
+                map->MoreGame();
+            });
         CaptionedButton(*mainMenu, "BtnAchievements", {220, -745}, "trophy", "Achievements", Theme::Apricot, [map] {
             map->PlayButtonClickSound();
             map->ShowAchievements();

@@ -21,6 +21,14 @@ std::string StoreLinks::Escape(const std::string& text) {
     return out;
 }
 
+std::string StoreLinks::HomePage() {
+#ifdef LUMORA_HOMEPAGE_URL
+    return ProductSettings::Get("app.homepage", LUMORA_HOMEPAGE_URL);
+#else
+    return ProductSettings::Get("app.homepage");
+#endif
+}
+
 std::string StoreLinks::PageAddress() {
     const std::string page = ProductSettings::Get("store.pageUrl");
     if (!page.empty()) return page;

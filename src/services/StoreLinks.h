@@ -14,6 +14,9 @@ public:
     static std::string PageAddress();
     // "market://search?q=pub:" followed by the escaped "store.publisher".
     static std::string PublisherSearchAddress();
+    // The game's own web page: "app.homepage" when set (even to nothing), else the page the
+    // build names (-DLUMORA_HOMEPAGE); empty when there is none.
+    static std::string HomePage();
 };
 
 }  // namespace lumora

@@ -8,7 +8,9 @@
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/ProductSettings.h"
+#include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "services/Toast.h"
 #include "app/desktop/DesktopSystemServices.h"
 #include "platform/storage/SettingsStore.h"
 #include "services/SoundManager.h"
@@ -127,11 +129,29 @@ TEST_F(MapControlsTest, SoundToggleStoresBothSwitchesAndShowsTheOffMark) {
     EXPECT_FALSE(map->soundOffImageHolder->activeSelf());
 }
 
-TEST_F(MapControlsTest, MoreGamesOpensThePublisherSearchWithTheNameEscaped) {
-    ProductSettings::Set("store.publisher", "Lumora & Co/\"x\" ; rm");
+// "More games" is the game's own page, never a store; a build that names none has no button.
+TEST_F(MapControlsTest, MoreGamesOpensTheGamesOwnPageOrIsLeftOutWithoutOne) {
+    auto rebuild = [this](const char* page) {
+        ProductSettings::Set("app.homepage", page);
+        SceneManager::LoadScene("MainScene");
+        Advance(0.1f);
+        map = LevelSelectManager::levelSelectManager();
+    };
+    rebuild("https://games.example/lumora");
+    ProductSettings::Set("store.publisher", "Lumora");
     Press("BtnMoreGames");
-    ASSERT_EQ(services->system.opened.size(), 1u);
-    EXPECT_EQ(services->system.opened[0], "market://search?q=pub:Lumora%20%26%20Co%2F%22x%22%20%3B%20rm");
+    EXPECT_EQ(services->system.opened, (std::vector<std::string>{"https://games.example/lumora"}));
+    EXPECT_FALSE(map->toast->IsShowing());
+
+    // The opener could not start: the player is told, not left wondering.
+    services->system.openSucceeds = false;
+    Press("BtnMoreGames");
+    EXPECT_TRUE(map->toast->IsShowing());
+    EXPECT_EQ(map->toast->line(), "Could not open https://games.example/lumora");
+
+    rebuild("");
+    EXPECT_EQ(Find("BtnMoreGames"), nullptr);
+    EXPECT_NE(Find("BtnAchievements"), nullptr);
 }
 
 TEST_F(MapControlsTest, AchievementsButtonCallsTheInstalledScreen) {

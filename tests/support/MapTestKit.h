@@ -26,7 +26,12 @@ struct FakeSystem : lumora::SystemServices {
     std::vector<std::string> opened;
     int quits = 0;
     Reachability internetReachability() override { return reachability; }
+    bool openSucceeds = true;
     void OpenURL(const std::string& url) override { opened.push_back(url); }
+    bool TryOpenURL(const std::string& url) override {
+        opened.push_back(url);
+        return openSucceeds;
+    }
     void SetKeepScreenAwake(bool) override {}
     void Quit() override { ++quits; }
 };

@@ -11,6 +11,12 @@ public:
     virtual Reachability internetReachability() = 0;
     // Opens an address with the system opener (never through a shell).
     virtual void OpenURL(const std::string& url) = 0;
+    // The same, saying whether the address was handed to the system (false: refused or the
+    // opener could not start). Services that cannot tell report true.
+    virtual bool TryOpenURL(const std::string& url) {
+        OpenURL(url);
+        return true;
+    }
     virtual void SetKeepScreenAwake(bool on) = 0;
     virtual void Quit() = 0;
     // Whether the device can buzz (a phone's browser); the settings show the switch only then.
