@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/UISystem.h"
 
 namespace lumora {
@@ -102,6 +103,7 @@ void RunFrame(float dt, const InputState& input) {
     Physics2D::Step();
     // 4 pointer routing, then Update
     UISystem::ProcessPointer();
+    KeyboardFocus::ProcessKeys();
     UpdatePass();
     // 5 routines whose wait ended
     RoutineScheduler::ResumeTimed();

@@ -32,6 +32,7 @@ public:
         Loop,
         Physics,
         Ui,
+        Focus,
         Scenes,
         Count
     };

@@ -30,6 +30,10 @@ bool Input::GetKeyDown(Key key) {
     return ValidKey(key) && !Captured()[static_cast<int>(key)] && Frame().keyDown[static_cast<int>(key)];
 }
 
+void Input::UseKey(Key key) {
+    if (ValidKey(key)) Frame().keyDown[static_cast<int>(key)] = false;
+}
+
 void Input::SetKeyCaptured(Key key, bool captured) {
     if (ValidKey(key)) Captured()[static_cast<int>(key)] = captured;
 }

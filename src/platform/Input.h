@@ -15,6 +15,9 @@ public:
     static float mouseScrollDelta();
     static bool GetKeyDown(Key key);
     static const std::string& inputString();
+    // Takes a key from this frame: GetKeyDown answers false for it from now on (the focus ring
+    // pressed a button with it).
+    static void UseKey(Key key);
 
     // A modal overlay (a service screen over the game) takes a key for itself while it is
     // open: GetKeyDown then answers false for everyone else, and the overlay reads the key

@@ -72,6 +72,7 @@ DailyCalendarPanel* DailyCalendarPanel::Build(SceneObject& popUps, MenuManager* 
         menus->ClosePopUpMenu(root);
     });
     panel->play = root->Find("AnimationHolder/Body/ButtonsHolder/BtnPlay");
+    panel->play->GetComponent<Button>()->mainAction = 1;
     panel->play->GetComponent<Button>()->AddListener([] {
         Click();
         std::string error;

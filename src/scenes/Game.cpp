@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Text.h"
 #include "scenes/Clips.h"
 #include "scenes/GameIcons.h"
@@ -156,6 +157,13 @@ bool Game::Boot(const GameOptions& options) {
     if (!CreatePersistentObjects()) return false;
     // The player's motion, contrast and text settings hold from the first frame.
     PlayerPreferences::Apply();
+    KeyboardFocus::SetLook({.ring = Theme::GetSprite("focus_ring"),
+                            .ringWide = Theme::GetSprite("focus_ring_wide"),
+                            .bar = Theme::GetSprite("rect"),
+                            .inner = Theme::Cocoa,
+                            .outer = Theme::White,
+                            .width = 8,
+                            .gap = 10});
     // The meaning cards read the index for the whole run; without it they say so per word.
     std::string meaningsError;
     if (!MeaningCard::OpenMeanings(Resources::ContentDir(), meaningsError))

@@ -324,9 +324,11 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     gm->jarWordColumns = L::kJarWordColumns;
     gm->jarWordStep = step;
 
-    W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -540}, {460, 140},
-                  [gm] { gm->ClaimBonus(); })
-        ->gameObject->SetActive(false);
+    // Enter claims a full jar, else closes it.
+    Button* claim = W::TextButton(holder, "BtnClaim", "Claim", W::ButtonStyle::Basil, {0, -540}, {460, 140},
+                                  [gm] { gm->ClaimBonus(); });
+    claim->mainAction = 2;
+    claim->gameObject->SetActive(false);
     auto close = [gm, popUp] {
         gm->CloseMeaningCard();
         gm->CloseBonusCoinsPopup();
@@ -334,7 +336,7 @@ SceneObject* BuildJarPopUp(SceneObject* popUps, GameplayManager* gm) {
     };
     // Closed like the other pop-ups: an OK where the claim button stands when there is nothing
     // to claim, as well as the corner cross.
-    W::TextButton(holder, "BtnOk", "OK", W::ButtonStyle::Basil, {0, -540}, {460, 140}, close);
+    W::TextButton(holder, "BtnOk", "OK", W::ButtonStyle::Basil, {0, -540}, {460, 140}, close)->mainAction = 1;
     W::IconButton(holder, "BtnClose", "close", W::ButtonStyle::Tomato, {390, 600}, 110, close);
 
     SceneObject* particles = W::Node(popUp, "CoinsParticle", {0, -300}, {10, 10});
@@ -371,7 +373,8 @@ MeaningCard* BuildMeaningCard(SceneObject* popUps, GameplayManager* gm) {
     definitions->wrap = true;
     card->definitions = definitions;
     W::TextButton(body, "BtnClose", "Close", W::ButtonStyle::Wood, {0, -h / 2 + 110}, {400, 130},
-                  [gm] { gm->CloseMeaningCard(); });
+                  [gm] { gm->CloseMeaningCard(); })
+        ->mainAction = 1;
     root->SetActive(false);
     gm->meaningCard = card;
     return card;
@@ -433,7 +436,8 @@ SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
     QuietText(W::TextNode(bar, "Count", "", 38, Theme::Wood, {370, 0}, {230, 54}, Text::Align::Left));
 
     W::TextButton(holder, "BtnNext", "Next", W::ButtonStyle::Basil, {0, -380}, {480, 160},
-                  [gm] { gm->NextLevelPressed(); });
+                  [gm] { gm->NextLevelPressed(); })
+        ->mainAction = 1;
     gm->worldEndRibbon = BuildRibbon(holder);
     // Sharing the finished board: a capture of the screen with a short boast.
     Share* share = popUp->AddComponent<Share>();

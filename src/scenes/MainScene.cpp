@@ -73,7 +73,9 @@ SceneObject* BuildMainMenu(SceneObject& canvas) {
     breathe->AddState("Breathe", Clips::Breathe(0.035f, 1.8f));
 
     // Below the plate: the one step back into the game; the map wires it.
-    Widgets::TextButton(menu, "BtnContinue", "Continue", Widgets::ButtonStyle::Tomato, {0, -575}, {600, 130}, nullptr);
+    // Enter and Space go on with the game from here.
+    Widgets::TextButton(menu, "BtnContinue", "Continue", Widgets::ButtonStyle::Tomato, {0, -575}, {600, 130}, nullptr)
+        ->mainAction = 1;
     return menu;
 }
 

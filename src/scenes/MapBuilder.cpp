@@ -205,7 +205,9 @@ SceneObject* BuildDailyReward(SceneObject& canvas, DailyRewards* daily) {
     W::Icon(coinsAnim, "Coin", "coin", {-150, 0}, 84, Theme::Butter);
     daily->moneyText = W::TextNode(coinsAnim, "Text", "0", 60, Theme::Cocoa, {40, 0}, {300, 96});
 
-    W::FlatTextButton(body, "BtnCollect", {0, -440}, {520, 140}, "Collect", Theme::Basil, [daily] { daily->Collect(); }, 56);
+    W::FlatTextButton(body, "BtnCollect", {0, -440}, {520, 140}, "Collect", Theme::Basil, [daily] { daily->Collect(); }, 56)
+        ->GetComponent<Button>()
+        ->mainAction = 1;
     W::FlatIconButton(body, "BtnClose", {420, 520}, 100, "close", Theme::Tomato, [daily] { daily->CloseRewardPopUp(); });
     popUp->SetActive(false);
     daily->dailyReward = popUp;

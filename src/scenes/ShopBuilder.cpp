@@ -4,6 +4,7 @@
 #include "services/Menu.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/MapClips.h"
 #include "scenes/Theme.h"
@@ -40,7 +41,9 @@ SceneObject* ShopBuilder::MessagePopUp(SceneObject& parent, const char* name, co
     Text* text = W::TextNode(body, "Message", message, 46, Theme::Wood, {0, -20}, {780, 220});
     text->wrap = true;
     text->bestFit = true;
-    W::FlatTextButton(body, "BtnOk", {0, -270}, {440, 130}, buttonCaption, Theme::Basil, std::move(onButton));
+    W::FlatTextButton(body, "BtnOk", {0, -270}, {440, 130}, buttonCaption, Theme::Basil, std::move(onButton))
+        ->GetComponent<Button>()
+        ->mainAction = 1;
     popUp->AddComponent<Menu>();
     MapClips::Panel(*popUp->AddComponent<Animator>());
     popUp->SetActive(false);
@@ -72,6 +75,7 @@ Text* ShopBuilder::FillShopPanel(SceneObject& panel, ShopManager* shop, std::fun
                                            if (shop) shop->WatchVideoForCoins(0);
                                        },
                                        54);
+    watch->GetComponent<Button>()->mainAction = 1;
     SceneObject* caption = watch->Find("Text");
     caption->anchoredPosition = {-85, 0};
     caption->sizeDelta = {250, 110};

@@ -60,6 +60,9 @@ std::vector<Sprite> BuiltIn() {
         Make("level_bar_back", SpriteShape::RoundedRect, 30),
         Make("level_bar_fill", SpriteShape::RoundedRect, 30, Theme::JarGaugeFillGradient, 0, true),
         Make("level_tile_row", SpriteShape::Rect, 0),
+        // The keyboard's focus ring: two rings for round buttons, bars for the others.
+        Make("focus_ring", SpriteShape::Ring, 8),
+        Make("focus_ring_wide", SpriteShape::Ring, 16),
         Make("level_gauge_fill", SpriteShape::RoundedRect, 30, Theme::JarGaugeFillShade, 0, true),
     };
 }

@@ -259,6 +259,11 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: press(Key::Enter); break;
                 case SDLK_SPACE: press(Key::Space); break;
+                case SDLK_TAB: press((e.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab); break;
+                case SDLK_UP: press(Key::Up); break;
+                case SDLK_DOWN: press(Key::Down); break;
+                case SDLK_LEFT: press(Key::Left); break;
+                case SDLK_RIGHT: press(Key::Right); break;
                 case SDLK_F11:
                     press(Key::F11);
                     SetFullscreen(!fullscreen_);

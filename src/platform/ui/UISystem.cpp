@@ -1,5 +1,7 @@
 #include "platform/ui/UISystem.h"
 
+#include "platform/ui/KeyboardFocus.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/SafeAreaStretch.h"
@@ -233,6 +236,11 @@ void DrawSubtree(const SceneObject* o, const CanvasFrame* parent, float alpha, R
     if (alpha <= 0) return;  // nothing below can show
 
     const CanvasFrame frame = CanvasFrame::Child(parent, *o);
+    if (kinds & Component::kUiButton) {
+        Vec2 corners[4];
+        frame.Corners(corners);
+        KeyboardFocus::Seen(*o, corners);
+    }
     const size_t first = out.commands.size();
     if (kinds & kDrawKinds) DrawComponents(o, frame, alpha, clipped ? clip : Rect{}, out);
     if (kinds & kClipKinds) {
@@ -506,6 +514,7 @@ void UISystem::ForceRebuildLayout(SceneObject* root) {
 void UISystem::BuildDrawList(DrawList& out) {
     out.BeginFrame();
     ForEachRoot([&](SceneObject* r) { DrawSubtree(r, nullptr, 1.f, Rect{}, false, out); });
+    KeyboardFocus::AppendRing(out);
     out.EndFrame();
 }
 
