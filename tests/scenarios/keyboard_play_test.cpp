@@ -78,12 +78,12 @@ protected:
         return done();
     }
     GameplayManager* BoardReady() {
-        GameplayManager* gm = GameplayManager::gameplayManager;
+        GameplayManager* gm = GameplayManager::gameplayManager();
         EXPECT_TRUE(WaitFor([] {
-            return SceneManager::ActiveSceneName() == "Level" && GameplayManager::gameplayManager &&
-                   !GameplayManager::gameFinished && GameplayManager::gameplayManager->started;
+            return SceneManager::ActiveSceneName() == "Level" && GameplayManager::gameplayManager() &&
+                   !GameplayManager::gameFinished() && GameplayManager::gameplayManager()->started;
         }, 8));
-        gm = GameplayManager::gameplayManager;
+        gm = GameplayManager::gameplayManager();
         Advance(1.5f);  // a bonus level's letters move in
         return gm;
     }
@@ -126,7 +126,7 @@ TEST_F(KeyboardPlay, FromTheFirstLaunchThroughLevelsTheJarTheShopAndTheDailyPuzz
         Advance(4);  // the stars count up
         if (level < 2) Key(Key::Enter);
     }
-    EXPECT_EQ(LevelsParser::levelParser->lastUnlockedLevel, 3);
+    EXPECT_EQ(LevelsParser::levelParser()->lastUnlockedLevel, 3);
 
     // The jar: reached with Tab from the finished level's next board; Enter claims or closes it.
     Key(Key::Enter);
@@ -135,27 +135,27 @@ TEST_F(KeyboardPlay, FromTheFirstLaunchThroughLevelsTheJarTheShopAndTheDailyPuzz
     Key(Key::Enter);
     Advance(0.8f);
     ASSERT_TRUE(Shown("Canvas/PopUps/ExtraWordsPopup"));
-    const bool full = GlobalVariables::bonusWordsCollected >= GlobalVariables::bonusWordsRequired;
-    const int coinsBefore = GlobalVariables::coins;
+    const bool full = GlobalVariables::bonusWordsCollected() >= GlobalVariables::bonusWordsRequired();
+    const int coinsBefore = GlobalVariables::coins();
     Key(Key::Enter);
     if (full) {
-        EXPECT_GT(GlobalVariables::coins, coinsBefore) << "Enter claimed the full jar";
+        EXPECT_GT(GlobalVariables::coins(), coinsBefore) << "Enter claimed the full jar";
         Advance(3);
         Key(Key::Enter);  // then OK
     }
     Advance(1.5f);
     EXPECT_FALSE(Shown("Canvas/PopUps/ExtraWordsPopup"));
-    EXPECT_FALSE(GameplayManager::gameFinished);
+    EXPECT_FALSE(GameplayManager::gameFinished());
 
     // The shop: Tab to the coins, Enter opens it and watches the video, Escape closes it.
     ASSERT_TRUE(TabTo("BtnCoins"));
     Key(Key::Enter);
     Advance(0.8f);
     ASSERT_TRUE(Shown("Canvas/PopUps/ShopMenu"));
-    const int coins = GlobalVariables::coins;
+    const int coins = GlobalVariables::coins();
     Key(Key::Enter);
     Advance(7);
-    EXPECT_EQ(GlobalVariables::coins, coins + 30);
+    EXPECT_EQ(GlobalVariables::coins(), coins + 30);
     Key(Key::Back);
     Advance(1.5f);
     EXPECT_FALSE(Shown("Canvas/PopUps/ShopMenu"));
@@ -186,7 +186,7 @@ TEST_F(KeyboardPlay, FromTheFirstLaunchThroughLevelsTheJarTheShopAndTheDailyPuzz
     SolveByTyping(daily);
     ASSERT_TRUE(WaitFor([] { return Shown("Canvas/PopUps/LevelFinishedPopup"); }, 4));
     Advance(3);
-    EXPECT_TRUE(DailyPuzzle::instance->IsSolved(DateTime::Now()));
+    EXPECT_TRUE(DailyPuzzle::instance()->IsSolved(DateTime::Now()));
     Key(Key::Enter);
     ASSERT_TRUE(WaitFor([] { return SceneManager::ActiveSceneName() == "MainScene"; }, 4));
     Advance(1.5f);
