@@ -121,3 +121,91 @@ TEST(DirtyRegion, NothingVisibleChangedMeansNoRepaint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dots spread over the whole window, `count` of them, shifted sideways by `shift` canvas units.
+DrawCommand Dots(int count, float shift) {
+    DrawCommand dots;
+    dots.kind = DrawCommand::Kind::Particle;
+    for (int k = 0; k < count; ++k) {
+        dots.points.push_back({-480 + float(k % 8) * 130 + shift, -900 + float(k / 8) * 260});
+        dots.pointColors.push_back({1, 0.8f, 0.2f, 0.8f});
+    }
+    dots.width = 16;
+    return dots;
+}
+
+std::vector<unsigned char> RepaintedIn(const DrawList& before, const DrawList& after,
+                                       const std::vector<SDL_Rect>& regions, const CanvasView& view) {
+    Target partial;
+    partial.painter().Paint(before, view);
+    for (const SDL_Rect& r : regions) partial.painter().PaintRegion(after, view, r);
+    return partial.Pixels();
+}
+
+TEST(DirtyRegion, ManyScatteredMoversRepaintTilesAroundThemNotOneBox) {
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    DrawList before = StillScreen(), after = StillScreen();
+    // One command per dot, so the changes outnumber what is sorted one by one.
+    const DrawCommand dots = Dots(56, 0);
+    for (size_t k = 0; k < dots.points.size(); ++k) {
+        DrawCommand one = dots;
+        one.points = {dots.points[k]};
+        one.pointColors = {dots.pointColors[k]};
+        DrawCommand moved = one;
+        moved.points = {dots.points[k] + Vec2{12, 0}};
+        before.commands.push_back(one);
+        after.commands.push_back(moved);
+    }
+    std::vector<SDL_Rect> regions;
+    ASSERT_TRUE(DirtyRegion::Changed(before, after, view, regions));
+    long area = 0;
+    for (const SDL_Rect& r : regions) {
+        area += long(r.w) * r.h;
+        EXPECT_EQ(r.x % DirtyRegion::kTile, 0) << "regions are whole tiles";
+    }
+    EXPECT_LT(area, long(kW) * kH / 2) << "scattered dots must not repaint the window between them";
+    Target full;
+    full.painter().Paint(after, view);
+    EXPECT_TRUE(RepaintedIn(before, after, regions, view) == full.Pixels());
+}
+
+TEST(DirtyRegion, ChangesUnderAnOpaquePanelAreNotRepainted) {
+    static Sprite panel{"panel", SpriteShape::RoundedRect, 40, "", {}, 0, false};
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    auto withPanel = [](DrawList l, float panelAlpha) {
+        l.commands.push_back(Quad({-450, -600, 900, 1200}, {0.2f, 0.25f, 0.3f, panelAlpha}, &panel));
+        DrawCommand title = Quad({-200, 300, 400, 100}, {1, 1, 1, 1});
+        title.kind = DrawCommand::Kind::Text;
+        title.text = "Achievements";
+        title.fontSize = 60;
+        l.commands.push_back(title);
+        return l;
+    };
+    DrawList under = StillScreen();
+    under.commands.insert(under.commands.begin() + 1, Dots(8, 0));
+    DrawList moved = StillScreen();
+    moved.commands.insert(moved.commands.begin() + 1, Dots(8, 0));
+    moved.commands[1].points = {{-100, -200}, {120, 240}};  // both well inside the panel
+    moved.commands[1].pointColors.resize(2);
+    DrawList before = under;
+    before.commands[1].points = {{-60, -220}, {100, 200}};
+    before.commands[1].pointColors.resize(2);
+
+    std::vector<SDL_Rect> regions;
+    EXPECT_FALSE(DirtyRegion::Changed(withPanel(before, 1), withPanel(moved, 1), view, regions))
+        << "nothing shows through an opaque panel";
+    ASSERT_TRUE(DirtyRegion::Changed(withPanel(before, 0.9f), withPanel(moved, 0.9f), view, regions))
+        << "a translucent panel shows what moves beneath";
+
+    // Repainting inside the panel starts at the panel and still gives the full picture.
+    DrawList a = withPanel(before, 1), b = withPanel(moved, 1);
+    b.commands.back().text = "Achievements!";
+    ASSERT_TRUE(DirtyRegion::Changed(a, b, view, regions));
+    Target full;
+    full.painter().Paint(b, view);
+    EXPECT_TRUE(RepaintedIn(a, b, regions, view) == full.Pixels());
+}
+
+}  // namespace

@@ -36,7 +36,79 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
+// The marked tiles of a grid over the target as rectangles: each row's runs of marked tiles,
+// a run joined to the one above it when both span the same columns.
+std::vector<SDL_Rect> TileBands(const std::vector<SDL_Rect>& rects, const SDL_Rect& target) {
+    const int t = DirtyRegion::kTile;
+    const int cols = (target.w + t - 1) / t, rows = (target.h + t - 1) / t;
+    std::vector<unsigned char> marked(static_cast<size_t>(cols) * rows, 0);
+    for (const SDL_Rect& r : rects) {
+        const int c0 = r.x / t, c1 = (r.x + r.w - 1) / t, r0 = r.y / t, r1 = (r.y + r.h - 1) / t;
+        for (int y = r0; y <= r1; ++y)
+            for (int x = c0; x <= c1; ++x) marked[static_cast<size_t>(y) * cols + x] = 1;
+    }
+    std::vector<SDL_Rect> bands;
+    std::vector<size_t> above;  // bands that ended on the previous row
+    for (int y = 0; y < rows; ++y) {
+        std::vector<size_t> here;
+        for (int x = 0; x < cols;) {
+            if (!marked[static_cast<size_t>(y) * cols + x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < cols && marked[static_cast<size_t>(y) * cols + end]) ++end;
+            SDL_Rect run{x * t, y * t, (end - x) * t, t};
+            bool joined = false;
+            for (size_t b : above)
+                if (bands[b].x == run.x && bands[b].w == run.w) {
+                    bands[b].h += t;
+                    here.push_back(b);
+                    joined = true;
+                    break;
+                }
+            if (!joined) {
+                here.push_back(bands.size());
+                bands.push_back(run);
+            }
+            x = end;
+        }
+        above = std::move(here);
+    }
+    for (SDL_Rect& b : bands) SDL_IntersectRect(&b, &target, &b);
+    return bands;
+}
+
 }  // namespace
+
+bool DirtyRegion::Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.w > 0 && outer.h > 0 && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool DirtyRegion::OpaqueInterior(const DrawCommand& cmd, const CanvasView& view, SDL_Rect& out) {
+    const Sprite* s = cmd.sprite;
+    if (cmd.kind != DrawCommand::Kind::Sprite || cmd.color.a < 1 || cmd.fillAmount < 1 || cmd.rotation != 0) return false;
+    if (s && s->shape != SpriteShape::Rect && s->shape != SpriteShape::RoundedRect) return false;
+    if (s && s->gradient && s->secondary.a < 1) return false;
+    const Vec2* c = cmd.corners;  // lower-left, upper-left, upper-right, lower-right
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+    // Corners and outline are left out whole; the edge pad covers soft fringes and rounding.
+    const float inset = (s ? std::max(0.f, s->radius) + std::max(0.f, s->outline) : 0.f) * view.scale + kEdgePad;
+    Vec2 a = view.ToPixels(c[1]), b = view.ToPixels(c[3]);
+    const float x0 = std::min(a.x, b.x) + inset, x1 = std::max(a.x, b.x) - inset;
+    const float y0 = std::min(a.y, b.y) + inset, y1 = std::max(a.y, b.y) - inset;
+    const int ix0 = int(std::ceil(x0)), iy0 = int(std::ceil(y0)), ix1 = int(std::floor(x1)), iy1 = int(std::floor(y1));
+    if (ix1 <= ix0 || iy1 <= iy0) return false;
+    out = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+    if (cmd.clip.w > 0 && cmd.clip.h > 0) {
+        Vec2 p = view.ToPixels({cmd.clip.x, cmd.clip.y + cmd.clip.h}), q = view.ToPixels({cmd.clip.x + cmd.clip.w, cmd.clip.y});
+        const SDL_Rect clip{int(std::ceil(p.x)), int(std::ceil(p.y)), int(std::floor(q.x)) - int(std::ceil(p.x)),
+                            int(std::floor(q.y)) - int(std::ceil(p.y))};
+        if (!SDL_IntersectRect(&out, &clip, &out)) return false;
+    }
+    return true;
+}
 
 bool DirtyRegion::Intersects(const SDL_Rect& a, const SDL_Rect& b) {
     return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
@@ -113,12 +185,24 @@ bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const C
     }
     for (; i < endB; ++i) add(before.commands[i]);
     for (; j < endA; ++j) add(after.commands[j]);
-    if (out.empty()) return false;  // the differences lie wholly off screen
+    // The common tail is drawn over every difference in both pictures: what changes under an
+    // opaque part of it (a pop-up's panel) shows in neither.
+    std::vector<SDL_Rect> covers;
+    for (size_t k = na - tail; k < na; ++k) {
+        SDL_Rect inner;
+        if (OpaqueInterior(after.commands[k], view, inner)) covers.push_back(inner);
+    }
+    if (!covers.empty())
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [&](const SDL_Rect& r) {
+                                     return std::any_of(covers.begin(), covers.end(),
+                                                        [&](const SDL_Rect& c) { return Contains(c, r); });
+                                 }),
+                  out.end());
+    if (out.empty()) return false;  // the differences lie wholly off screen or out of sight
     if (out.size() > kMaxSorted) {
-        // A scroll or a new screen: one rectangle, and no time spent sorting out many.
-        SDL_Rect all = out[0];
-        for (const SDL_Rect& r : out) all = Union(all, r);
-        out.assign(1, all);
+        // A scroll, a new screen or many small movers: whole tiles, no time spent sorting.
+        out = TileBands(out, target);
         return true;
     }
 

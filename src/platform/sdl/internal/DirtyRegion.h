@@ -21,7 +21,14 @@ public:
     static bool Changed(const DrawList& before, const DrawList& after, const CanvasView& view,
                         std::vector<SDL_Rect>& out);
     static constexpr size_t kMaxRegions = 4;
-    static constexpr size_t kMaxSorted = 48;  // more changed commands than this: one rectangle
+    // More changed commands than this are not sorted one by one: they mark the tiles of a
+    // coarse grid, and the marked tiles go out as a few bands of whole tiles.
+    static constexpr size_t kMaxSorted = 48;
+    static constexpr int kTile = 32;  // pixels
+    // The pixel rectangle a command surely covers with opaque paint (its interior, clear of
+    // soft edges, rounded corners and outlines); false when it covers none.
+    static bool OpaqueInterior(const DrawCommand& command, const CanvasView& view, SDL_Rect& out);
+    static bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
     // Pixels a command may touch, generously padded for soft edges and text; may reach outside
     // the target.
     static SDL_Rect Bounds(const DrawCommand& command, const CanvasView& view);

@@ -113,18 +113,29 @@ void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, 
     if (region.w <= 0 || region.h <= 0) return;
     limited_ = true;
     limit_ = region;
-    // Clearing ignores the clip rectangle: blank only the region, bars included.
-    SDL_RenderSetClipRect(renderer_, &region);
-    clip_ = region;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &region);
-    PaintCommands(list, view);
+    // Under the last opaque command that covers the whole region nothing shows: start there.
+    size_t first = list.commands.size();
+    while (first > 0) {
+        SDL_Rect inner;
+        if (DirtyRegion::OpaqueInterior(list.commands[first - 1], view, inner) && DirtyRegion::Contains(inner, region))
+            break;
+        --first;
+    }
+    const bool covered = first > 0;
+    if (!covered) {
+        // Clearing ignores the clip rectangle: blank only the region, bars included.
+        SDL_RenderSetClipRect(renderer_, &region);
+        clip_ = region;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &region);
+    }
+    PaintCommands(list, view, !covered, covered ? first - 1 : 0);
     limited_ = false;
 }
 
-void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view, bool background) {
+void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view, bool background, size_t from) {
     if (background) {
         Rect area = view.CanvasPixels();
         SDL_FRect canvasRect{area.x, area.y, area.w, area.h};
@@ -135,7 +146,8 @@ void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     ShapePainter shapes(batch_, view);
-    for (const DrawCommand& cmd : list.commands) {
+    for (size_t k = from; k < list.commands.size(); ++k) {
+        const DrawCommand& cmd = list.commands[k];
         // Outside the region a command paints nothing: skip building its triangles.
         if (limited_ && !DirtyRegion::Intersects(DirtyRegion::Bounds(cmd, view), limit_)) continue;
         ApplyClip(cmd.clip, view);

@@ -34,7 +34,7 @@ private:
     void ClearAll(Color color, Uint8 alpha);  // the whole target in that colour, at that opacity
     void PaintSprite(const DrawCommand& cmd, const Vec2 corners[4], const CanvasView& view);
     void ApplyClip(const Rect& canvasClip, const CanvasView& view);
-    void PaintCommands(const DrawList& list, const CanvasView& view, bool background = true);
+    void PaintCommands(const DrawList& list, const CanvasView& view, bool background = true, size_t from = 0);
 
     SDL_Renderer* renderer_;
     TextCache text_;
