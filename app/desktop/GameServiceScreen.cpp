@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "services/MenuManager.h"
 
 namespace lumora {
 
@@ -54,16 +55,27 @@ GameServiceScreen* GameServiceScreen::Open(const std::string& title, const std::
     screen->Build(title, subtitle, rows, emptyText);
     current_ = screen;
     Input::SetKeyCaptured(Key::Back, true);
+    // The screen covers the menu, whose particles and PLAY button hold still beneath it.
+    screen->covered_ = MenuManager::OnCanvas();
+    if (screen->covered_) screen->covered_->CoverScreen(true);
     return screen;
 }
 
 GameServiceScreen::~GameServiceScreen() {
+    Uncover();
     if (current_ != this) return;
     current_ = nullptr;
     Input::SetKeyCaptured(Key::Back, false);
 }
 
+void GameServiceScreen::Uncover() {
+    // Only the menu still on screen: a scene change underneath took the old one away.
+    if (covered_ && covered_ == MenuManager::OnCanvas()) covered_->CoverScreen(false);
+    covered_ = nullptr;
+}
+
 void GameServiceScreen::Close() {
+    Uncover();
     if (current_ == this) {
         current_ = nullptr;
         Input::SetKeyCaptured(Key::Back, false);

@@ -8,6 +8,7 @@
 namespace lumora {
 
 class CanvasGroup;
+class MenuManager;
 class SceneObject;
 
 // A screen of the desktop game service (its achievements or its leaderboard), drawn over
@@ -35,7 +36,9 @@ public:
 private:
     void Build(const std::string& title, const std::string& subtitle, const std::vector<Row>& rows,
                const std::string& emptyText);
+    void Uncover();
     static GameServiceScreen* current_;
+    MenuManager* covered_ = nullptr;  // the menu held still beneath
     CanvasGroup* fade_ = nullptr;
     SceneObject* panel_ = nullptr;
     static constexpr float kOpenSeconds = 0.22f;

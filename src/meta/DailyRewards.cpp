@@ -9,6 +9,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "services/MenuManager.h"
 
 namespace lumora {
 
@@ -78,6 +79,7 @@ void DailyRewards::Awake() {
     }
 
     if (dailyReward) dailyReward->SetActive(true);
+    CoverMenu(true);
     PlayOnPopUp("DailyRewardArrival");
     SetActiveDay(LevelReward());
     if (SceneObject* day = Day(LevelReward()))
@@ -113,6 +115,13 @@ Routine DailyRewards::closeIt() {
     co_await WaitForSeconds(0.3f);
     dailyRewardOpen = false;
     if (dailyReward) dailyReward->SetActive(false);
+    CoverMenu(false);
+}
+
+void DailyRewards::CoverMenu(bool covered) {
+    if (covered == coveringMenu_) return;
+    coveringMenu_ = covered;
+    if (MenuManager* menus = MenuManager::OnCanvas()) menus->CoverScreen(covered);
 }
 
 void DailyRewards::TakeReward() {
@@ -141,7 +150,9 @@ Routine DailyRewards::moneyCounter(int kolicina) {
     co_await WaitForSeconds(0.3f);
     dailyRewardOpen = false;
     if (dailyReward) dailyReward->SetActive(false);
+    CoverMenu(false);
 }
+
 
 void DailyRewards::PayCollected(int kolicina) {
     unpaid_ = 0;

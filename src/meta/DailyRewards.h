@@ -64,6 +64,9 @@ private:
     // The count-up under way and the amount it has still to pay: quitting during it pays at once,
     // since the quit stores the collection time and the coins would be lost.
     RoutineHandle payout_{};
+    // The pop-up covers the menu, which holds still beneath it while it is open.
+    bool coveringMenu_ = false;
+    void CoverMenu(bool covered);
     int unpaid_ = 0;
 };
 

@@ -275,6 +275,7 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     if (menus) {
         menus->particleHolder = map->particleHolder;
         menus->buttonPlayParticleHolder = map->buttonPlayParticleHolder;
+        if (playButton) menus->playBreathing = playButton->GetComponent<Animator>();
     }
 
     // Pop-ups.

@@ -1,5 +1,7 @@
 #include "services/MenuManager.h"
 
+#include <algorithm>
+
 #include "catalogue/GlobalVariables.h"
 #include "services/Menu.h"
 #include "platform/Log.h"
@@ -40,6 +42,7 @@ void MenuManager::Start() {
         if (currentMenu) ShowMenu(currentMenu->gameObject);
         Open_CloseParticleSystem(true);
     }
+    if (coverings_ > 0) HoldStill(true, false);  // covered before the menu was up
     if (!GlobalVariables::backFromGameplay() && InMainScene() && rateCheck) rateCheck(*this);
 }
 
@@ -88,7 +91,7 @@ bool MenuManager::ShowPopUpMenu(SceneObject* menu) {
         Log::Warning("ShowPopUpMenu: " + menu->Path() + " has no Menu");
         return false;
     }
-    Open_CloseParticleSystem(false);
+    HoldStill(true, false);
     // Drawn above whatever pop-up or panel opened it.
     menu->SetAsLastSibling();
     menu->SetActive(true);
@@ -136,7 +139,7 @@ Routine MenuManager::HidePopUp(SceneObject* menu) {
     popUpClosings_.erase(menu);
     popupOpened = false;
     menu->SetActive(false);
-    Open_CloseParticleSystem(true);
+    if (coverings_ == 0) HoldStill(false, true);
     currentPopUpMenu = nullptr;
 }
 
@@ -168,6 +171,21 @@ void MenuManager::Open_CloseParticleSystem(bool status) {
     if (!InMainScene()) return;
     for (SceneObject* o : {particleHolder, buttonPlayParticleHolder})
         if (o) o->SetActive(status);
+}
+
+void MenuManager::HoldStill(bool still, bool particles) {
+    Open_CloseParticleSystem(particles);
+    if (playBreathing) playBreathing->speed = still ? 0.f : 1.f;
+}
+
+void MenuManager::CoverScreen(bool covered) {
+    coverings_ = covered ? coverings_ + 1 : std::max(0, coverings_ - 1);
+    if (covered) {
+        HoldStill(true, false);
+    } else if (coverings_ == 0 && !popupOpened) {
+        // The particles belong to the main menu only.
+        HoldStill(false, !currentMenu || currentMenu->gameObject->name == "MainMenu");
+    }
 }
 
 void MenuManager::EnableObject(SceneObject* object) {

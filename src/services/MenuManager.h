@@ -8,6 +8,7 @@
 
 namespace lumora {
 
+class Animator;
 class Menu;
 class SceneObject;
 
@@ -33,6 +34,8 @@ public:
     // The map's two particle effect objects (decoration, play button); the map sets them.
     SceneObject* particleHolder = nullptr;
     SceneObject* buttonPlayParticleHolder = nullptr;
+    // The menu's breathing PLAY button; held still under anything that covers the menu.
+    Animator* playBreathing = nullptr;
 
     // The rate check of the first arrival in "MainScene"; the boot installs it.
     static std::function<void(MenuManager&)> rateCheck;
@@ -57,6 +60,9 @@ public:
     // The last of the pop-ups shown over the others that still shows, or nullptr.
     SceneObject* TopPopUpOver() const;
     void Open_CloseParticleSystem(bool status);
+    // An overlay covering the screen that opens outside the pop-up bookkeeping (the game
+    // service's screens, the daily reward): while any is open the menu beneath holds still.
+    void CoverScreen(bool covered);
     void EnableObject(SceneObject* gameObject);
     void DisableObject(SceneObject* gameObject);
     void LoadScene(const std::string& levelName);
@@ -86,6 +92,9 @@ private:
     std::map<SceneObject*, RoutineHandle> popUpClosings_;
     std::vector<SceneObject*> popUpsOver_;  // in the order they were shown
     RoutineHandle pendingOpen_;
+    int coverings_ = 0;  // covering overlays open now
+    // Stops (or starts again) everything that moves on its own on the menu.
+    void HoldStill(bool still, bool particles);
 };
 
 }  // namespace lumora
