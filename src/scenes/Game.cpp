@@ -23,6 +23,7 @@
 #include "scenes/IntroScene.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/MainScene.h"
+#include "scenes/SoundClipMaker.h"
 #include "scenes/SoundClips.h"
 #include "scenes/SplashScreen.h"
 #include "scenes/Theme.h"
@@ -94,10 +95,10 @@ void Game::CreateSoundManager() {
         &SoundManager::levelFinished,  &SoundManager::alreadyFound,   &SoundManager::extraAgain,
         &SoundManager::bonusWord,      &SoundManager::coinLanded,     &SoundManager::worldFinished,
         &SoundManager::achievement};
-    // The clips are made in the background: the first frame shows long before the menu music
-    // is needed, and playing a clip that is not made yet waits for it. A silent device needs
-    // only their lengths.
-    if (AudioDevice::Get().playsSamples()) SoundClips::StartMaking();
+    // The clips are made after the first frame is on screen, long before the menu music is
+    // needed; playing a clip that is not made yet waits for it. A silent device needs only
+    // their lengths.
+    if (AudioDevice::Get().playsSamples()) root->AddComponent<SoundClipMaker>();
     const auto& names = SoundClips::Names();
     for (size_t i = 0; i < names.size(); ++i) {
         AudioSource* source = root->AddChild(names[i])->AddComponent<AudioSource>();

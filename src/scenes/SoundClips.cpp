@@ -337,6 +337,8 @@ void SoundClips::StartMaking() {
 
 void SoundClips::SetMakeInBackground(bool on) { gMakeInBackground = on; }
 
+bool SoundClips::MakesInBackground() { return gMakeInBackground; }
+
 bool SoundClips::Loops(const std::string& name) {
     auto recipe = Recipes().find(name);
     return recipe != Recipes().end() && recipe->second.loop;

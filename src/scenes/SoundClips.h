@@ -27,6 +27,7 @@ public:
     // Where there are no threads (the browser build) StartMaking makes every clip before it
     // returns instead.
     static void SetMakeInBackground(bool on);
+    static bool MakesInBackground();
     // The shared clip for a name, its samples perhaps not made yet (see AudioClip::Wait).
     static std::shared_ptr<const AudioClip> Pending(const std::string& name);
     static bool Loops(const std::string& name);  // the two music clips

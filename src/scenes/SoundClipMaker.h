@@ -1,0 +1,26 @@
+#pragma once
+#include <cstddef>
+
+#include "platform/Behaviour.h"
+
+namespace lumora {
+
+// Has the game's sound clips made once the first frame is on screen, so that none of their
+// synthesis stands between the start and the first picture. With a worker thread the whole set
+// goes to it at once; without threads (the browser) one clip is made per frame. A clip wanted
+// before its turn is made when it is played.
+class SoundClipMaker : public Behaviour {
+public:
+    // Updates that pass before the first clip is started: the first frame is presented at the
+    // start of the second.
+    static constexpr int kWaitUpdates = 1;
+    void Update() override;
+    bool done() const { return done_; }
+
+private:
+    int updates_ = 0;
+    std::size_t next_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace lumora
