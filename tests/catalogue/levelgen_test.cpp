@@ -191,7 +191,7 @@ TEST_F(LevelGenScowl, DailyPoolRunsOutOfWheelsWithAClearMessage) {
     std::vector<levelgen::GeneratedLevel> pool;
     std::string error;
     LevelGenerator::DailyShape impossible;
-    impossible.minTargets = impossible.maxTargets = 60;  // no wheel holds that many targets
+    for (auto& day : impossible.week) day.minTargets = day.maxTargets = 60;  // no wheel holds that many targets
     EXPECT_FALSE(inputs_.GenerateWithDaily(1, {1, 1, 4}, 2, impossible, catalogue, pool, error));
     EXPECT_NE(error.find("daily puzzle 0"), std::string::npos) << error;
 }

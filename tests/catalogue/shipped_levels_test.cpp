@@ -89,7 +89,7 @@ struct Ramp {
     int minLetters, maxLetters, minTargets, maxTargets;
 };
 constexpr std::array<Ramp, 7> kRamp{{
-    {3, 4, 2, 4}, {4, 5, 3, 5}, {5, 5, 4, 6}, {5, 6, 4, 7}, {6, 6, 5, 8}, {6, 7, 5, 9}, {6, 7, 6, 10},
+    {3, 5, 2, 5}, {4, 5, 3, 6}, {5, 6, 4, 6}, {5, 6, 4, 7}, {6, 6, 5, 8}, {6, 7, 5, 9}, {6, 7, 6, 10},
 }};
 
 class ShippedLevels : public ::testing::Test {
@@ -336,25 +336,67 @@ TEST_F(ShippedLevels, MaxLettersIsTheLargestWheelOfEachWorld) {
         EXPECT_EQ(declared[world], size) << "pack " << world.first << ", world " << world.second;
 }
 
-// A daily puzzle is a plain level of the catalogue's hardest ramp.
-TEST_F(ShippedLevels, DailyPoolHoldsAYearOfLargePuzzles) {
+// The first pack brings in a new wheel size every couple of worlds instead of one long run of
+// look-alike small wheels.
+TEST_F(ShippedLevels, TheFirstPackBringsInANewWheelSizeEveryFewWorlds) {
+    std::map<int, std::set<int>> sizes;  // plain levels' wheels, per world of the first pack
+    std::map<int, double> mean;
+    // Near-identical levels in a row: the same wheel size and the same number of words.
+    int run = 0, longestRun = 0;
+    std::pair<int, int> last{0, 0};
+    for (const Level& lv : levels_) {
+        if (lv.pack != 0 || lv.bonus()) continue;
+        const int wheel = static_cast<int>(lv.wheel.size());
+        sizes[lv.world].insert(wheel);
+        mean[lv.world] += wheel;
+        const std::pair<int, int> kind{wheel, static_cast<int>(lv.words.size())};
+        run = kind == last ? run + 1 : 1;
+        last = kind;
+        longestRun = std::max(longestRun, run);
+    }
+    std::set<int> all;
+    for (const auto& [world, s] : sizes) all.insert(s.begin(), s.end());
+    EXPECT_EQ(all, (std::set<int>{3, 4, 5}));
+    EXPECT_TRUE(sizes[0].count(3) && sizes[1].count(4) && sizes[1].count(5)) << "a new size in each of the first worlds";
+    for (int w = 1; w < 4; ++w) EXPECT_GE(mean[w], mean[w - 1]) << "world " << w << "'s wheels never shrink";
+    EXPECT_GT(mean[2], mean[0]);
+    EXPECT_LE(longestRun, 12) << "no long run of look-alike levels";
+}
+
+// A daily puzzle is a plain level; the week sets its size: five letters and about six words
+// early in the week, seven letters and up to ten on Sunday.
+TEST_F(ShippedLevels, DailyPoolFollowsTheWeekFromEasyToHardest) {
     pugi::xml_node root = poolDoc_.child("daily");
     int year = 0, month = 0, day = 0;
-    EXPECT_EQ(std::sscanf(root.attribute("first").value(), "%4d-%2d-%2d", &year, &month, &day), 3)
+    ASSERT_EQ(std::sscanf(root.attribute("first").value(), "%4d-%2d-%2d", &year, &month, &day), 3)
         << "the first puzzle's date, YYYY-MM-DD";
     EXPECT_GE(pool_.size(), 366u);
+    EXPECT_EQ(pool_.size() % 7, 0u) << "whole weeks, so starting over keeps each weekday's size";
+    // Monday 0: days from 1970-01-01 (a Thursday) of the first date.
+    const int y = month <= 2 ? year - 1 : year, era = y / 400, yoe = y - era * 400;
+    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int firstWeekday = ((era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468) % 7 + 10) % 7;
+    std::array<double, 7> wheels{}, words{};
+    std::array<int, 7> count{};
     for (const Level& lv : pool_) {
         const int wheel = static_cast<int>(lv.wheel.size());
         const int targets = static_cast<int>(lv.words.size());
-        EXPECT_GE(wheel, 6) << lv.where();
-        EXPECT_LE(wheel, 7) << lv.where();
-        EXPECT_GE(targets, 6) << lv.where();
-        EXPECT_LE(targets, 10) << lv.where();
+        const int weekday = (firstWeekday + lv.level) % 7;
+        wheels[weekday] += wheel;
+        words[weekday] += targets;
+        ++count[weekday];
+        EXPECT_EQ(wheel, weekday < 2 ? 5 : weekday < 5 ? 6 : 7) << lv.where() << ", weekday " << weekday;
+        EXPECT_GE(targets, weekday < 2 ? 5 : 6) << lv.where();
+        EXPECT_LE(targets, weekday < 2 ? 6 : 10) << lv.where();
         EXPECT_FALSE(lv.hasSolved || lv.hasBonusLetters) << lv.where();
         std::size_t longest = 0;
         for (const std::string& w : lv.words) longest = std::max(longest, w.size());
         EXPECT_EQ(longest, lv.wheel.size()) << lv.where() << ": a word uses every letter";
     }
+    for (int d = 1; d < 7; ++d)
+        EXPECT_GE(words[d] / count[d], words[d - 1] / count[d - 1]) << "weekday " << d << " has no fewer words";
+    EXPECT_NEAR(words[0] / count[0], 6, 0.6) << "Monday: about six words";
+    EXPECT_GE(words[6] / count[6], 8.5) << "Sunday is the hardest";
 }
 
 TEST_F(ShippedLevels, BonusLevelsFollowTheirRules) {

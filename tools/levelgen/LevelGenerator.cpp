@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::size_t kSamplesPerLevel = 300;
 constexpr int kEarlyThreeLetterLevels = 3;  // only the very first levels use three letters
+// The first pack brings in one wheel size at a time: three letters to start, four through the
+// first world, five from the middle of the second world on.
+constexpr int kFiveLetterWorld = 1;
+constexpr int kFiveLetterFrom = 7;  // the plain level of that world where five-letter wheels begin
 constexpr int kDailyPack = 6;  // daily puzzles are scored like the last pack's levels
 
 std::vector<std::string> Without(const std::vector<std::string>& all, const std::vector<std::string>& a,
@@ -68,14 +72,13 @@ void LevelGenerator::ContinueAfter(const LevelGenerator& earlier) {
 
 bool LevelGenerator::GenerateDaily(const DailyShape& shape, std::vector<GeneratedLevel>& out, std::string& error) {
     out.clear();
-    const std::uint32_t letterSpan = static_cast<std::uint32_t>(shape.maxLetters - shape.minLetters + 1);
-    const std::uint32_t targetSpan = static_cast<std::uint32_t>(shape.maxTargets - shape.minTargets + 1);
     for (int i = 0; i < shape.puzzles; ++i) {
+        const DayShape& day = shape.week[static_cast<std::size_t>((shape.firstWeekday + i) % 7)];
         Plan plan;
         plan.pack = kDailyPack;
-        plan.letters = shape.minLetters + static_cast<int>(rng_.Below(letterSpan));
-        plan.cap = shape.minTargets + static_cast<int>(rng_.Below(targetSpan));
-        plan.minTargets = shape.minTargets;
+        plan.letters = day.letters;
+        plan.cap = day.minTargets + static_cast<int>(rng_.Below(static_cast<std::uint32_t>(day.maxTargets - day.minTargets + 1)));
+        plan.minTargets = day.minTargets;
         Choice choice;
         if (!ChooseNormal(plan, choice)) {
             error = "no wheel left for daily puzzle " + std::to_string(i) + " (" + std::to_string(plan.letters) +
@@ -111,8 +114,11 @@ std::vector<LevelGenerator::Plan> LevelGenerator::PlanWorld(int pack, int world,
     for (Plan& plan : plans) {
         if (plan.bonus) continue;
         plan.letters = index >= normal - large ? ramp.maxLetters : ramp.minLetters;
-        if (pack == 0 && ramp.minLetters == 3)  // three-letter wheels hold few words: just a taste
-            plan.letters = (world == 0 && index < kEarlyThreeLetterLevels) ? 3 : 4;
+        if (pack == 0) {  // three-letter wheels hold few words: just a taste
+            if (world == 0 && index < kEarlyThreeLetterLevels) plan.letters = 3;
+            else if (world > kFiveLetterWorld || (world == kFiveLetterWorld && index >= kFiveLetterFrom)) plan.letters = 5;
+            else plan.letters = 4;
+        }
         maxWheel = std::max(maxWheel, plan.letters);
         ++index;
     }

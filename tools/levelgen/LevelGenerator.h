@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -23,13 +24,18 @@ public:
         int levels = 16;
     };
 
-    // The wheels and target counts of the daily pool: the catalogue's hardest ramp.
+    // One weekday's daily puzzle: its wheel size and how many target words it holds.
+    struct DayShape {
+        int letters;
+        int minTargets;
+        int maxTargets;
+    };
+    // The daily pool follows the week, Monday first: easy early on, hardest on Sunday. Whole
+    // weeks, so a pool that starts over keeps each puzzle on its weekday.
     struct DailyShape {
-        int puzzles = 366;
-        int minLetters = 6;
-        int maxLetters = 7;
-        int minTargets = 6;
-        int maxTargets = 10;
+        int puzzles = 371;
+        int firstWeekday = 1;  // the weekday of kDailyFirstDate (Monday 0): a Tuesday
+        std::array<DayShape, 7> week{{{5, 5, 6}, {5, 6, 6}, {6, 6, 7}, {6, 6, 8}, {6, 7, 8}, {7, 7, 9}, {7, 8, 10}}};
     };
 
     static constexpr std::uint64_t kShippedSeed = 20261222;  // the seed of content/Lexitome.xml

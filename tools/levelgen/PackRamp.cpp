@@ -8,9 +8,9 @@ namespace levelgen {
 const PackRamp& PackRamp::For(int pack) {
     // Ten target words is what two columns of five rows show legibly.
     static const std::array<PackRamp, 7> ramps{{
-        {3, 4, 2, 4, 0.3, 0.9},
-        {4, 5, 3, 5, 0.3, 0.9},
-        {5, 5, 4, 6, 0.3, 0.9},
+        {3, 5, 2, 5, 0.3, 0.9},  // the first pack's wheels are laid out world by world
+        {4, 5, 3, 6, 0.6, 1.0},
+        {5, 6, 4, 6, 0.2, 0.6},
         {5, 6, 4, 7, 0.3, 0.9},
         {6, 6, 5, 8, 0.3, 0.9},
         {6, 7, 5, 9, 0.2, 0.6},
