@@ -31,6 +31,7 @@
 #include "app/desktop/CommandLine.h"
 #include "app/desktop/DesktopAdsConfig.h"
 #include "app/desktop/DesktopHostActivity.h"
+#include "app/desktop/DesktopProgressFiles.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/WindowSizeFile.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -42,6 +43,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "scenes/DemoScene.h"
 #include "scenes/Game.h"
+#include "scenes/ProgressBackupPopUp.h"
 
 using namespace lumora;
 
@@ -76,6 +78,7 @@ bool StartScenes(const CommandLine::Options& options) {
         Say(Game::error());
         return false;
     }
+    ProgressBackupPopUp::Install(DesktopProgressFiles::Make());
     if (options.autoplay) {
         AutoPlayer::Options bot;
         bot.levels = options.autoplayLevels;

@@ -48,7 +48,13 @@ say_if_busy() {
 # $APT_ERRORS for the message when it fails.
 apt_run() {
   say_if_busy
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$APT_LOCK_WAIT" "$@" </dev/null 2> >(tee -a "$APT_ERRORS" >&2)
+  local err rc=0
+  err="$(mktemp)"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$APT_LOCK_WAIT" "$@" </dev/null 2>"$err" || rc=$?
+  cat "$err" >&2
+  cat "$err" >>"$APT_ERRORS"
+  rm -f "$err"
+  return "$rc"
 }
 
 # ensure_packages [--no-recommends] PKG...: installs the missing ones. When that cannot be
