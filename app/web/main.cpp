@@ -7,6 +7,9 @@
 
 #include "app/desktop/NetworkReachability.h"
 #include "app/desktop/SystemOpener.h"
+#include "catalogue/FriendPuzzleBuilder.h"
+#include "catalogue/PuzzleCode.h"
+#include "catalogue/WordList.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
@@ -31,6 +34,7 @@ struct Page {
     std::unique_ptr<EngineContext> engine;
     std::unique_ptr<WebBackend> backend;
     bool firstFrame = true;
+    std::string linkedCode;  // a "#p=CODE" link's code, waiting for the word list
 } gPage;
 
 EM_JS(void, TellPageFirstFrame, (), {
@@ -60,6 +64,18 @@ EM_JS(int, OpenInNewTab, (const char* address), {
     return 1;
 });
 
+// The code of a "#p=CODE" link the page was opened with; "" for none.
+EM_JS(void, LinkedPuzzleCode, (char* out, int size), {
+    const match = /[#&]p=([^&]*)/.exec(location.hash);
+    let code = "";
+    try {
+        code = match ? decodeURIComponent(match[1]) : "";
+    } catch (e) {
+        code = "?";  // a broken escape: refused by the code's own check
+    }
+    stringToUTF8(code, out, size);
+});
+
 int Fail(const std::string& reason) {
     Log::Warning(reason);
     TellPageFailed(reason.c_str());
@@ -84,6 +100,35 @@ void OnHidden(bool hidden) {
     if (!hidden) return;
     SettingsStore::Get().Save();
     WebStorage::WriteBack();
+}
+
+// Boots the game and hands the page's frames to it.
+int Start() {
+    GameOptions options;
+    if (!gPage.linkedCode.empty()) {
+        FriendPuzzleBuilder builder;
+        std::string error;
+        FriendPuzzleBuilder::Result r;
+        if (builder.Open(Resources::ContentDir(), error)) r = builder.FromCode(gPage.linkedCode);
+        if (r.ok)
+            options.puzzleCode = r.code;
+        else  // the menu then, never a guess at what the code meant
+            Log::Warning("The linked puzzle cannot be played: " + (error.empty() ? r.reason : error));
+    }
+    if (!Game::Boot(options)) return Fail(Game::error());
+    gPage.backend->onHidden = OnHidden;
+    // The browser calls Frame once per animation frame; main returns and the page lives on.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
+
+void OnWordsArrived(const char*) {
+    if (!gPage.linkedCode.empty()) Start();
+}
+
+void OnWordsMissing(const char*) {
+    Log::Warning("The word list for players' puzzles did not arrive");
+    if (!gPage.linkedCode.empty()) Start();
 }
 
 }  // namespace
@@ -116,9 +161,13 @@ int main() {
     if (!SettingsStore::Get().persistent()) TellPageNotKept();
     WebStorage::Watch(SettingsStore::Get().db());
     Engine::SetBackend(gPage.backend.get());
-    if (!Game::Boot(GameOptions{})) return Fail(Game::error());
-    gPage.backend->onHidden = OnHidden;
-    // The browser calls Frame once per animation frame; main returns and the page lives on.
-    emscripten_set_main_loop(Frame, 0, false);
+    char linked[PuzzleCode::kLongestText + 2] = {};
+    LinkedPuzzleCode(linked, sizeof linked);
+    gPage.linkedCode = linked;
+    // The word list players' puzzles are built from stays out of the first download: it comes
+    // now, and a linked puzzle opens once it is here.
+    emscripten_async_wget(WordList::kFile, Resources::ContentPath(WordList::kFile).c_str(), OnWordsArrived,
+                          OnWordsMissing);
+    if (gPage.linkedCode.empty()) return Start();
     return 0;
 }

@@ -46,11 +46,10 @@ FriendPuzzle::~FriendPuzzle() {
 }
 
 const FriendPuzzleBuilder* FriendPuzzle::Builder(std::string& error) {
-    if (!triedWords_) {
-        triedWords_ = true;
-        if (!builder_.Open(Resources::ContentDir(), wordsError_))
-            Log::Warning("Players' puzzles cannot be built: " + wordsError_);
-    }
+    // Tried again until it opens: in a browser the list arrives after the game has started.
+    if (!builder_.IsOpen() && !builder_.Open(Resources::ContentDir(), wordsError_) && !triedWords_)
+        Log::Warning("Players' puzzles cannot be built yet: " + wordsError_);
+    triedWords_ = true;
     if (!builder_.IsOpen()) {
         error = "The game's word list is missing (" + wordsError_ + ").";
         return nullptr;

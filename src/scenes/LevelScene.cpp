@@ -444,7 +444,7 @@ SceneObject* BuildFinishedPopUp(SceneObject* popUps, GameplayManager* gm) {
     W::IconButton(holder, "BtnShare", "share", W::ButtonStyle::Wood, {340, -380}, 130,
                   [share] { share->ShareScreenshotWithText(kShareText); });
     // A daily or a friend's puzzle: how it went, as text for a chat (no letters in it).
-    W::TextButton(holder, "BtnShareResult", "Share result", W::ButtonStyle::Wood, {0, -560}, {480, 110}, [gm, share] {
+    W::TextButton(holder, "BtnShareResult", "Share result", W::ButtonStyle::Wood, {0, 45}, {440, 100}, [gm, share] {
         const bool shared = gm->ShareResult();
         if (share->toast) share->toast->Show(shared ? "Result copied: paste it to a friend" : "Nothing to copy the result to here");
     })->gameObject->SetActive(false);

@@ -1,0 +1,84 @@
+// A friend's puzzle from a link: the page opens lumora.html#p=CODE, the word list arrives after
+// the first download, the puzzle is finished by touch, and "Share result" hands over the text.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { BUILD, Player, Profile, startServer, until } from './game.mjs';
+
+// The puzzle of "plate", as `lumora --make-puzzle plate` prints it.
+const CODE = 'LUM1-LTEPA-J';
+const shots = path.join(BUILD, 'screenshots');
+let server, url, profile, context, player, touch;
+
+before(async () => {
+  ({ server, url } = await startServer());
+  mkdirSync(shots, { recursive: true });
+  profile = new Profile();
+  context = await profile.open({ hasTouch: true, isMobile: true });
+});
+
+after(async () => {
+  await profile?.remove();
+  server?.close();
+});
+
+async function tap(objectPath) {
+  const found = await until(`${objectPath} to take a press`, async () => {
+    const [o, s] = [await player.probe('object ' + objectPath), await player.state()];
+    return o.found && o.shown && o.hit && !s.curtain && o;
+  });
+  const [[x, y]] = await player.toPage([found.centre]);
+  await player.page.touchscreen.tap(x, y);
+}
+
+async function drag(word) {
+  const points = await player.toPage(await player.probe('swipe ' + word));
+  assert.ok(points.length > 1, `a path for ${word}`);
+  const at = ([x, y]) => [{ x, y, id: 1 }];
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
+  for (const p of points.slice(1)) {
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
+    await player.nextFrame();
+  }
+  await player.nextFrame();
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+test('a #p= link opens the friend puzzle, finished by touch, and its result is shared', async () => {
+  const asked = [];
+  context.on('request', (r) => asked.push(new URL(r.url()).pathname));
+  player = await Player.open(context, url + 'lumora.html#p=' + CODE.toLowerCase());
+  touch = await context.newCDPSession(player.page);
+  await player.running();
+  assert.ok(asked.some((p) => p.endsWith('/Words.txt')), 'the word list is fetched on its own');
+  await until('the friend puzzle', async () => {
+    const s = await player.state();
+    return s.scene === 'Level' && !s.curtain;
+  });
+  const words = await player.probe('words');
+  assert.ok(words.length >= 3, `the puzzle has its words: ${words}`);
+  for (const word of words) {
+    await drag(word);
+    await until(`${word} in the grid`, async () => !(await player.probe('words')).includes(word), { timeout: 5000 });
+  }
+  await until('the finished pop-up', async () => (await player.state()).finished);
+  await player.screenshot(path.join(shots, 'friend-finished.png'));
+  await tap('BtnShareResult');
+  const shared = await until('the shared result', () => player.page.evaluate(() => window.Module.lumoraSharedText));
+  const lines = shared.trim().split('\n');
+  assert.equal(lines[0], 'Lumora friend puzzle ' + CODE);
+  assert.equal(lines[1], `${words.length}/${words.length} words, 0 hints`);
+  assert.equal(lines.length, 2 + words.length);
+  for (const word of words) assert.ok(!shared.includes(word), `the result spoils ${word}`);
+  assert.deepEqual(player.problems, []);
+});
+
+test('a damaged link opens the game, not a guessed puzzle', async () => {
+  await player?.page.close();  // one tab plays at a time
+  player = await Player.open(context, url + 'lumora.html#p=LUM1-LTEPA-K');
+  await player.running();
+  await until('the intro or the menu', async () => ['Intro', 'Splash', 'MainScene'].includes((await player.state()).scene));
+  await new Promise((done) => setTimeout(done, 1500));
+  assert.notEqual((await player.state()).scene, 'Level');
+});
