@@ -57,6 +57,11 @@ int DailyPool::IndexFor(const DateTime& date) const {
     return static_cast<int>(((days % n) + n) % n);
 }
 
+int DailyPool::LetterCount(int index) const {
+    if (index < 0 || index >= Count()) return 0;
+    return static_cast<int>(puzzles_[static_cast<std::size_t>(index)].letters.size());
+}
+
 void DailyPool::Fill(int index, LevelParameters& parameters) const {
     if (index < 0 || index >= Count()) return;
     const Puzzle& p = puzzles_[static_cast<std::size_t>(index)];

@@ -30,6 +30,8 @@ public:
     int IndexFor(const DateTime& date) const;
     // The puzzle's lists, as the level reads them; a plain level (no bonus letter, no solved words).
     void Fill(int index, LevelParameters& parameters) const;
+    // The puzzle's wheel size (0 for an index outside the pool).
+    int LetterCount(int index) const;
 
 private:
     struct Puzzle {

@@ -57,13 +57,18 @@ DailyCalendarPanel* DailyCalendarPanel::Build(SceneObject& popUps, MenuManager* 
         Image* ring = Widgets::ImageNode(cell, "Today", "ring", Theme::Today, {0, 0},
                                          {Theme::kCalendarCell + 8, Theme::kCalendarCell + 8});
         ring->raycastTarget = false;
-        Widgets::TextNode(cell, "Number", "", Theme::kSmallFont, Theme::Cocoa, {0, 0}, {Theme::kCalendarCell, 60})
+        Widgets::TextNode(cell, "Number", "", Theme::kSmallFont, Theme::Cocoa, {0, 12}, {Theme::kCalendarCell, 56})
+            ->raycastTarget = false;
+        // The day's wheel size: the week runs from small wheels to Sunday's seven letters.
+        Widgets::TextNode(cell, "Size", "", Theme::kCalendarSizeFont, Theme::Wood, {0, -28}, {Theme::kCalendarCell, 34})
             ->raycastTarget = false;
         panel->cells.push_back(cell);
     }
     const float bottom = -content->sizeDelta.y / 2;
     panel->streak = Widgets::TextNode(content, "Streak", "", Theme::kBodyFont, Theme::TomatoDark, {0, bottom + 110},
                                       {820, 70});
+    Widgets::TextNode(content, "SizeLegend", "Small numbers: letters on that day's wheel", Theme::kCalendarSizeFont,
+                      Theme::Wood, {0, bottom + 165}, {820, 40});
     panel->note = Widgets::TextNode(content, "Note", "", Theme::kSmallFont, Theme::Wood, {0, bottom + 45}, {820, 60});
 
     SceneObject* root = parts.root;
@@ -105,6 +110,11 @@ void DailyCalendarPanel::Refresh(const DateTime& today) {
         if (auto* number = cell->Find("Number")->GetComponent<Text>()) {
             number->text = std::to_string(day);
             number->color = solved ? Theme::White : Theme::Cocoa;
+        }
+        if (auto* size = cell->Find("Size")->GetComponent<Text>()) {
+            const int letters = daily && daily->available() ? daily->pool().LetterCount(daily->pool().IndexFor(date)) : 0;
+            size->text = letters > 0 ? std::to_string(letters) : "";
+            size->color = solved ? Theme::White : Theme::Wood;
         }
     }
     const int shown = daily ? daily->calendar().ShownStreak(today) : 0;

@@ -126,6 +126,7 @@ public:
     // --- the daily puzzle's calendar and the meaning card ---
     static constexpr float kCalendarCell = 104;   // one day of the month grid
     static constexpr float kCalendarGap = 10;
+    static constexpr float kCalendarSizeFont = 28;  // a day's wheel size under its number
     static constexpr Color SolvedDay = Basil;     // a day whose puzzle was solved
     static constexpr Color Today = Tomato;        // the ring round today
     static constexpr Color OpenDay = Cream;

@@ -310,6 +310,24 @@ TEST_P(PopUpOrderTest, ATapJustAfterItsClosingAnimationReachesWhatLiesUnder) {
     }
 }
 
+// The calendar shows each day's wheel size, which follows the week.
+TEST_F(ScreensTest, TheDailyCalendarShowsEachDaysWheelSize) {
+    DateTime::SetNowSource([] { return DateTime{2027, 3, 10, 12, 0, 0}; });
+    BootInto("MainScene");
+    Press("Canvas/MainMenu/BtnDaily");
+    Advance(0.6f);
+    ASSERT_TRUE(Shown(kPopUps + "PopUpDaily"));
+    const int offset = DateTime{2027, 3, 1}.Weekday();
+    for (int day = 1; day <= 31; ++day) {
+        const int weekday = DateTime{2027, 3, day}.Weekday();
+        SceneObject* size = SceneManager::Find(kPopUps + "PopUpDaily/AnimationHolder/Body/ContentHolder/Day" +
+                                               std::to_string(offset + day - 1) + "/Size");
+        ASSERT_NE(size, nullptr) << day;
+        EXPECT_EQ(size->GetComponent<Text>()->text, weekday < 2 ? "5" : weekday < 5 ? "6" : "7") << "March " << day;
+    }
+    DateTime::SetNowSource(nullptr);
+}
+
 // A button that opens a pop-up, tapped while the last pop-up has faded out but still counts as
 // open, is not dropped: its pop-up comes once the menu lets it.
 class PopUpSoonTest : public ScreensTest {
