@@ -204,7 +204,10 @@ void ShapePainter::DrawShape(const DrawCommand& cmd, const QuadFrame& f) {
             return;
         }
         const float top = std::min(a.y, b.y), height = std::max(1e-3f, std::fabs(a.y - b.y));
-        for (int y = y0; y < y1; ++y) {
+        // A repaint of a small region paints only its rows, not the whole height clipped away.
+        int first = y0, end = y1;
+        batch_.VisibleRows(first, end);
+        for (int y = first; y < end; ++y) {
             float up = 1 - (y + 0.5f - top) / height;  // 1 at the top edge, 0 at the bottom
             batch_.FillRect({x0, y, x1 - x0, 1}, Mix(second, main, up));
         }

@@ -1,5 +1,7 @@
 #include "platform/sdl/internal/TriangleBatch.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace lumora {
@@ -142,6 +144,14 @@ void TriangleBatch::FillBand(const std::vector<Vec2>& outer, const std::vector<V
         for (int row = 0; row < 3; ++row)
             indices_.insert(indices_.end(), {a + row, b + row, b + row + 1, a + row, b + row + 1, a + row + 1});
     }
+}
+
+void TriangleBatch::VisibleRows(int& first, int& end) const {
+    if (!renderer_ || !SDL_RenderIsClipEnabled(renderer_)) return;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    first = std::max(first, clip.y);
+    end = std::min(end, clip.y + clip.h);
 }
 
 void TriangleBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {

@@ -27,6 +27,8 @@ public:
     // An upright rectangle in pixels, straight through the renderer's rectangle fill (after the
     // triangles queued so far): much cheaper than triangles on the software renderer.
     void FillRect(const SDL_Rect& rect, SDL_Color color);
+    // The rows a fill can reach under the renderer's clip rectangle: [first, end).
+    void VisibleRows(int& first, int& end) const;
 
     void Flush();
     bool empty() const { return indices_.empty(); }
