@@ -9,33 +9,29 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
+#include "scenes/Theme.h"
+#include "scenes/Widgets.h"
 #include "services/MenuManager.h"
 
 namespace lumora {
 
 namespace {
 
-const Sprite kPanel{"service_panel", SpriteShape::RoundedRect, 40, "", {}, 0, false};
-const Sprite kRow{"service_row", SpriteShape::RoundedRect, 24, "", {}, 0, false};
-const Sprite kRound{"service_round", SpriteShape::Circle, 0, "", {}, 0, false};
-const Sprite kTrophy{"service_trophy", SpriteShape::Icon, 0, "trophy", {}, 0, false};
-const Sprite kLock{"service_lock", SpriteShape::Icon, 0, "lock", {}, 0, false};
-const Sprite kClose{"service_close", SpriteShape::Icon, 0, "close", {}, 0, false};
+using W = Widgets;
 
-constexpr Color kInk = Color::Hex(0xf1f3f8);
-constexpr Color kDim = Color::Hex(0x8b93a7);
-constexpr Color kGold = Color::Hex(0xf4c542);
+// The body text of the game's pop-ups (the jar's lines): nothing here is drawn smaller.
+constexpr float kBodyText = 36;
 
 Text* Label(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text, float fontSize,
             Color color, Text::Align align = Text::Align::Center) {
-    Text* t = UiBuilder::AddText(UiBuilder::Node(parent, name, pos, size), text, fontSize, color);
-    t->alignment = align;
+    Text* t = W::TextNode(parent, name, text, fontSize, color, pos, size, align);
+    t->raycastTarget = false;
+    t->minFontSize = kBodyText;  // best fit never takes it below the body size
     return t;
 }
 
 Image* Picture(SceneObject* o, const Sprite* sprite, Color color, bool catchesTaps = false) {
-    Image* img = UiBuilder::AddImage(o, sprite, color);
+    Image* img = W::AddImage(o, sprite, color);
     img->raycastTarget = catchesTaps;
     return img;
 }
@@ -95,38 +91,34 @@ void GameServiceScreen::Update() {
 
 void GameServiceScreen::Build(const std::string& title, const std::string& subtitle, const std::vector<Row>& rows,
                               const std::string& emptyText) {
-    // The backdrop catches every tap so the game underneath does not react.
-    Picture(gameObject, nullptr, Color::Hex(0x0b0d17, 0.9f), true);
+    // The game's own pop-up look: the dim behind, a flour panel, cocoa ink. The backdrop
+    // catches every tap so the game underneath does not react.
+    Picture(gameObject, nullptr, Theme::Dim, true);
     fade_ = gameObject->AddComponent<CanvasGroup>();
     fade_->alpha = 0;
-    SceneObject* panel = UiBuilder::Node(gameObject, "Panel", {0, -kRise}, {980, 1640});
+    SceneObject* panel = W::Node(gameObject, "Panel", {0, -kRise}, {980, 1640});
     panel_ = panel;
-    Picture(panel, &kPanel, Color::Hex(0x222a3d), true);
-    Label(panel, "Title", {-60, 720}, {700, 100}, title, 64, kInk, Text::Align::Left);
-    Label(panel, "Subtitle", {-60, 640}, {700, 60}, subtitle, 36, kDim, Text::Align::Left);
+    Picture(panel, Theme::Rounded(56, true), Theme::Flour, true);
+    Label(panel, "Title", {-60, 720}, {700, 100}, title, Theme::kHeadingFont, Theme::Cocoa, Text::Align::Left);
+    Label(panel, "Subtitle", {-60, 640}, {700, 60}, subtitle, kBodyText + 4, Theme::Wood, Text::Align::Left);
+    W::FlatIconButton(panel, "BtnClose", {400, 700}, 120, "close", Theme::Tomato, [this] { Close(); });
 
-    SceneObject* close = UiBuilder::Node(panel, "BtnClose", {400, 700}, {120, 120});
-    Picture(close, &kRound, Color::Hex(0x3d4459), true);
-    Picture(UiBuilder::Node(close, "Icon", {0, 0}, {64, 64}), &kClose, kInk);
-    close->AddComponent<Button>()->AddListener([this] { Close(); });
-
-    SceneObject* list = UiBuilder::Node(panel, "List", {0, -80}, {920, 1360});
+    SceneObject* list = W::Node(panel, "List", {0, -80}, {920, 1360});
     if (rows.empty()) {
-        Label(list, "Empty", {0, 0}, {860, 200}, emptyText, 44, kDim)->wrap = true;
+        Label(list, "Empty", {0, 0}, {860, 200}, emptyText, Theme::kBodyFont, Theme::Wood)->wrap = true;
         return;
     }
     const float step = 1360.f / 8;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        SceneObject* row = UiBuilder::Node(list, "Row" + std::to_string(i), {0, 680 - step * (float(i) + 0.5f)}, {920, step - 14});
-        Picture(row, &kRow, r.lit ? Color::Hex(0x33405e) : Color::Hex(0x2a3142));
-        SceneObject* badge = UiBuilder::Node(row, "Badge", {-380, 0}, {112, 112});
-        Picture(badge, &kRound, r.lit ? kGold : Color::Hex(0x464d60));
-        Picture(UiBuilder::Node(badge, "Icon", {0, 0}, {68, 68}), r.lit ? &kTrophy : &kLock,
-                r.lit ? Color::Hex(0x5a3d00) : Color::Hex(0x9aa1b3));
-        Label(row, "Title", {-20, 26}, {560, 60}, r.title, 44, r.lit ? kInk : kDim, Text::Align::Left);
-        Label(row, "Detail", {-20, -32}, {560, 46}, r.detail, 30, kDim, Text::Align::Left);
-        Label(row, "State", {358, 0}, {180, 56}, r.state, 34, r.lit ? kGold : kDim);
+        SceneObject* row = W::Node(list, "Row" + std::to_string(i), {0, 680 - step * (float(i) + 0.5f)}, {920, step - 14});
+        Picture(row, Theme::Rounded(36, true), r.lit ? Theme::Cream : Theme::Peach);
+        SceneObject* badge = W::Node(row, "Badge", {-380, 0}, {112, 112});
+        Picture(badge, Theme::FlatCircle(), r.lit ? Theme::Butter : Theme::LockDisc);
+        W::Icon(badge, "Icon", r.lit ? "trophy" : "lock", {0, 0}, 68, r.lit ? Theme::WoodDark : Theme::Cream);
+        Label(row, "Title", {-20, 40}, {560, 56}, r.title, 46, Theme::Cocoa, Text::Align::Left);
+        Label(row, "Detail", {-20, -26}, {560, 88}, r.detail, kBodyText, Theme::Wood, Text::Align::Left)->wrap = true;
+        Label(row, "State", {358, 0}, {180, 56}, r.state, kBodyText, r.lit ? Theme::BasilDark : Theme::Wood);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/SceneObject.h"
 #include "app/desktop/DesktopGameService.h"
 #include "app/desktop/GameServiceScreen.h"
+#include "platform/ui/Image.h"
+#include "scenes/Theme.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
@@ -82,6 +84,31 @@ TEST_F(DesktopGameServiceTest, ReportsAreKeptInTheDatabaseOnlyWhileSignedIn) {
     EXPECT_FALSE(all[0].unlockedAt.empty());
     EXPECT_FALSE(all[7].unlocked) << "40 percent is not unlocked";
     for (size_t i = 1; i < 7; ++i) EXPECT_FALSE(all[i].unlocked) << all[i].key;
+}
+
+// Both screens are drawn in the game's own look, and no text on them is smaller than the body
+// text of the game's pop-ups (the jar's lines, 36).
+TEST_F(DesktopGameServiceTest, ServiceScreensUseTheGamesLookAndReadableText) {
+    SignIn();
+    for (bool leaderboard : {false, true}) {
+        SCOPED_TRACE(leaderboard ? "leaderboard" : "achievements");
+        if (leaderboard) service.ShowLeaderboardUI();
+        else service.ShowAchievementsUI();
+        Frames(1);
+        ASSERT_NE(GameServiceScreen::current(), nullptr);
+        SceneObject* screen = SceneManager::Find(GameServiceScreen::kObjectName);
+        EXPECT_EQ(screen->Find("Panel")->GetComponent<Image>()->color, Theme::Flour);
+        EXPECT_EQ(screen->GetComponent<Image>()->color, Theme::Dim);
+        std::vector<Text*> texts;
+        screen->GetComponentsInChildren<Text>(texts);
+        ASSERT_FALSE(texts.empty());
+        for (Text* t : texts) {
+            EXPECT_GE(t->FittedFontSize(t->gameObject->RectSize()), 36.f) << t->gameObject->Path() << ": " << t->text;
+            EXPECT_NE(t->color, Color::Hex(0xf1f3f8)) << "the old pale-on-navy ink";
+        }
+        GameServiceScreen::current()->Close();
+        Frames(1);
+    }
 }
 
 TEST_F(DesktopGameServiceTest, AchievementsScreenListsAllEightAndTheBackKeyClosesOnlyIt) {
