@@ -85,6 +85,10 @@ fi
 echo "== desktop entry, metainfo, manual page"
 desktop-file-validate "$root/share/applications/lumora.desktop" && pass "desktop-file-validate" ||
   fail "desktop-file-validate"
+# lumora: links (friends' puzzle codes) reach the game through its entry.
+grep -qx 'MimeType=x-scheme-handler/lumora;' "$root/share/applications/lumora.desktop" &&
+  grep -q '^Exec=.*lumora %u$' "$root/share/applications/lumora.desktop" &&
+  pass "the entry handles lumora: links" || fail "the entry does not hand lumora: links to the game"
 appstreamcli validate --no-net "$root/share/metainfo/com.lumoragames.lumora.metainfo.xml" >"$work/as.out" 2>&1 &&
   pass "appstreamcli validate" || fail "appstreamcli validate: $(cat "$work/as.out")"
 page="$root/share/man/man6/lumora.6"
