@@ -70,6 +70,8 @@ bool StartScenes(const CommandLine::Options& options) {
     game.level = options.level;
     game.dailyDate = options.daily;
     game.puzzleCode = options.puzzleCode;
+    game.puzzleFromLink = options.puzzleFromLink;
+    game.puzzleRefused = options.linkRefused;
     DesktopServices::Options services;
     services.offline = options.offline;
     services.gameServiceOffline = options.gameServiceOffline;

@@ -263,9 +263,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             // The desktop entry hands a lumora: link over as it is.
             if (const std::string code = IsLumoraLink(args[i]) ? PuzzleCode::FromLink(args[i]) : "";
                 !code.empty() && !inlineValue) {
-                if (!r.options.puzzleCode.empty()) return fail("give one puzzle code or link");
-                std::string why;
-                if (!TakePuzzleCode(r.options, code, why)) return fail("the link " + why);
+                if (!r.options.puzzleCode.empty() || !r.options.linkRefused.empty())
+                    return fail("give one puzzle code or link");
+                // A link is clicked, not typed in a terminal: the game starts and says why.
+                const PuzzleCode::Decoded decoded = PuzzleCode::Decode(code);
+                if (decoded.ok) {
+                    r.options.puzzleCode = PuzzleCode::Encode(decoded.letters);
+                    r.options.puzzleFromLink = true;
+                } else {
+                    r.options.linkRefused = decoded.reason;
+                }
                 continue;
             }
             if (arg.rfind("-", 0) == 0) return fail("unknown option " + PrintableText::Of(arg));

@@ -33,6 +33,8 @@ public:
         std::string checkContentFile;  // empty: the shipped level file
         std::string makePuzzle;  // --make-puzzle WORD: print the puzzle's code and exit
         std::string puzzleCode;  // --puzzle CODE or a lumora: link, the code as written out anew
+        bool puzzleFromLink = false;  // the code came in a link: a refusal is shown in the game
+        std::string linkRefused;      // why a link's code cannot be played (the game says so)
         std::string exportProgress;  // --export-progress FILE: write a backup and exit
         std::string importProgress;  // --import-progress FILE: show what it changes (and with --yes, import)
         bool yes = false;            // --yes: the import may go ahead

@@ -106,14 +106,14 @@ void OnHidden(bool hidden) {
 int Start() {
     GameOptions options;
     if (!gPage.linkedCode.empty()) {
-        FriendPuzzleBuilder builder;
-        std::string error;
-        FriendPuzzleBuilder::Result r;
-        if (builder.Open(Resources::ContentDir(), error)) r = builder.FromCode(gPage.linkedCode);
-        if (r.ok)
-            options.puzzleCode = r.code;
-        else  // the menu then, never a guess at what the code meant
-            Log::Warning("The linked puzzle cannot be played: " + (error.empty() ? r.reason : error));
+        // The menu then, never a guess at what the code meant; the game says why.
+        const PuzzleCode::Decoded decoded = PuzzleCode::Decode(gPage.linkedCode);
+        if (decoded.ok) {
+            options.puzzleCode = PuzzleCode::Encode(decoded.letters);
+            options.puzzleFromLink = true;
+        } else {
+            options.puzzleRefused = decoded.reason;
+        }
     }
     if (!Game::Boot(options)) return Fail(Game::error());
     gPage.backend->onHidden = OnHidden;

@@ -47,6 +47,8 @@ public:
     static LevelSource* TakeChosen();
 
     const std::string& code() const { return code_; }
+    // Why a clicked link's code was refused, for the menu to say once ("" when none).
+    std::string refusedLink;
     const FriendLevel& level() const { return level_; }
     // Played puzzles, latest first.
     std::vector<Record> Played() const;

@@ -264,6 +264,12 @@ void FriendPuzzlesPanel::CopyCode() {
     if (message && copied) message->color = Theme::BasilDark;
 }
 
+void FriendPuzzlesPanel::ShowRefusedLink(const std::string& reason) {
+    Open();
+    ShowPage(Page::Code);
+    Say("That link's puzzle cannot be played: " + reason);
+}
+
 void FriendPuzzlesPanel::Update() {
     if (page_ == Page::List || !gameObject->activeInHierarchy()) return;
     for (char c : Input::inputString()) Key(c);

@@ -34,6 +34,8 @@ public:
     // "Play": the made puzzle, or the typed code.
     void PlayTyped();
     void CopyCode();
+    // A refused link's reason, said on "Enter a code" with the pop-up open.
+    void ShowRefusedLink(const std::string& reason);
     void Update() override;
 
     const std::string& typed() const { return typed_; }

@@ -201,13 +201,19 @@ bool Game::Boot(const GameOptions& options) {
         if (options.startScene.empty()) first = "Level";
         GlobalVariables::playLoadingDepartAtTheBegining() = true;
     }
+    if (!options.puzzleRefused.empty() && FriendPuzzle::instance())
+        FriendPuzzle::instance()->refusedLink = options.puzzleRefused;
     if (!options.puzzleCode.empty()) {
         std::string reason;
         FriendPuzzle* friends = FriendPuzzle::instance();
-        if (!friends || !friends->Choose(options.puzzleCode, reason))
+        if (friends && friends->Choose(options.puzzleCode, reason)) {
+            if (options.startScene.empty()) first = "Level";
+            GlobalVariables::playLoadingDepartAtTheBegining() = true;
+        } else if (friends && options.puzzleFromLink) {
+            friends->refusedLink = reason;
+        } else {
             return Fail("That puzzle code cannot be played: " + (friends ? reason : std::string("no friend puzzles")));
-        if (options.startScene.empty()) first = "Level";
-        GlobalVariables::playLoadingDepartAtTheBegining() = true;
+        }
     }
     if (!SceneManager::IsRegistered(first)) return Fail("There is no scene named \"" + first + "\"");
     SceneManager::LoadScene(first);

@@ -13,6 +13,10 @@ struct GameOptions {
     std::string dailyDate;
     // A friend's puzzle code the game opens straight away; "" for none.
     std::string puzzleCode;
+    // The code came in a link someone clicked: a refusal opens the game with the reason shown
+    // in the friend puzzles pop-up instead of ending it.
+    bool puzzleFromLink = false;
+    std::string puzzleRefused;  // a link's code already refused: the reason to show
     std::string productSettings;  // "" reads content/product.cfg
 };
 

@@ -16,6 +16,7 @@
 #include "scenes/Clips.h"
 #include "scenes/DailyCalendarPanel.h"
 #include "scenes/FriendPuzzlesPanel.h"
+#include "scenes/RefusedLinkNotice.h"
 #include "scenes/LoadingCurtain.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PopUpPanel.h"
@@ -127,6 +128,7 @@ void MainScene::Build(Scene& scene) {
                                               });
     // Puzzles players make and pass on sit beside it: one entry, its choices in the pop-up.
     FriendPuzzlesPanel* friends = FriendPuzzlesPanel::Build(*popUps, menus);
+    canvas->AddComponent<RefusedLinkNotice>()->panel = friends;
     Button* friendsButton = Widgets::TextButton(mainMenu, "BtnFriends", "Friend puzzles", Widgets::ButtonStyle::Wood,
                                                 {235, 268}, {440, 100}, [friends] {
                                                     Click();

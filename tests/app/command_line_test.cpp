@@ -153,7 +153,7 @@ TEST(CommandLine, PuzzleCodesComeByOptionOrLinkAndAreReadBeforeTheGameStarts) {
         {{"LUMORA://" + code + "/", "--headless"}, true, code},
         {{"--puzzle", "LUM2-RTEPSRO-K"}, false, "newer Lumora"},
         {{"--puzzle", "LUM1-RTEPSRO-" + std::string(1, code.back() == 'A' ? 'B' : 'A')}, false, "mistake"},
-        {{"lumora:LUM1-X"}, false, "the link needs a puzzle code"},
+        {{"lumora:LUM1-X"}, true, ""},  // the game starts and says why (see below)
         {{"lumora:" + code, "lumora:" + code}, false, "one puzzle code"},
         {{"--puzzle", code, "--daily", "2027-01-01"}, false, "give one"},
         {{"--make-puzzle"}, false, "--make-puzzle needs a value (WORD)"},
@@ -172,4 +172,9 @@ TEST(CommandLine, PuzzleCodesComeByOptionOrLinkAndAreReadBeforeTheGameStarts) {
         }
     }
     EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--make-puzzle", "planet"}).options.makePuzzle, "planet");
+    const auto damagedLink = CommandLine::Parse(std::vector<std::string>{"lumora:LUM1-X"});
+    EXPECT_TRUE(damagedLink.options.puzzleCode.empty());
+    EXPECT_NE(damagedLink.options.linkRefused.find("missing its letters"), std::string::npos) << damagedLink.options.linkRefused;
+    EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{"lumora:" + code}).options.puzzleFromLink);
+    EXPECT_FALSE(CommandLine::Parse(std::vector<std::string>{"--puzzle", code}).options.puzzleFromLink);
 }

@@ -31,11 +31,13 @@ const std::string kButtons = kPanel + "/AnimationHolder/Body/ButtonsHolder";
 
 class FriendPuzzlesMenu : public map_kit::MapTest {
 protected:
+    virtual void Choose(GameOptions&) {}
     void SetUp() override {
         MapTest::SetUp();
         DesktopServices::Install({});
         GameOptions options;
         options.startScene = "MainScene";
+        Choose(options);
         ASSERT_TRUE(Game::Boot(options)) << Game::error();
         Advance(0.5f);
         // A picture of the pop-up for a person to look at, when asked for.
@@ -139,6 +141,21 @@ TEST_F(FriendPuzzlesMenu, EnterACodeOpensItAndABadOneSaysWhy) {
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Level");
     ASSERT_NE(FriendPuzzle::instance(), nullptr);
     EXPECT_EQ(FriendPuzzle::instance()->code(), code);
+}
+
+// A clicked link whose code is refused opens the game, which says why on "Enter a code".
+class RefusedLink : public FriendPuzzlesMenu {
+protected:
+    void Choose(GameOptions& options) override { options.puzzleRefused = "This code comes from a newer Lumora."; }
+};
+
+TEST_F(RefusedLink, TheMenuSaysWhyTheLinkWasRefused) {
+    Advance(0.5f);
+    ASSERT_TRUE(Find(kPanel)->activeSelf());
+    EXPECT_EQ(Panel()->page(), FriendPuzzlesPanel::Page::Code);
+    EXPECT_EQ(Shown(kPage + "/EntryPage/Message"), "That link's puzzle cannot be played: This code comes from a newer Lumora.");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainScene");
+    Picture("refused-link");
 }
 
 }  // namespace

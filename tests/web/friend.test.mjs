@@ -78,7 +78,8 @@ test('a damaged link opens the game, not a guessed puzzle', async () => {
   await player?.page.close();  // one tab plays at a time
   player = await Player.open(context, url + 'lumora.html#p=LUM1-LTEPA-K');
   await player.running();
-  await until('the intro or the menu', async () => ['Intro', 'Splash', 'MainScene'].includes((await player.state()).scene));
-  await new Promise((done) => setTimeout(done, 1500));
-  assert.notEqual((await player.state()).scene, 'Level');
+  // The menu comes and says why on "Enter a code"; no level was opened on a guess.
+  await until('the menu saying why', async () => (await player.probe('object PopUpFriends')).shown, { timeout: 20000 });
+  assert.equal((await player.state()).scene, 'MainScene');
+  await player.screenshot(path.join(shots, 'friend-refused-link.png'));
 });
