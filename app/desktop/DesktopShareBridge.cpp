@@ -39,8 +39,21 @@ void DesktopShareBridge::StartActivity(const ShareIntent& intent) {
             Log::Warning("Nothing to open for the shared stream " + stream);
             continue;
         }
-        if (!SystemOpener::Open(target)) Log::Warning("The shared file " + target + " could not be opened");
+        // A picture waits in its folder (the toast offers it); only a link opens at once.
+        if (stream.compare(0, kFileScheme.size(), kFileScheme) == 0) continue;
+        if (!SystemOpener::Open(target)) Log::Warning("The shared link " + target + " could not be opened");
     }
+}
+
+void DesktopShareBridge::OpenFolderOf(const std::string& file) {
+    const std::size_t slash = file.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        Log::Warning("The folder " + folder + " is not there to open");
+        return;
+    }
+    if (!SystemOpener::Open(folder)) Log::Warning("The folder " + folder + " could not be opened");
 }
 
 }  // namespace lumora

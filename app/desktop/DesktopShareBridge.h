@@ -11,7 +11,10 @@ namespace lumora {
 class DesktopShareBridge : public ShareBridge {
 public:
     void StartActivity(const ShareIntent& intent) override;
-    std::string NextStep() const override { return "It opens in your picture viewer, to send from there."; }
+    std::string NextStep() const override { return "Send it from its folder."; }
+    std::string FolderAction() const override { return "Open folder"; }
+    // The file's folder in the file manager; the game stays in front until the player asks.
+    void OpenFolderOf(const std::string& file) override;
 
     // What the opener is given for each stream: a "file://" stream gives its path when it names
     // an existing regular file by an absolute path; a link gives its desktop address. Empty:

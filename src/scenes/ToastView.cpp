@@ -23,6 +23,14 @@ Toast* ToastView::Build(SceneObject& parent) {
     auto* toast = root->AddComponent<Toast>();
     toast->label = label;
     toast->group = group;
+    // A line with something to do about it ("Open folder"): the button at its right end, the
+    // line beside it.
+    SceneObject* action = Widgets::FlatTextButton(root, "BtnAction", {Theme::kToastWidth / 2 - 165, 0},
+                                                  {280, Theme::kToastHeight - 50}, "", Theme::Basil,
+                                                  [toast] { toast->RunAction(); }, 38);
+    toast->actionButton = action;
+    if (SceneObject* caption = action->Find("Text")) toast->actionLabel = caption->GetComponent<Text>();
+    action->SetActive(false);
     root->SetActive(false);
     return toast;
 }

@@ -15,7 +15,10 @@
 #include "platform/Resources.h"
 #include "platform/ScreenCapture.h"
 #include "platform/render/PngFile.h"
+#include "platform/SceneObject.h"
 #include "platform/services/Services.h"
+#include "platform/services/ShareBridge.h"
+#include "platform/ui/Image.h"
 #include "services/NativeShare.h"
 #include "services/StoreLinks.h"
 #include "services/Toast.h"
@@ -44,8 +47,22 @@ void Share::ShareScreenshotWithText(const std::string& text) {
     const std::string path = Resources::DataDir() + "/" + ScreenshotName;
     // The old picture goes first, so the wait below can only end on the new capture.
     if (Resources::FileExists(path)) Resources::DeleteFile(path);
+    // The picture is the solved board under its header (the level's name), not this pop-up:
+    // the pop-up steps aside for the one frame the capture reads.
+    SetShownForCapture(false);
     ScreenCapture::CaptureScreenshot(path);
+    StartRoutine(ShowAgainAfterCapture());
     StartRoutine(ShareWhenWritten(path, text));
+}
+
+void Share::SetShownForCapture(bool shown) {
+    if (SceneObject* holder = gameObject->Find("AnimationHolder")) holder->SetActive(shown);
+    if (auto* dim = gameObject->GetComponent<Image>()) dim->enabled = shown;
+}
+
+Routine Share::ShowAgainAfterCapture() {
+    co_await NextFrame();
+    SetShownForCapture(true);
 }
 
 Routine Share::ShareWhenWritten(std::string path, std::string text) {
@@ -60,7 +77,13 @@ Routine Share::ShareWhenWritten(std::string path, std::string text) {
         co_await WaitForSeconds(kPollInterval);
     }
     NativeShare::Share(text, path, "", "", kMimeType, true, "");
-    if (toast) toast->Show(SharedLine(path));
+    if (!toast) co_return;
+    ShareBridge* bridge = Services::Get().share;
+    const std::string folder = bridge ? bridge->FolderAction() : "";
+    if (folder.empty()) toast->Show(SharedLine(path));
+    else toast->Show(SharedLine(path), folder, [path] {
+        if (ShareBridge* b = Services::Get().share) b->OpenFolderOf(path);
+    });
 }
 
 std::string Share::SharedLine(const std::string& path) {

@@ -50,6 +50,8 @@ public:
 
 private:
     Routine ShareWhenWritten(std::string path, std::string text);
+    void SetShownForCapture(bool shown);
+    Routine ShowAgainAfterCapture();
     Routine ReadScreenAtEndOfFrame();
     Routine ShareImageWhenWritten(std::string path);
 };

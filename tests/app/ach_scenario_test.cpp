@@ -93,7 +93,7 @@ TEST_F(ProgressScenario, ReachingTheSecondLevelOfTheSecondWorldUnlocksGreatStart
     EXPECT_EQ(SceneManager::Find("GameServiceScreen/Panel/List/Row0/Title")->GetComponent<Text>()->text, "Great Start");
 }
 
-TEST_F(ProgressScenario, ShareFromTheFinishedPopUpSendsAPictureOfThatScreen) {
+TEST_F(ProgressScenario, ShareFromTheFinishedPopUpSendsAPictureOfTheSolvedBoard) {
     std::string captured;
     HeadlessBackend::SetRasterizer([&captured](const DrawList& list, int w, int h, const std::string& path) {
         captured = HeadlessBackend::Describe(list);
@@ -106,7 +106,11 @@ TEST_F(ProgressScenario, ShareFromTheFinishedPopUpSendsAPictureOfThatScreen) {
     const std::string path = dataDir() + "/screenshot.png";
     EXPECT_EQ(share.intents[0].streams, std::vector<std::string>{"file://" + path});
     EXPECT_FALSE(services_fakes::Extra(share.intents[0], "android.intent.extra.TEXT").empty());
-    EXPECT_NE(captured.find("Level complete!"), std::string::npos) << "the capture shows the finished pop-up";
+    // The solved board under its header, without the pop-up, which is back at once.
+    EXPECT_EQ(captured.find("Level complete!"), std::string::npos) << "the capture shows the pop-up";
+    EXPECT_NE(captured.find(LevelsParser::levelParser()->WorldAttribute(0, 1, "title") + " 1"), std::string::npos)
+        << "the capture lacks the level's name";
+    EXPECT_TRUE(SceneManager::Find("Canvas/PopUps/LevelFinishedPopup/AnimationHolder")->activeSelf());
     PixelImage picture;
     std::string error;
     auto data = Resources::ReadFile(path);

@@ -331,12 +331,14 @@ TEST_F(DesktopShareTest, ARelativeDataFolderStillSharesItsFiles) {
     ShareIntent files;
     files.streams = {"file://" + shot};
     bridge.StartActivity(files);
+    EXPECT_TRUE(launched.empty()) << "the game stays in front: the picture waits in its folder";
+    bridge.OpenFolderOf(shot);
     std::filesystem::current_path(before);
-    ASSERT_EQ(launched.size(), 1u) << "the shot of a relative data folder was not opened";
-    EXPECT_EQ(launched[0][1], dataDir() + "/relative/data/shot.png");
+    ASSERT_EQ(launched.size(), 1u) << "the folder of a relative data folder's shot was not opened";
+    EXPECT_EQ(launched[0][1], dataDir() + "/relative/data");
 }
 
-TEST_F(DesktopShareTest, OpensTheSharedFileOrLinkWithoutAShell) {
+TEST_F(DesktopShareTest, OpensTheSharedLinkOrThePicturesFolderWithoutAShell) {
     ProductSettings::Set("store.host", "store.example");
     const std::string odd = dataDir() + "/a picture; rm -rf ~ $(reboot).png";
     ASSERT_TRUE(Resources::WriteFile(odd, "x"));
@@ -344,8 +346,12 @@ TEST_F(DesktopShareTest, OpensTheSharedFileOrLinkWithoutAShell) {
     ShareIntent files;
     files.streams = {"file://" + odd, "file://" + dataDir() + "/missing.png", "file://relative.png", "file://" + dataDir()};
     bridge.StartActivity(files);
-    ASSERT_EQ(launched.size(), 1u) << "missing files, relative paths and folders are not opened";
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", odd}));
+    EXPECT_TRUE(launched.empty()) << "pictures are not opened over the game";
+    EXPECT_EQ(bridge.FolderAction(), "Open folder");
+    bridge.OpenFolderOf(odd);
+    bridge.OpenFolderOf(dataDir() + "/no-such-folder/x.png");
+    ASSERT_EQ(launched.size(), 1u) << "only an existing folder is opened";
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", dataDir()}));
 
     launched.clear();
     ShareIntent link;

@@ -20,6 +20,11 @@
 #include "platform/ui/Text.h"
 #include "catalogue/CatalogueFixture.h"
 #include "services/Share.h"
+#include "platform/Resources.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/render/PngFile.h"
+#include "platform/services/Services.h"
+#include "platform/services/ShareBridge.h"
 #include "support/WheelPlayer.h"
 
 namespace lumora::testing {
@@ -349,6 +354,37 @@ TEST_F(Finish, SharingTheBoardShowsWhereThePictureWent) {
     const std::string said = toast->Find("Text")->GetComponent<Text>()->text;
     EXPECT_EQ(said.rfind("Picture saved to ", 0) == 0 || said == "The picture could not be saved.", true) << said;
     EXPECT_GT(toast->GetSiblingIndex(), gm->levelFinishedPopup->parent()->GetSiblingIndex()) << "drawn over the pop-ups";
+}
+
+// The game stays in front: where the platform has no share sheet, the toast offers the folder.
+TEST_F(Finish, TheShareToastOffersToOpenThePicturesFolder) {
+    struct FolderBridge : ShareBridge {
+        std::vector<std::string> folders;
+        void StartActivity(const ShareIntent&) override {}
+        std::string FolderAction() const override { return "Open folder"; }
+        void OpenFolderOf(const std::string& file) override { folders.push_back(file); }
+    } bridge;
+    Services::Get().share = &bridge;
+    HeadlessBackend::SetRasterizer([](const DrawList&, int w, int h, const std::string& path) {
+        return Resources::WriteFile(path, PngFile::Encode(PixelImage(w, h)));
+    });
+    BootLevel(kLevel);
+    Play();
+    SolveAll();
+    Advance(2.0f);
+    ASSERT_TRUE(Press("Canvas/PopUps/LevelFinishedPopup/AnimationHolder/BtnShare"));
+    SceneObject* toast = Find("Canvas/Toast");
+    for (int i = 0; i < 60 * 4 && !toast->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(toast->activeSelf());
+    SceneObject* action = toast->Find("BtnAction");
+    ASSERT_TRUE(action->activeSelf());
+    EXPECT_EQ(action->Find("Text")->GetComponent<Text>()->text, "Open folder");
+    Frames(15);  // faded in
+    ASSERT_TRUE(Press(action->Path()));
+    EXPECT_EQ(bridge.folders, std::vector<std::string>{Resources::DataDir() + "/screenshot.png"});
+    EXPECT_FALSE(toast->activeSelf());
+    Services::Get().share = nullptr;
+    HeadlessBackend::SetRasterizer(nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ public:
     virtual void StartActivity(const ShareIntent& intent) = 0;
     // What the player sees next, in a few words ("" when the system says it for itself).
     virtual std::string NextStep() const { return ""; }
+    // Where the platform shows a shared file's folder instead of a share sheet: the toast's
+    // button label for it ("" when there is none), and opening the folder of `file`.
+    virtual std::string FolderAction() const { return ""; }
+    virtual void OpenFolderOf(const std::string& file) { (void)file; }
 };
 
 }  // namespace lumora
