@@ -219,6 +219,11 @@ void AutoPlayer::DecideMainScene() {
     if (!map || !menus || !parser) return Wait(0.1f);
     if (Shown(map->clicksBlocker) || Shown(map->loadingHolder)) return Wait(0.1f);
 
+    // What lies over the pop-ups (the first launch's how-to-play cards): put away.
+    if (SceneObject* over = menus->TopPopUpOver()) {
+        if (!PressNamed(over, {"BtnClose", "BtnDone", "BtnOk"})) Wait(0.2f);
+        return;
+    }
     if (DailyRewards* daily = DailyRewards::instance(); daily && daily->dailyRewardOpen) {
         // Counted when the game took it: a press during the pop-up's arrival may miss.
         if (daily->coinsCollected && !dailyCounted_) {

@@ -54,6 +54,9 @@ struct GameSession {
     int soundOn = 1;
     SoundManager* soundManager = nullptr;
 
+    // SplashScene: this launch came through the splash (the first launch shows the how-to-play)
+    bool cameThroughSplash = false;
+
     // Rate
     int appStartedNumber = 0;
     int alreadyRated = 0;

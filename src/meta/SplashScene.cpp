@@ -7,6 +7,7 @@ namespace lumora {
 
 void SplashScene::Start() {
     sceneToLoad = "MainScene";
+    cameThroughSplash() = true;
     appStartedNumber = Rate::CountAppStart();
     StartRoutine(LoadAfterSplash());
 }

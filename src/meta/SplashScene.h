@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/GameSession.h"
 #include "platform/Behaviour.h"
 
 namespace lumora {
@@ -15,6 +16,9 @@ public:
     std::string sceneToLoad;
 
     void Start() override;
+    // Whether this run came through the splash: a launch of the app, not a start straight into
+    // a scene.
+    static bool& cameThroughSplash() { return GameSession::Current().cameThroughSplash; }
 
 private:
     Routine LoadAfterSplash();

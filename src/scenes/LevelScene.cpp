@@ -18,6 +18,7 @@
 #include "level/FingerControls.h"
 #include "level/KeyboardControls.h"
 #include "level/Main.h"
+#include "level/LevelTips.h"
 #include "level/TutorialHand.h"
 #include "services/AnimEvents.h"
 #include "services/Menu.h"
@@ -50,6 +51,8 @@
 #include "scenes/LevelClips.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/LoadingCurtain.h"
+#include "scenes/HowToPlay.h"
+#include "scenes/HowToPlayPopUp.h"
 #include "scenes/PopUpPanel.h"
 #include "scenes/SettingsPopUp.h"
 #include "scenes/ShopBuilder.h"
@@ -664,7 +667,7 @@ void BuildCoinFlight(SceneObject* canvas, GameplayManager* gm) {
 }
 
 // The first level's guide: a hand over the wheel, its fingertip on the object's pivot.
-void BuildTutorialHand(SceneObject* canvas, FingerControls* finger) {
+TutorialHand* BuildTutorialHand(SceneObject* canvas, FingerControls* finger) {
     SceneObject* guide = W::Node(canvas, "TutorialHand", {0, L::kWheelY}, {0, 0});
     Image* hand = Quiet(W::ImageNode(guide, "Hand", "icon_hand", Theme::HandGuide, {L::kHandSize * 0.12f, -L::kHandSize * 0.47f},
                                      {L::kHandSize, L::kHandSize}));
@@ -672,17 +675,32 @@ void BuildTutorialHand(SceneObject* canvas, FingerControls* finger) {
     tutorial->finger = finger;
     tutorial->hand = hand->gameObject;
     hand->gameObject->SetActive(false);
+    return tutorial;
+}
+
+// The one-line tips, where the strip of selected letters shows: a tap puts one away.
+void BuildTips(SceneObject* canvas, TutorialHand* tutorial) {
+    SceneObject* tip = W::Node(canvas, "Tip", {0, L::kStripY}, {1000, 110});
+    W::AddImage(tip, "pill", Theme::ToastBack);
+    auto* tips = canvas->AddChild("LevelTips")->AddComponent<LevelTips>();
+    tips->tip = tip;
+    tips->tutorial = tutorial;
+    tips->text = QuietText(W::TextNode(tip, "Text", "", 40, Theme::White, {-30, 0}, {860, 90}));
+    Quiet(W::ImageNode(tip, "Close", "icon_close", Theme::White, {445, 0}, {44, 44}));
+    W::AddButton(tip, [tips] { tips->Dismiss(); });
+    tip->SetActive(false);
 }
 
 // The pause's way to the settings, which open over it and leave it waiting underneath.
 void BuildPauseExtras(SceneObject& popUps, const PopUpPanel::Parts& pause, GameplayManager* gm) {
     if (SceneObject* textBg = pause.contentHolder->Find("TextBG")) textBg->SetOffsets({0, 140}, {0, 0});
     if (pause.message) pause.message->gameObject->sizeDelta.y -= 140;
+    HowToPlay* howToPlay = HowToPlayPopUp::Build(popUps, gm->menuManager, false);
     SceneObject* settings = SettingsPopUp::Build(
         popUps, {.close = [gm] {
                      if (gm->menuManager) gm->menuManager->ClosePopUpOver(gm->menuManager->gameObject->Find("PopUps/PopUpSettings"));
                  },
-                 .howToPlay = nullptr,
+                 .howToPlay = [howToPlay] { howToPlay->Open(); },
                  .toggleMusic = [](SoundSettings& panel) {
                      // The gameplay music is the one playing here, not the menu's.
                      SoundManager* sound = SoundManager::Instance();
@@ -698,10 +716,15 @@ void BuildPauseExtras(SceneObject& popUps, const PopUpPanel::Parts& pause, Gamep
                      }
                  }});
     const float y = -pause.contentHolder->sizeDelta.y / 2 + 60;
-    W::TextButton(pause.contentHolder, "BtnSettings", "Settings", W::ButtonStyle::Wood, {0, y}, {420, 120},
+    W::TextButton(pause.contentHolder, "BtnSettings", "Settings", W::ButtonStyle::Wood, {-200, y}, {380, 120},
                   [gm, settings] {
                       gm->PlayButtonClickSound();
                       if (gm->menuManager) gm->menuManager->ShowPopUpOver(settings);
+                  });
+    W::TextButton(pause.contentHolder, "BtnHowToPlay", "How to play", W::ButtonStyle::Wood, {200, y}, {380, 120},
+                  [gm, howToPlay] {
+                      gm->PlayButtonClickSound();
+                      howToPlay->Open();
                   });
 }
 
@@ -767,7 +790,7 @@ void BuildLevelScene(Scene& scene) {
     LineRenderer* line = BuildWheel(canvas, gm);
     BuildSideButtons(canvas, gm);
     BuildJarButton(canvas, gm);
-    BuildTutorialHand(canvas, BuildFingerMarker(canvas, line, streak));
+    BuildTips(canvas, BuildTutorialHand(canvas, BuildFingerMarker(canvas, line, streak)));
     BuildPopUps(canvas, gm);
     BuildCoinFlight(canvas, gm);
     // The share's answer, over the pop-ups.

@@ -19,6 +19,8 @@
 #include "scenes/RefusedLinkNotice.h"
 #include "scenes/LoadingCurtain.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/HowToPlay.h"
+#include "scenes/HowToPlayPopUp.h"
 #include "scenes/PopUpPanel.h"
 #include "scenes/SettingsPopUp.h"
 #include "scenes/Theme.h"
@@ -102,9 +104,10 @@ void MainScene::Build(Scene& scene) {
             Click();
             menus->ClosePopUpMenu(popUp);
         });
+    HowToPlay* howToPlay = HowToPlayPopUp::Build(*popUps, menus, true);
     SceneObject* settings = SettingsPopUp::Build(
         *popUps, {.close = [menus] { menus->ClosePopUpMenu(menus->gameObject->Find("PopUps/PopUpSettings")); },
-                  .howToPlay = nullptr,
+                  .howToPlay = [howToPlay] { howToPlay->Open(); },
                   .toggleMusic = nullptr});
     // The rate pop-up's place; the map fills it.
     Widgets::Fill(popUps, "PopUpRate")->SetActive(false);
@@ -116,6 +119,12 @@ void MainScene::Build(Scene& scene) {
                                                       })
                                       ->gameObject;
     Widgets::TextNode(settingsButton, "Caption", "Settings", 34, Theme::Cocoa, {0, -105}, {300, 60});
+    // How to play, above the title.
+    Widgets::IconButton(mainMenu, "BtnHowToPlay", "question", Widgets::ButtonStyle::Wood, {-440, 700}, 100,
+                        [howToPlay] {
+                            Click();
+                            howToPlay->Open();
+                        });
 
     SceneObject* loadingMenu = LoadingCurtain::BuildLoadingMenu(*canvas);
 

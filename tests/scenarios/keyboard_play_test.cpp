@@ -7,6 +7,7 @@
 
 #include "app/desktop/DesktopServices.h"
 #include "catalogue/GlobalVariables.h"
+#include "catalogue/SettingsKeys.h"
 #include "catalogue/LevelsParser.h"
 #include "level/GameplayManager.h"
 #include "meta/DailyPuzzle.h"
@@ -17,6 +18,7 @@
 #include "platform/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/services/Services.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/services/SystemServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -115,6 +117,15 @@ TEST_F(KeyboardPlay, FromTheFirstLaunchThroughLevelsTheJarTheShopAndTheDailyPuzz
     ASSERT_TRUE(Game::Boot(GameOptions{})) << Game::error();
     ASSERT_TRUE(WaitFor([] { return SceneManager::ActiveSceneName() == "MainScene"; }, 10));
     Advance(1);
+
+    // The first launch opens the how-to-play cards; Enter leafs through the four and closes them.
+    ASSERT_TRUE(Shown("Canvas/PopUps/PopUpHowToPlay"));
+    for (int card = 0; card < 4; ++card) {
+        EXPECT_TRUE(Shown("Canvas/PopUps/PopUpHowToPlay/AnimationHolder/Body/Card" + std::to_string(card)));
+        Key(Key::Enter);
+    }
+    EXPECT_FALSE(Shown("Canvas/PopUps/PopUpHowToPlay"));
+    EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::HowToPlaySeen), 1);
 
     // Three levels: Enter goes on from the menu, and on from each level's end.
     Key(Key::Enter);
