@@ -54,7 +54,7 @@ function(lumora_web_game target)
     -sINITIAL_MEMORY=64MB
     # Opening audio needs these two exports and two library functions (SDL's Web Audio glue);
     # the functions' names start with $, so they come from a file the shell never reads.
-    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_lumora_probe"
+    "-sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_lumora_probe,_lumora_safe_area"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/platform/web/library-functions.json"
     "-sEXPORTED_RUNTIME_METHODS=ccall"
     -lidbfs.js

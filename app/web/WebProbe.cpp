@@ -13,8 +13,11 @@
 #include "level/TargetWord.h"
 #include "meta/LevelSelectManager.h"
 #include "platform/Camera.h"
+#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UISystem.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
@@ -133,6 +136,52 @@ std::string Object(const std::string& path) {
     return out.str();
 }
 
+// A canvas rectangle as page pixels: [left, top, width, height].
+std::string Box(const Rect& canvas) {
+    const Vec2 topLeft = PagePoint({canvas.x, canvas.y + canvas.h}), bottomRight = PagePoint({canvas.x + canvas.w, canvas.y});
+    std::ostringstream out;
+    out << '[' << topLeft.x << ',' << topLeft.y << ',' << bottomRight.x - topLeft.x << ',' << bottomRight.y - topLeft.y
+        << ']';
+    return out.str();
+}
+
+Rect Bounds(const SceneObject& o) {
+    Vec2 c[4];
+    o.CanvasCorners(c);
+    return Rect::Around(c);
+}
+
+std::string PathOf(const SceneObject* o) {
+    std::string path = o->name;
+    for (const SceneObject* p = o->parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+std::string Layout() {
+    const SafeAreaInsets in = Camera::safeAreaInsets();
+    std::ostringstream out;
+    out << "{\"canvas\":[" << Camera::screenWidth() << ',' << Camera::screenHeight() << "],\"insets\":[" << in.top
+        << ',' << in.right << ',' << in.bottom << ',' << in.left << "],\"safe\":" << Box(Camera::SafeArea())
+        << ",\"buttons\":[";
+    std::vector<Button*> buttons;
+    for (Scene* scene : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()})
+        if (scene)
+            for (auto& root : scene->roots()) root->GetComponentsInChildren<Button>(buttons, false);
+    bool first = true;
+    for (Button* b : buttons) {
+        SceneObject* o = b->gameObject;
+        if (!o || !o->activeInHierarchy()) continue;
+        // A list's rows scroll out of sight by design: its view is what must stay in reach.
+        SceneObject* shown = o;
+        for (SceneObject* p = o->parent(); p; p = p->parent())
+            if (p->GetComponent<ScrollRect>()) shown = p;
+        out << (first ? "" : ",") << "{\"path\":" << Quoted(PathOf(o)) << ",\"box\":" << Box(Bounds(*shown)) << '}';
+        first = false;
+    }
+    out << "]}";
+    return out.str();
+}
+
 std::string Words() {
     std::string out = "[";
     if (GameplayManager* gm = GameplayManager::gameplayManager())
@@ -156,6 +205,7 @@ std::string WebProbe::Answer(const std::string& query) {
     const std::string argument = space == std::string::npos ? "" : query.substr(space + 1);
     if (verb == "state") return State();
     if (verb == "object") return Object(argument);
+    if (verb == "layout") return Layout();
     if (verb == "words") return Words();
     if (verb == "swipe") return Swipe(argument);
     return "{\"error\":" + Quoted("unknown question: " + query) + "}";

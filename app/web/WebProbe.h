@@ -11,6 +11,8 @@ namespace lumora {
 //   object PATH    where an object is, whether it is shown and whether a press there reaches
 //                  it. PATH starts with an object's name; each further step is a child's name
 //                  or its index ("WorldPacksHolder/0/0/1")
+//   layout         the canvas's size, the safe area and the insets the game lays out with, and
+//                  every button a player can reach (one in a scroll view gives the view's box)
 //   words          the level's words not found yet
 //   swipe WORD     a pointer path that spells the word on the wheel; [] when it cannot
 class WebProbe {

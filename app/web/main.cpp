@@ -7,14 +7,17 @@
 
 #include "app/desktop/NetworkReachability.h"
 #include "app/desktop/SystemOpener.h"
+#include "app/web/BrowserSystemServices.h"
 #include "catalogue/FriendPuzzleBuilder.h"
 #include "catalogue/PuzzleCode.h"
 #include "catalogue/WordList.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/services/Services.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/storage/SettingsStore.h"
@@ -28,9 +31,10 @@ using namespace lumora;
 
 namespace {
 
-// What the page keeps while it lives: main returns, the browser calls Frame on. The engine
-// comes first and goes last.
+// What the page keeps while it lives: main returns, the browser calls Frame on. The system
+// stand-in outlives the engine that holds it; the engine comes next and goes after the rest.
 struct Page {
+    BrowserSystemServices system;
     std::unique_ptr<EngineContext> engine;
     std::unique_ptr<WebBackend> backend;
     bool firstFrame = true;
@@ -45,6 +49,9 @@ EM_JS(void, TellPageFailed, (const char* reason), {
 });
 EM_JS(void, TellPageNotKept, (), {
     if (Module['lumoraStorageLost']) Module['lumoraStorageLost']();
+});
+EM_JS(void, AskPageForSafeArea, (), {
+    if (Module['lumoraSafeAreaWanted']) Module['lumoraSafeAreaWanted']();
 });
 EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
 // SDL's Web Audio keeps playing in a hidden page: its context is held while the page is away.
@@ -133,6 +140,14 @@ void OnWordsMissing(const char*) {
 
 }  // namespace
 
+// The page tells the game which edges of its canvas a notch, rounded corners or the system's
+// bars may cover (env(safe-area-inset-*), in canvas pixels), at the start and whenever they
+// change.
+extern "C" EMSCRIPTEN_KEEPALIVE void lumora_safe_area(double top, double right, double bottom, double left) {
+    auto pixels = [](double v) { return v > 0 && v < 1e5 ? static_cast<float>(v) : 0.f; };
+    Camera::SetSafeAreaInsets({pixels(top), pixels(right), pixels(bottom), pixels(left)});
+}
+
 int main() {
     gPage.engine = std::make_unique<EngineContext>();
     if (PageAsksForLog()) Log::SetEchoToStderr(true);
@@ -161,6 +176,8 @@ int main() {
     if (!SettingsStore::Get().persistent()) TellPageNotKept();
     WebStorage::Watch(SettingsStore::Get().db());
     Engine::SetBackend(gPage.backend.get());
+    AskPageForSafeArea();  // before the first scene is built, so it is laid out for this screen
+    Services::Get().system = &gPage.system;
     char linked[PuzzleCode::kLongestText + 2] = {};
     LinkedPuzzleCode(linked, sizeof linked);
     gPage.linkedCode = linked;

@@ -119,14 +119,26 @@ export class Player {
     }, points);
   }
 
-  // Waits until the object takes a press (shown, on top, no curtain), then clicks its centre.
-  async press(objectPath) {
+  // Waits until the object takes a press (shown, on top, no curtain); its centre on the page.
+  async pressable(objectPath) {
     const found = await until(`${objectPath} to take a press`, async () => {
       const [o, s] = [await this.probe('object ' + objectPath), await this.state()];
       return o.found && o.shown && o.hit && !s.curtain && o;
     });
-    const [[x, y]] = await this.toPage([found.centre]);
+    const [centre] = await this.toPage([found.centre]);
+    return centre;
+  }
+
+  // Clicks the object's centre once it takes a press.
+  async press(objectPath) {
+    const [x, y] = await this.pressable(objectPath);
     await this.page.mouse.click(x, y);
+  }
+
+  // The same with a finger (a page with touch).
+  async tap(objectPath) {
+    const [x, y] = await this.pressable(objectPath);
+    await this.page.touchscreen.tap(x, y);
   }
 
   // Drags over the wheel along the probe's path, one point an animation frame as a finger

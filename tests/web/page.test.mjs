@@ -18,24 +18,24 @@ after(async () => {
   server?.close();
 });
 
-test('a wide window gets the portrait game between bars', async () => {
+test('a wide window gets the game to its edges, the portrait design in the middle', async () => {
   const player = await Player.open(profile.context, url);
   await player.running();
   await until('the splash or later', async () => (await player.state()).scene !== 'Intro');
   const canvas = await player.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   assert.deepEqual(canvas, [1280, 720]);
-  const { width, height, channels, pixels } = decodePng(await player.screenshot());
+  const layout = await player.probe('layout');
+  assert.deepEqual(layout.safe, [0, 0, 1280, 720], 'no insets on a desktop: the safe area is the window');
+  const { width, channels, pixels } = decodePng(await player.screenshot());
   const rgb = (x, y) => {
     const at = (y * width + x) * channels;
     return [pixels[at], pixels[at + 1], pixels[at + 2]];
   };
-  // 720 pixels high hold a 405 pixel wide portrait canvas: the game's backdrop (the kitchen
-  // wall) beside it, the game inside.
-  const backdrop = [0xfb, 0xe0, 0xbf];
-  for (const y of [10, 360, 710]) {
-    assert.deepEqual(rgb(20, y), backdrop, `left bar at ${y}`);
-    assert.deepEqual(rgb(width - 20, y), backdrop, `right bar at ${y}`);
-    assert.ok(rgb(width / 2, y).some((c) => c > 0), `game at ${y}`);
+  // The page is black behind the canvas; the game's warm backdrop reaches the window's sides.
+  const page = [0, 0, 0];
+  for (const y of [2, 360, 717]) {
+    for (const x of [1, 20, width / 2, width - 20, width - 2])
+      assert.notDeepEqual(rgb(x, y), page, `page colour at ${x},${y}`);
   }
   await player.page.close();
 });
