@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/GameServiceScreen.h"
+#include "catalogue/SettingsKeys.h"
 #include "platform/DateTime.h"
+#include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
@@ -68,6 +70,18 @@ TEST_F(MenuHoldsStill, UnderTheDailyRewardTheMenuHoldsStillUntilItCloses) {
     Advance(3.0f);
     ASSERT_FALSE(reward->activeInHierarchy());
     EXPECT_TRUE(Moving());
+}
+
+TEST_F(MenuHoldsStill, WithReducedMotionTheBareMenuDrawsTheSamePictureEveryFrame) {
+    // The backend presents nothing when the picture is unchanged (tests/sdl/backend_test.cpp).
+    SettingsStore::Get().SetInt(SettingsKeys::ReducedMotion, 1);
+    BootMenu();
+    ASSERT_TRUE(Engine::reducedMotion());
+    Advance(1.0f);
+    const std::string still = Picture();
+    Advance(2.0f);
+    EXPECT_EQ(Picture(), still);
+    Engine::SetReducedMotion(false);
 }
 
 }  // namespace

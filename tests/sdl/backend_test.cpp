@@ -240,12 +240,23 @@ TEST_F(Backend, ScreenshotHoldsTheLastDrawnFrame) {
     EXPECT_TRUE(Near(At(img, 270, 200), {1, 0, 0, 1}));
     EXPECT_TRUE(Near(At(img, 270, 760), {0, 0, 1, 1}));
 
+    // A still screen sends nothing to the window, frame after frame.
+    backend->BeginFrame(in);
+    const int presented = backend->presents();
+    for (int i = 0; i < 5; ++i) {
+        backend->Draw(list);
+        backend->BeginFrame(in);
+    }
+    EXPECT_EQ(backend->presents(), presented);
+
     // A changed frame is painted.
     list.commands[0].color = {0, 1, 0, 1};
     backend->Draw(list);
     ASSERT_TRUE(backend->SaveScreenshot(dir.File("changed.png")));
     ASSERT_TRUE(PngFile::Read(dir.File("changed.png"), img, &error)) << error;
     EXPECT_TRUE(Near(At(img, 270, 200), {0, 1, 0, 1}));
+    backend->BeginFrame(in);
+    EXPECT_EQ(backend->presents(), presented + 1);
 }
 
 AudioClip Tone(float seconds) {

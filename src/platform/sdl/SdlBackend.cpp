@@ -59,6 +59,7 @@ struct SdlBackend::Impl {
     bool quit_ = false;
     bool fullscreen_ = false;
     bool presentPending_ = false;
+    int presents_ = 0;
     bool drawn_ = false;
     bool paused_ = false;
     bool paceFrames_ = true;
@@ -286,12 +287,15 @@ void SdlBackend::Impl::Present() {
         for (const SDL_Rect& r : shown_) SDL_RenderCopy(renderer_, frame_, &r, &r);
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, shown_.data(), int(shown_.size()));
+        ++presents_;
     } else if (frame_ && showPending_) {
         // The picture covers the whole output and is copied without blending: no clear needed.
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+        ++presents_;
     } else if (!frame_ && presentPending_) {
         SDL_RenderPresent(renderer_);
+        ++presents_;
     }
     if (showPending_) {
         shown_.clear();
@@ -508,6 +512,7 @@ bool SdlBackend::ShareText(const std::string& text) {
     return false;
 }
 bool SdlBackend::fullscreen() const { return impl_->fullscreen_; }
+int SdlBackend::presents() const { return impl_->presents_; }
 void SdlBackend::WindowedSize(int& width, int& height) const { impl_->WindowedSize(width, height); }
 
 }  // namespace lumora

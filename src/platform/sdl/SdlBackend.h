@@ -44,6 +44,8 @@ public:
     // SDL's clipboard (a desktop has no share sheet).
     bool ShareText(const std::string& text) override;
     bool fullscreen() const;
+    // Pictures sent to the window so far; a screen where nothing changed sends none.
+    int presents() const;
     // The window's size when not full screen (window points), to remember between runs.
     void WindowedSize(int& width, int& height) const;
 
