@@ -8,6 +8,7 @@
 #include "app/desktop/NetworkReachability.h"
 #include "app/desktop/SystemOpener.h"
 #include "app/web/BrowserSystemServices.h"
+#include "app/web/WebProgressFiles.h"
 #include "catalogue/FriendPuzzleBuilder.h"
 #include "catalogue/PuzzleCode.h"
 #include "catalogue/WordList.h"
@@ -25,6 +26,7 @@
 #include "platform/web/WebStorage.h"
 #include "scenes/Game.h"
 #include "scenes/GameOptions.h"
+#include "scenes/ProgressBackupPopUp.h"
 #include "scenes/SoundClips.h"
 
 using namespace lumora;
@@ -123,6 +125,7 @@ int Start() {
         }
     }
     if (!Game::Boot(options)) return Fail(Game::error());
+    ProgressBackupPopUp::Install(WebProgressFiles::Make());
     gPage.backend->onHidden = OnHidden;
     // The browser calls Frame once per animation frame; main returns and the page lives on.
     emscripten_set_main_loop(Frame, 0, false);

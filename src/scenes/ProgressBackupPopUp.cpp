@@ -27,6 +27,10 @@ std::string Join(const std::vector<std::string>& lines) {
 }  // namespace
 
 void ProgressBackupPopUp::Install(Files files) {
+    if (g_instance) {  // once a run: the rows are there already
+        g_instance->files = std::move(files);
+        return;
+    }
     SceneObject* root = SceneManager::PersistentScene()->CreateRoot(kObjectName);
     root->StretchToParent();
     auto* popUp = root->AddComponent<ProgressBackupPopUp>();

@@ -1,0 +1,79 @@
+// A progress carried desktop -> browser -> desktop: the desktop game exports it, the page imports
+// it through its file picker and exports it again as a download, and the desktop game imports
+// that; stars, position, coins and the daily streak arrive unchanged.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { BUILD, Player, Profile, startServer, until } from './game.mjs';
+
+// The desktop game of the same tree (scripts/test.sh builds it first).
+const DESKTOP = process.env.LUMORA_DESKTOP_EXE || path.resolve(import.meta.dirname, '../../build/lumora');
+const KEPT = ['Stars', 'LastUnlockedPack', 'LastUnlockedWorld', 'LastUnlockedLevel', 'Coins', 'LUMDailyStreak',
+  'LUMDailyLastSolved', 'LUMDailySolvedDays', 'BonusWordsCollected', 'BonusWordsRequired'];
+
+let server, url, profile, player, dir;
+
+function desktop(...args) {
+  return execFileSync(DESKTOP, args, { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'dummy' } });
+}
+
+function progress(file) {
+  const values = {};
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    const eq = line.indexOf('=');
+    if (eq > 0 && KEPT.includes(line.slice(0, eq))) values[line.slice(0, eq)] = line.slice(eq + 1);
+  }
+  return values;
+}
+
+before(async () => {
+  dir = mkdtempSync(path.join(tmpdir(), 'lumora-progress-'));
+  ({ server, url } = await startServer());
+  profile = new Profile();
+  player = await Player.open(await profile.open({ acceptDownloads: true }), url);
+});
+
+after(async () => {
+  await profile?.remove();
+  server?.close();
+  if (dir) rmSync(dir, { recursive: true, force: true });
+});
+
+test('a progress goes from the desktop through the browser and back whole', { skip: !existsSync(DESKTOP) && 'no desktop build' }, async () => {
+  const home = path.join(dir, 'home'), other = path.join(dir, 'other');
+  const first = path.join(dir, 'desktop.txt'), second = path.join(dir, 'browser.txt'), third = path.join(dir, 'back.txt');
+  desktop('--headless', '--autoplay', '3', '--data-dir', home);
+  desktop('--export-progress', first, '--data-dir', home);
+  const exported = progress(first);
+  assert.ok(Number(exported.Stars.slice(2)) > 0, 'the desktop played some levels');
+
+  await player.running();
+  await until('the main menu', async () => (await player.state()).scene === 'MainScene');
+  await player.press('MainMenu/BtnSettings');
+  const chooser = player.page.waitForEvent('filechooser');
+  await player.press('RowImport/Button');
+  await (await chooser).setFiles(first);
+  await until('the import question', async () => (await player.probe('object PopUpImportProgress/Panel/BtnImport')).shown);
+  // Laid out before it is pressed.
+  await player.nextFrame();
+  await player.nextFrame();
+  await player.press('PopUpImportProgress/Panel/BtnImport');
+  await until('the imported note', async () => (await player.state()).stars > 0);
+  await until('the menu again', async () => (await player.state()).scene === 'MainScene');
+  await player.press('PopUpImportProgress/Panel/BtnCancel');  // "OK" under the imported note
+
+  await player.press('MainMenu/BtnSettings');
+  const download = player.page.waitForEvent('download');
+  await player.press('RowExport/Button');
+  await (await download).saveAs(second);
+  assert.deepEqual(progress(second), exported, 'the browser kept the progress');
+
+  desktop('--headless', '--frames', '2', '--data-dir', other);
+  desktop('--import-progress', second, '--yes', '--data-dir', other);
+  desktop('--export-progress', third, '--data-dir', other);
+  assert.deepEqual(progress(third), exported, 'the desktop got back what it gave');
+  assert.deepEqual(player.problems, []);
+});
