@@ -1,6 +1,8 @@
 // The level's end: the pop-up, the star count-up, progress, the next level and the final level.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <functional>
 
 #include "level/GameplayManager.h"
@@ -130,6 +132,21 @@ TEST_F(Finish, ThePopUpSaysWhatTheLevelEarnedAndWhereThePlayerIs) {
         EXPECT_EQ(line("AnimationHolder/Body/WhereText"), c.where);
         EXPECT_EQ(line("AnimationHolder/Body/WorldProgress/Count"), c.solved);
     }
+}
+
+// A purse edited to the top of its range stays there through a finish and its flying coins
+// (the sanitizer build turns any wrap into a failure).
+TEST_F(Finish, APurseAtItsLargestStaysThereThroughAFinish) {
+    Progress(10, 0, 0, 0);
+    SettingsStore::Get().SetInt(SettingsKeys::Coins, INT64_MAX);
+    BootLevel(kLevel);
+    Play();
+    SolveAll();
+    Advance(3.0f);
+    ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
+    EXPECT_EQ(GlobalVariables::coins(), INT64_MAX);
+    EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::Coins), INT64_MAX);
+    EXPECT_EQ(GlobalVariables::stars(), 13);
 }
 
 TEST_F(Finish, AReplayPaysCoinsButShowsAlreadyCompletedAndKeepsProgress) {
