@@ -52,6 +52,11 @@ test('a progress goes from the desktop through the browser and back whole', { sk
 
   await player.running();
   await until('the main menu', async () => (await player.state()).scene === 'MainScene');
+  // The first launch's how-to-play cards come first.
+  const close = 'PopUpHowToPlay/AnimationHolder/Body/BtnClose';
+  await until('the cards or the menu', async () => (await player.probe('object ' + close)).shown ||
+    (await player.probe('object MainMenu/BtnSettings')).hit);
+  if ((await player.probe('object ' + close)).shown) await player.press(close);
   await player.press('MainMenu/BtnSettings');
   const chooser = player.page.waitForEvent('filechooser');
   await player.press('RowImport/Button');
