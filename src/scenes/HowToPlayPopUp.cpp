@@ -121,8 +121,8 @@ void StuckCard(SceneObject* body) {
                                 "A hint uncovers a letter for 25 coins; shuffle turns the letters round. Keys: type a "
                                 "word and press Enter; Tab or the arrows pick a button, Enter presses it, Escape "
                                 "goes back.");
-    for (auto [name, icon, style, x] : {std::tuple{"Shuffle", "shuffle", W::ButtonStyle::Basil, -220.f},
-                                        std::tuple{"Hint", "bulb", W::ButtonStyle::Tomato, 0.f}}) {
+    for (auto [name, icon, style, x] : {std::tuple{"Shuffle", "shuffle", W::ButtonStyle::Basil, -150.f},
+                                        std::tuple{"Hint", "bulb", W::ButtonStyle::Tomato, 150.f}}) {
         SceneObject* disc = W::Node(picture, name, {x, 60}, {150, 150});
         Quiet(W::AddImage(disc, "button_round", W::StyleColor(style)));
         Quiet(W::ImageNode(disc, "Icon", std::string("icon_") + icon, Theme::White, {0, 0}, {84, 84}));
@@ -131,14 +131,12 @@ void StuckCard(SceneObject* body) {
     const struct {
         const char* cap;
         float x, width;
-    } keys[] = {{"Tab", 200, 130}, {"Enter", 340, 150}};
+    } keys[] = {{"Tab", -190, 140}, {"Enter", 0, 170}, {"Esc", 190, 140}};
     for (const auto& k : keys) {
-        Image* cap = Quiet(W::ImageNode(picture, std::string("Key") + k.cap, "tile", Theme::Flour, {k.x - 100, -150},
+        Image* cap = Quiet(W::ImageNode(picture, std::string("Key") + k.cap, "tile", Theme::Flour, {k.x, -140},
                                         {k.width, 90}));
         W::TextNode(cap->gameObject, "Text", k.cap, 40, Theme::Cocoa, {0, 0}, {k.width - 20, 70});
     }
-    Image* esc = Quiet(W::ImageNode(picture, "KeyEsc", "tile", Theme::Flour, {-250, -150}, {130, 90}));
-    W::TextNode(esc->gameObject, "Text", "Esc", 40, Theme::Cocoa, {0, 0}, {110, 70});
 }
 
 }  // namespace

@@ -80,28 +80,27 @@ protected:
         return done();
     }
     GameplayManager* BoardReady() {
-        GameplayManager* gm = GameplayManager::gameplayManager();
         EXPECT_TRUE(WaitFor([] {
             return SceneManager::ActiveSceneName() == "Level" && GameplayManager::gameplayManager() &&
                    !GameplayManager::gameFinished() && GameplayManager::gameplayManager()->started;
         }, 8));
-        gm = GameplayManager::gameplayManager();
         Advance(1.5f);  // a bonus level's letters move in
-        return gm;
+        return GameplayManager::gameplayManager();
     }
     // Types every target word, and first a few extra words for the jar.
     void SolveByTyping(GameplayManager* gm) {
         ASSERT_NE(gm, nullptr);
-        for (const std::string& extra : gm->additionalWords) {
+        // Copies: the board goes when its last word is found.
+        const std::vector<std::string> extras = gm->additionalWords, words = gm->targetWords;
+        for (const std::string& extra : extras) {
             Type(extra);
             Key(Key::Enter);
             Advance(1.2f);
         }
         // A half-built word: Escape takes it back before anything else.
-        Type(gm->targetWords.front().substr(0, 2));
+        Type(words.front().substr(0, 2));
         Key(Key::Back);
         EXPECT_FALSE(Shown("Canvas/PopUps/PausePopup"));
-        const std::vector<std::string> words = gm->targetWords;
         for (const std::string& word : words) {
             Type(word);
             Key(Key::Enter);
