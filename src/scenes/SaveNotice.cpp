@@ -47,7 +47,7 @@ std::string SaveNotice::TextFor(SaveProblem problem) {
 
 void SaveNotice::Update() {
     SettingsStore& store = SettingsStore::Get();
-    store.Tick();
+    store.Tick(Engine::clock().preciseTime());
     if (store.recreations() != recreationsSeen_) {
         recreationsSeen_ = store.recreations();
         noteUntil_ = Engine::time() + kRecreatedNoteSeconds;

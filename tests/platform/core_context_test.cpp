@@ -122,5 +122,27 @@ TEST(EngineContextTest, OneDestroyedOutOfOrderLeavesTheNewerOneCurrent) {
     EXPECT_EQ(&EngineContext::Current(), base) << "the freed one is skipped";
 }
 
+// A part reached after it was freed, or asked for a type it does not hold, is a wiring fault: it
+// stops at once, naming the part, instead of quietly making a second copy nobody frees.
+struct ReachesTheScenesAsItDies {
+    ~ReachesTheScenesAsItDies() { EngineContext::Current().Get<int>(EngineContext::Part::Scenes); }
+};
+
+TEST(EngineContextDeathTest, APartIsFreedOnceInItsOrderAndHoldsOneType) {
+    EXPECT_DEATH(
+        {
+            EngineContext engine;
+            engine.Get<ReachesTheScenesAsItDies>(EngineContext::Part::Random);  // freed after the scenes
+        },
+        "part Scenes was reached after it was freed");
+    EXPECT_DEATH(
+        {
+            EngineContext engine;
+            engine.Get<int>(EngineContext::Part::Random);
+            engine.Get<float>(EngineContext::Part::Random);
+        },
+        "part Random was asked for another type");
+}
+
 }  // namespace
 }  // namespace lumora

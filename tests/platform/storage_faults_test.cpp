@@ -118,9 +118,10 @@ TEST_F(StorageFaults, DiskFillingDuringPlayKeepsChangesPendingAndSaysSo) {
 
     disk.SetFull(false);
     EXPECT_EQ(OnDisk(path, "Coins"), 100);
-    s.Tick();  // the main loop's retry, at most once a second
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    s.Tick();
+    s.Tick(10.0);  // the main loop's retry, at most once a second of game time
+    s.Tick(10.5);
+    EXPECT_TRUE(s.unsaved());
+    s.Tick(11.0);
     EXPECT_FALSE(s.unsaved());
     EXPECT_EQ(s.problem(), SaveProblem::None);
     EXPECT_EQ(OnDisk(path, "Coins"), 105);

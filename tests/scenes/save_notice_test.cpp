@@ -1,9 +1,6 @@
 // The banner that tells the player progress is not reaching the disk, over every scene.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -45,8 +42,9 @@ TEST_F(SaveNoticeTest, ShowsWhileSavesFailAndGoesOnceOneSucceeds) {
 
     // Space again: the banner's own retry writes the pending change within about a second.
     disk.SetFull(false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the retry keeps real time
-    Frame();
+    for (int i = 0; i < 30; ++i) Frame();  // half a second of game time: not yet
+    EXPECT_TRUE(SettingsStore::Get().unsaved());
+    for (int i = 0; i < 36; ++i) Frame();
     EXPECT_FALSE(SettingsStore::Get().unsaved());
     EXPECT_FALSE(notice->shown());
     Log::StopCapture();

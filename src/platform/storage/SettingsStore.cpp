@@ -23,7 +23,7 @@ constexpr int kTypeInt = 0;
 constexpr int kTypeText = 1;
 // Only the start waits for another program's lock, and briefly: no frame has been drawn yet.
 constexpr int kStartBusyMs = 500;
-constexpr auto kRetryEvery = std::chrono::seconds(1);
+constexpr double kRetrySeconds = 1;
 
 // The open store of the current context; freeing the context saves and closes it.
 std::unique_ptr<SettingsStore>& Opened() {
@@ -303,7 +303,7 @@ void SettingsStore::Open(const std::string& path) {
     } else {
         Log::Warning("Settings file " + path + " cannot be used (" + reason + "); progress will not be saved");
     }
-    s.lastAttempt_ = std::chrono::steady_clock::now();
+    s.triedSinceTick_ = true;
 }
 
 void SettingsStore::Close() {
@@ -543,8 +543,7 @@ bool SettingsStore::Save(Durability durability) {
         deleted_.clear();
         return true;
     }
-    const auto now = std::chrono::steady_clock::now();
-    lastAttempt_ = now;
+    triedSinceTick_ = true;
     if (!writeDb_ && !Reconnect()) return false;
     if (!FileStillOurs() && !RecreateFile()) return false;
     const bool flush = flushOwed_ && wal_;
@@ -589,9 +588,16 @@ bool SettingsStore::Save(Durability durability) {
     return true;
 }
 
-void SettingsStore::Tick() {
-    if (!unsaved() || std::chrono::steady_clock::now() - lastAttempt_ < kRetryEvery) return;
+void SettingsStore::Tick(double now) {
+    if (triedSinceTick_) {
+        triedSinceTick_ = false;
+        lastAttempt_ = now;
+        return;
+    }
+    if (!unsaved() || now - lastAttempt_ < kRetrySeconds) return;
     Save();
+    triedSinceTick_ = false;
+    lastAttempt_ = now;
 }
 
 void SettingsStore::RememberIdentity() {

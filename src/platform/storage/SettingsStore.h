@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,8 +54,9 @@ public:
     // Flushes changed keys in one transaction; false (and a warning) when the disk refused,
     // and the changes stay pending. Inside a Batch it only asks for the batch's save.
     bool Save(Durability durability = Durability::SurvivesKill);
-    // Retries a pending save about once a second; the main loop calls it every frame.
-    void Tick();
+    // Retries a pending save about once a second of game time; the main loop calls it every
+    // frame with the engine clock's time. A save tried since the last tick counts as tried now.
+    void Tick(double now);
 
     // Groups every Save() of its lifetime into one transaction at its end, so a set of changes
     // that belong together (a finished level) reaches the disk whole or not at all.
@@ -115,7 +115,8 @@ private:
     // A commit asked to survive a power cut is owed until one reaches the disk.
     bool flushOwed_ = false;
     bool wal_ = false;  // the file keeps a write-ahead log (its commits can skip the flush)
-    std::chrono::steady_clock::time_point lastAttempt_{};
+    double lastAttempt_ = 0;        // game time of the last save tried, as Tick saw it
+    bool triedSinceTick_ = false;  // a save was tried since the last Tick
     // The file the store writes to (device and inode), to notice it deleted or replaced.
     bool haveIdentity_ = false;
     unsigned long long fileDevice_ = 0, fileInode_ = 0;
