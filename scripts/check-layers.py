@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when an #include runs up the layer stack, or an SDL header leaks out of the SDL backend.
+"""Fails when an #include runs up the layer stack, an SDL header leaks out of the SDL backend, or a
+game layer keeps class-wide data (static data members, hooks included) outside the game session.
 
 Layers, lowest first; each may include only itself and the ones below it. The engine backends
 sit beside each other on the engine core and never include one another, but for the browser
@@ -77,6 +78,43 @@ def sources():
                     yield os.path.relpath(os.path.join(folder, f), ROOT)
 
 
+# The game's run state lives in one part of the engine context (GameSession), so a fresh context
+# is a fresh game. A class-wide data member anywhere in the game layers would outlive it.
+GAME_LAYERS = ("catalogue", "services", "level", "meta", "scenes", "autoplay")
+STATIC_DATA = re.compile(r"^\s*(?:inline\s+)?static\s+(?:inline\s+)?(?!constexpr\b|const\b|_assert|void\b)(.*);\s*(?://.*)?$")
+
+
+def without_templates(text):
+    """The text with every <...> argument list taken out, nested ones too."""
+    while True:
+        stripped = re.sub(r"<[^<>]*>", "", text)
+        if stripped == text:
+            return text
+        text = stripped
+
+
+def class_wide_data():
+    """file:line of every class-wide mutable data member declared in the game layers' headers."""
+    found = []
+    for layer in GAME_LAYERS:
+        for folder, _, files in os.walk(os.path.join(ROOT, "src", layer)):
+            for f in sorted(files):
+                if not f.endswith((".h", ".hpp")):
+                    continue
+                path = os.path.join(folder, f)
+                rel = os.path.relpath(path, ROOT)
+                with open(path, encoding="utf-8", errors="replace") as lines:
+                    for n, line in enumerate(lines, 1):
+                        m = STATIC_DATA.match(line)
+                        if not m:
+                            continue
+                        declaration = without_templates(m.group(1)).split("=")[0].split("{")[0]
+                        if "(" in declaration:
+                            continue  # a function
+                        found.append(f"{rel}:{n}: class-wide data: {line.strip()}")
+    return found
+
+
 def main():
     includes = {}
     for rel in sources():
@@ -131,9 +169,16 @@ def main():
                 faults.append(f"{rel}:{n}: includes \"{name}\": {why}")
     for fault in faults:
         print(fault)
+    shared = class_wide_data()
+    for fault in shared:
+        print(fault)
+    if shared:
+        print(f"layer check: {len(shared)} class-wide data member(s) in the game layers; the run state "
+              "belongs in GameSession (src/catalogue/GameSession.h), reached through an accessor")
     if faults:
         print(f"layer check: {len(faults)} include(s) break the layers "
               f"({' -> '.join(STACK)})")
+    if faults or shared:
         return 1
     print("layer check: clean")
     return 0

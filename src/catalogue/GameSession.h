@@ -14,8 +14,10 @@ class GameAnalytics;
 class GameplayManager;
 class GlobalVariables;
 class LevelSelectManager;
+class LevelsMap;
 class LevelsParser;
 class Main;
+class ProgressListener;
 class SoundManager;
 
 // The game's run state: counters, the curtain's flags, the selection, the jar, the sound, daily
@@ -64,6 +66,11 @@ struct GameSession {
     // DailyRewards
     int LevelReward = 0;
     DailyRewards* dailyRewards = nullptr;
+
+    // Handed down by the layers above the catalogue while they run: the map its lists and
+    // transitions, the achievements what earning progress unlocks.
+    LevelsMap* levelsMap = nullptr;
+    ProgressListener* progressListener = nullptr;
 
     // The other single instances
     GameAnalytics* gameAnalytics = nullptr;

@@ -5,6 +5,7 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelFileScreen.h"
+#include "catalogue/ProgressListener.h"
 #include "catalogue/SavedProgressCheck.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/Log.h"
@@ -14,8 +15,6 @@
 #include "platform/storage/SettingsStore.h"
 
 namespace lumora {
-
-std::function<void()> LevelsParser::onProgressUnlocked;
 
 namespace {
 
@@ -292,7 +291,7 @@ void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
     store.SetInt(K::Stars, GlobalVariables::stars());
     store.Save();
 
-    if (onProgressUnlocked) onProgressUnlocked();
+    if (ProgressListener* listener = GameSession::Current().progressListener) listener->ProgressUnlocked();
 }
 
 void LevelsParser::CheckIfLastLevelWasFinished() {

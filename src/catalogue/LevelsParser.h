@@ -1,7 +1,6 @@
 #pragma once
 #include "catalogue/GameSession.h"
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 #include "platform/SceneObject.h"
 
 namespace lumora {
-
-class ScrollRect;
 
 // The level catalogue: packs of worlds of levels, read from the shipped "Lexitome.xml" and kept
 // parsed for the whole run. Everything is addressed by 0-based position in document order.
@@ -32,20 +29,12 @@ public:
     int32_t lastUnlockedPack = 0;
     int32_t lastUnlockedWorld = 0;
     int32_t lastUnlockedLevel = 0;
-    // The map's templates: a pack block (its first child is the container of tabs or tiles,
-    // starting with the title row "TitleHolder"), a world tab and a level tile.
-    Template packTemplate;
-    Template worldTabTemplate;
-    Template levelTileTemplate;
     int32_t maxLetterCount = 0;
 
     static int32_t& selectedPack() { return GameSession::Current().selectedPack; }
     static int32_t& selectedWorld() { return GameSession::Current().selectedWorld; }
     static int32_t& selectedLevel() { return GameSession::Current().selectedLevel; }
     static LevelsParser*& levelParser() { return GameSession::Current().levelParser; }
-    // Runs after every finish that passed the unlocking check: the progress achievements hook.
-    // Empty until the achievements controller sets it.
-    static std::function<void()> onProgressUnlocked;
 
     ~LevelsParser() override;
 
@@ -95,7 +84,8 @@ public:
     void ReadLastUnlockedLevel();
     // A finish of the selected level: when it is the last unlocked level, moves that one level
     // on (within the world, then world, then pack; never past the final level), adds the level's
-    // target word count to the stars and flushes. A replay of an earlier level changes nothing.
+    // target word count to the stars and flushes, then tells the session's progress listener.
+    // A replay of an earlier level changes nothing.
     void CheckIfLastLevelWasFinished(int targetWordCount);
     // The same with the target word count of the selected level read from the file.
     void CheckIfLastLevelWasFinished();
@@ -103,27 +93,21 @@ public:
     void IncrementLastSelectedLevel();
 
     // --- the map (LevelsParserMap.cpp) ---
+    // The lists and transitions are the map's (MapLists, in the map scene): these hand the work
+    // to the session's LevelsMap, and do nothing while no map is up.
     // Builds the world list into "WorldPacksHolder", then scrolls it to the selection.
     void SetPackWorlds();
     // Scrolls an existing list to the selection.
     void SetTabs(SceneObject* packsHolder);
     // Builds or refreshes the level list of one world in "LevelPacksHolder", then scrolls it.
     void SetWorldLevels(int packIndex, int worldIndex);
-    // The scroll routine: sizes the pack blocks, refits the holder, snaps to the selection.
-    Routine SetTabsAppropriately(SceneObject* packsHolder);
-    // Moves the content so that `target` sits at the view's origin.
-    void SnapTo(SceneObject* target, SceneObject* contentPanel, ScrollRect* scrollRect);
-    // Start the map controller's world or level transition (through the hooks the map
-    // controller installs, so the catalogue does not depend on the map code).
+    // Start the map's world or level transition.
     void WorldSelected();
     void LevelSelected();
-    static std::function<void()> onWorldSelected;
-    static std::function<void()> onLevelSelected;
     // A tap on a locked world (level -1) or level: the short line saying what opens it, handed
-    // to the map controller's hook.
+    // to the map.
     std::string WhatUnlocks(int pack, int world, int level) const;
     void LockedSelected(int pack, int world, int level);
-    static std::function<void(const std::string&)> onLockedSelected;
 
 private:
     std::string loadError_;

@@ -61,12 +61,7 @@ void Achievements_LeaderBoard::Awake() {
 
     SceneManager::DontDestroyOnLoad(gameObject->root());
 
-    LevelsParser::onProgressUnlocked = [] {
-        if (instance()) instance()->UnlockProgressBasedAchievements();
-    };
-    LevelSelectManager::showAchievementsUI = [] {
-        if (instance()) instance()->ShowAchievementsUI();
-    };
+    GameSession::Current().progressListener = this;
 
     if (GameService* service = Service()) {
         service->SetDebugLogEnabled(gpgsDebugLogEnabled);
@@ -80,8 +75,7 @@ Achievements_LeaderBoard::~Achievements_LeaderBoard() {
     *alive_ = false;
     if (instance() != this) return;
     instance() = nullptr;
-    LevelsParser::onProgressUnlocked = nullptr;
-    LevelSelectManager::showAchievementsUI = nullptr;
+    if (GameSession::Current().progressListener == this) GameSession::Current().progressListener = nullptr;
 }
 
 bool Achievements_LeaderBoard::Authenticated() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/ProgressListener.h"
 #include "platform/Behaviour.h"
 
 namespace lumora {
@@ -13,8 +14,8 @@ class GameService;
 // The one game-service controller of the run: signs the player in at start, unlocks the
 // progress achievements as the last unlocked level reaches their positions, and opens the
 // service's achievements and leaderboard screens. A newly unlocked progress achievement is
-// toasted on screen.
-class Achievements_LeaderBoard : public Behaviour {
+// toasted on screen. While in charge it is the session's progress listener.
+class Achievements_LeaderBoard : public Behaviour, public ProgressListener {
 public:
     static Achievements_LeaderBoard*& instance() { return GameSession::Current().achievementsLeaderBoard; }
 
@@ -40,6 +41,7 @@ public:
     // True when it was reported now: signed in, and not yet in this run.
     bool UnlockAchievement(const std::string& achId);
     void UnlockProgressBasedAchievements();
+    void ProgressUnlocked() override { UnlockProgressBasedAchievements(); }
     void ShowAchievementsUI();
     void ShowLeaderboardUI();
     void SignOut();

@@ -4,6 +4,7 @@
 #include "catalogue/LevelsParser.h"
 #include "catalogue/SettingsKeys.h"
 #include "meta/DailyPuzzle.h"
+#include "meta/Achievements_LeaderBoard.h"
 #include "meta/DailyRewards.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
@@ -23,8 +24,6 @@
 
 namespace lumora {
 
-std::function<void()> LevelSelectManager::showAchievementsUI;
-
 namespace {
 constexpr float kCurtainWait = 0.5f;
 
@@ -41,15 +40,6 @@ void SelectLastUnlocked() {
 
 void LevelSelectManager::Awake() {
     levelSelectManager() = this;
-    LevelsParser::onWorldSelected = [] {
-        if (levelSelectManager()) levelSelectManager()->WorldSelected();
-    };
-    LevelsParser::onLevelSelected = [] {
-        if (levelSelectManager()) levelSelectManager()->LevelSelected();
-    };
-    LevelsParser::onLockedSelected = [](const std::string& line) {
-        if (levelSelectManager() && levelSelectManager()->toast && !line.empty()) levelSelectManager()->toast->Show(line);
-    };
 }
 
 LevelSelectManager::~LevelSelectManager() {
@@ -270,7 +260,7 @@ void LevelSelectManager::CloseGame() {
 }
 
 void LevelSelectManager::ShowAchievements() {
-    if (showAchievementsUI) showAchievementsUI();
+    if (Achievements_LeaderBoard* achievements = Achievements_LeaderBoard::instance()) achievements->ShowAchievementsUI();
 }
 
 void LevelSelectManager::ToggleSound() {

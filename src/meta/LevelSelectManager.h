@@ -23,9 +23,6 @@ public:
     // Continue waits only until the curtain has all but closed: there is no choice to show.
     static constexpr float kContinueCurtainSeconds = 0.5f;
     static LevelSelectManager*& levelSelectManager() { return GameSession::Current().levelSelectManager; }
-    // Opens the achievements screen: Achievements_LeaderBoard::ShowAchievementsUI, installed
-    // by the achievements controller when it is set up. Empty: the button does nothing.
-    static std::function<void()> showAchievementsUI;
 
     SceneObject* mainMenu = nullptr;
     SceneObject* worldSelectMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "meta/Rate.h"
 #include "meta/ShopManager.h"
 #include "meta/LevelSelectManager.h"
+#include "meta/MapLists.h"
 #include "services/Menu.h"
 #include "services/MenuManager.h"
 #include "platform/Scene.h"
@@ -330,12 +331,11 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
     blocker->SetActive(false);
     map->clicksBlocker = blocker;
 
-    if (LevelsParser* parser = LevelsParser::levelParser()) {
-        parser->packTemplate = MapTemplates::Pack;
-        parser->worldTabTemplate = MapTemplates::WorldTab;
-        parser->levelTileTemplate = MapTemplates::LevelTile;
-    }
-    MenuManager::rateCheck = [](MenuManager& m) { Rate::CheckRatePrompt(&m, m.ratePopUp); };
+    auto* lists = map->gameObject->AddComponent<MapLists>();
+    lists->packTemplate = MapTemplates::Pack;
+    lists->worldTabTemplate = MapTemplates::WorldTab;
+    lists->levelTileTemplate = MapTemplates::LevelTile;
+    if (menus) menus->rateCheck = [](MenuManager& m) { Rate::CheckRatePrompt(&m, m.ratePopUp); };
 }
 
 }  // namespace lumora

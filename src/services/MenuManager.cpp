@@ -13,8 +13,6 @@
 
 namespace lumora {
 
-std::function<void(MenuManager&)> MenuManager::rateCheck;
-
 namespace {
 
 bool InMainScene() { return SceneManager::ActiveSceneName() == "MainScene"; }

@@ -37,8 +37,8 @@ public:
     // The menu's breathing PLAY button; held still under anything that covers the menu.
     Animator* playBreathing = nullptr;
 
-    // The rate check of the first arrival in "MainScene"; the boot installs it.
-    static std::function<void(MenuManager&)> rateCheck;
+    // The rate check of the first arrival in "MainScene"; the map's builder fills it.
+    std::function<void(MenuManager&)> rateCheck;
 
     void Start() override;
 

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/GlobalVariables.h"
+#include "meta/Achievements_LeaderBoard.h"
 #include "meta/DailyRewards.h"
 #include "meta/LevelSelectManager.h"
 #include "services/MenuManager.h"
+#include "services/ServiceFakes.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/ProductSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/services/Services.h"
 #include "services/Toast.h"
 #include "app/desktop/DesktopSystemServices.h"
 #include "platform/storage/SettingsStore.h"
@@ -154,11 +157,14 @@ TEST_F(MapControlsTest, MoreGamesOpensTheGamesOwnPageOrIsLeftOutWithoutOne) {
     EXPECT_NE(Find("BtnAchievements"), nullptr);
 }
 
-TEST_F(MapControlsTest, AchievementsButtonCallsTheInstalledScreen) {
-    int shown = 0;
-    LevelSelectManager::showAchievementsUI = [&] { ++shown; };
+TEST_F(MapControlsTest, AchievementsButtonOpensTheGameServicesScreen) {
+    services_fakes::FakeGameService service;
+    service.signedIn = true;
+    Services::Get().gameService = &service;
+    SceneManager::PersistentScene()->CreateRoot("Achievements")->AddComponent<Achievements_LeaderBoard>();
     Press("BtnAchievements");
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(service.Count("achievements"), 1);
+    Services::Get().gameService = nullptr;  // the fake goes before the context
 }
 
 TEST(StoreAddressTest, DesktopOpensOnlyWebAddresses) {

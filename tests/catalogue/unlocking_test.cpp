@@ -4,7 +4,9 @@
 
 #include "CatalogueFixture.h"
 #include "catalogue/GlobalVariables.h"
+#include "catalogue/GameSession.h"
 #include "catalogue/LevelsParser.h"
+#include "catalogue/ProgressListener.h"
 #include "catalogue/SettingsKeys.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
@@ -31,10 +33,9 @@ protected:
     void SetUp() override {
         SettingsStore::Open(path);
         Log::StartCapture();
-        LevelsParser::onProgressUnlocked = [this] { ++hookCalls; };
+        GameSession::Current().progressListener = &listener;
     }
     void TearDown() override {
-        LevelsParser::onProgressUnlocked = nullptr;
         SettingsStore::Close();  // before the folder goes
     }
     // A player who has `stars` and whose last unlocked level is `last`.
@@ -73,7 +74,11 @@ protected:
     TempDir dir;
     std::string path = dir.File("settings.db");
     LevelsParser parser;
-    int hookCalls = 0;
+    // Counts what the achievements would hear.
+    struct CountingListener : ProgressListener {
+        int calls = 0;
+        void ProgressUnlocked() override { ++calls; }
+    } listener;
 };
 
 TEST_F(Unlocking, FirstFinishOnAFreshInstallUnlocksTheNextLevel) {
@@ -85,7 +90,7 @@ TEST_F(Unlocking, FirstFinishOnAFreshInstallUnlocksTheNextLevel) {
     EXPECT_EQ(GlobalVariables::stars(), 1);
     EXPECT_EQ(StoredStars(), 1);
     EXPECT_TRUE(Log::Contains("Level povecan"));
-    EXPECT_EQ(hookCalls, 1);
+    EXPECT_EQ(listener.calls, 1);
 }
 
 TEST_F(Unlocking, FinishingTheLastUnlockedLevelMovesOnByLevelWorldOrPack) {
@@ -125,7 +130,7 @@ TEST_F(Unlocking, ReplayingAnEarlierLevelChangesNothing) {
     EXPECT_EQ(StoredLast(), Position(1, 0, 2));
     EXPECT_EQ(StoredStars(), 10);
     EXPECT_TRUE(Log::Captured().empty());
-    EXPECT_EQ(hookCalls, 0);
+    EXPECT_EQ(listener.calls, 0);
 }
 
 TEST_F(Unlocking, TheFinalLevelStaysUnlockedAndPaysItsStarsEveryTime) {
@@ -139,7 +144,7 @@ TEST_F(Unlocking, TheFinalLevelStaysUnlockedAndPaysItsStarsEveryTime) {
     EXPECT_EQ(StoredStars(), 56);
     EXPECT_EQ(StoredLast(), Position(2, 1, 2));
     EXPECT_TRUE(Log::Captured().empty());
-    EXPECT_EQ(hookCalls, 2);
+    EXPECT_EQ(listener.calls, 2);
 }
 
 TEST_F(Unlocking, StoredPositionIsIgnoredWhileThereAreNoStars) {

@@ -2,7 +2,9 @@
 
 #include <tuple>
 
+#include "catalogue/GameSession.h"
 #include "catalogue/LevelsParser.h"
+#include "catalogue/ProgressListener.h"
 #include "meta/LevelSelectManager.h"
 #include "platform/BuildScope.h"
 #include "platform/Log.h"
@@ -24,6 +26,13 @@ using namespace lumora;
 using services_fakes::FakeGameService;
 
 namespace {
+
+// What a finish that moved the unlock on tells the session's progress listener.
+void TellProgress() {
+    ProgressListener* listener = GameSession::Current().progressListener;
+    ASSERT_NE(listener, nullptr) << "the controller listens to progress";
+    listener->ProgressUnlocked();
+}
 
 const char* kRepeated = "GPGS =========== Ignoring repeated call to Authenticate().";
 const char* kFailed = "GPGS ++++   Failed to sign in with Google Play Games.";
@@ -151,9 +160,8 @@ TEST_F(AchievementsTest, FailedSignInWarnsAndTheNextCallTriesAgain) {
 TEST_F(AchievementsTest, AchievementsButtonSignsInFirstThenOpensTheScreen) {
     Achievements_LeaderBoard* c = CreateController();
     service.AnswerSignIn(false);
-    ASSERT_TRUE(LevelSelectManager::showAchievementsUI) << "the map's button is hooked up";
-
-    LevelSelectManager::showAchievementsUI();
+    LevelSelectManager map;  // the map's button
+    map.ShowAchievements();
     EXPECT_TRUE(Log::Contains("GPGS Authenticated == > False"));
     EXPECT_EQ(service.Count("authenticate"), 2);
     EXPECT_EQ(service.Count("achievements"), 0);
@@ -216,8 +224,8 @@ TEST_F(AchievementsTest, EachAchievementIsReportedOncePerRun) {
     Achievements_LeaderBoard* c = SignedInController();
     std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(6, 3, 15);
     // The final level stays the last unlocked one, so each finish of it checks again.
-    LevelsParser::onProgressUnlocked();
-    LevelsParser::onProgressUnlocked();
+    TellProgress();
+    TellProgress();
     c->UnlockAchievement("id_achievement_legend");
     ASSERT_EQ(service.reports.size(), 1u);
     EXPECT_EQ(service.reports[0].first, "id_achievement_legend");
@@ -246,7 +254,7 @@ TEST_F(AchievementsTest, MissingIdIsNeverReported) {
     EXPECT_TRUE(service.reports.empty());
 }
 
-TEST_F(AchievementsTest, WithoutAServiceSignInFailsQuietlyAndTheHooksDieWithTheController) {
+TEST_F(AchievementsTest, WithoutAServiceSignInFailsQuietlyAndTheListenerDiesWithTheController) {
     Services::Get().gameService = nullptr;
     Achievements_LeaderBoard* c = CreateController();
     EXPECT_TRUE(Warned(kFailed));
@@ -259,8 +267,7 @@ TEST_F(AchievementsTest, WithoutAServiceSignInFailsQuietlyAndTheHooksDieWithTheC
     c->gameObject->Destroy();
     Frames(1);
     EXPECT_EQ(Achievements_LeaderBoard::instance(), nullptr);
-    EXPECT_FALSE(LevelsParser::onProgressUnlocked);
-    EXPECT_FALSE(LevelSelectManager::showAchievementsUI);
+    EXPECT_EQ(GameSession::Current().progressListener, nullptr);
 }
 
 TEST_F(AchievementsTest, LateSignInAnswerAfterTheControllerIsGoneIsIgnored) {
@@ -280,7 +287,7 @@ TEST_F(AchievementsTest, ANewUnlockIsToastedOverAnySceneOncePerDevice) {
     Achievements_LeaderBoard* c = SignedInController();
     EXPECT_EQ(toast->currentState(), "Hidden");
     std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(0, 1, 1);
-    LevelsParser::onProgressUnlocked();
+    TellProgress();
     EXPECT_EQ(toast->currentState(), "Show");
     EXPECT_EQ(AchievementToast::instance()->title->text, "Great start");
     // A scene change does not cut it short; then it goes.
@@ -291,7 +298,7 @@ TEST_F(AchievementsTest, ANewUnlockIsToastedOverAnySceneOncePerDevice) {
     EXPECT_EQ(toast->currentState(), "Hidden");
     // Reported again in a later run, it is not toasted again.
     c->mUnlockedAchievements.clear();
-    LevelsParser::onProgressUnlocked();
+    TellProgress();
     EXPECT_EQ(service.reports.size(), 2u);
     EXPECT_EQ(toast->currentState(), "Hidden");
 }

@@ -29,11 +29,13 @@ SceneObject* MenuPanel(SceneObject& canvas, const char* name, bool shown) {
     return m;
 }
 
-// A menu scene: two menus, the map's two particle objects, three pop-ups and the loading panel.
-void BuildMenus(Scene& scene) {
+// A menu scene: two menus, the map's two particle objects, three pop-ups and the loading panel;
+// the builder hands the menus their rate check, as the map's does.
+void BuildMenus(Scene& scene, const std::function<void(MenuManager&)>& rateCheck) {
     SceneObject* canvas = scene.CreateRoot("Canvas");
     canvas->StretchToParent();
     auto* menus = canvas->AddComponent<MenuManager>();
+    menus->rateCheck = rateCheck;
     menus->currentMenu = MenuPanel(*canvas, "MainMenu", true)->GetComponent<Menu>();
     MenuPanel(*canvas, "OtherMenu", false);
     menus->particleHolder = canvas->AddChild("ParticleHolder");
@@ -55,8 +57,8 @@ void BuildMenus(Scene& scene) {
 class MenuManagerTest : public scenes_kit::HeadlessTest {
 protected:
     void Load(const char* sceneName) {
-        SceneManager::Register("MainScene", BuildMenus);
-        SceneManager::Register("Level", BuildMenus);
+        SceneManager::Register("MainScene", [this](Scene& s) { BuildMenus(s, rateCheck); });
+        SceneManager::Register("Level", [this](Scene& s) { BuildMenus(s, rateCheck); });
         Game::CreateSoundManager();
         SceneManager::LoadScene(sceneName);
         Frame();
@@ -72,11 +74,12 @@ protected:
     bool ParticlesHidden() { return !Shown("ParticleHolder") && !Shown("ButtonPlayParticleHolder"); }
     std::string TextAt(const std::string& path) { return Obj(path)->GetComponent<Text>()->text; }
     MenuManager* menus = nullptr;
+    std::function<void(MenuManager&)> rateCheck;
 };
 
 TEST_F(MenuManagerTest, StartInMainSceneOpensTheMenuFindsTheRatePopUpAndRunsTheRateCheckOnce) {
     int checks = 0;
-    MenuManager::rateCheck = [&checks](MenuManager&) { ++checks; };
+    rateCheck = [&checks](MenuManager&) { ++checks; };
     Load("MainScene");
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(menus->ratePopUp, Obj("PopUps/PopUpRate"));
@@ -89,7 +92,7 @@ TEST_F(MenuManagerTest, StartInMainSceneOpensTheMenuFindsTheRatePopUpAndRunsTheR
 
 TEST_F(MenuManagerTest, RateCheckSkippedAfterGameplayAndOutsideMainScene) {
     int checks = 0;
-    MenuManager::rateCheck = [&checks](MenuManager&) { ++checks; };
+    rateCheck = [&checks](MenuManager&) { ++checks; };
     GlobalVariables::backFromGameplay() = true;
     Load("MainScene");
     EXPECT_EQ(checks, 0);

@@ -131,8 +131,6 @@ void MapTest::SetUp() {
     headless = &backend();
     DateTime::SetNowSource([] { return DateTime{2026, 3, 10, 12, 0, 0}; });
     services = new ServicesScope();
-    MenuManager::rateCheck = nullptr;
-    LevelSelectManager::showAchievementsUI = nullptr;
 }
 
 void MapTest::TearDown() {
@@ -140,7 +138,6 @@ void MapTest::TearDown() {
     Harness::TearDown();
     delete services;
     services = nullptr;
-    MenuManager::rateCheck = nullptr;
 }
 
 SceneObject* MapTest::Find(const std::string& pathOrName) {

@@ -97,7 +97,7 @@ void StoreProgress(int pack, int world, int level, bool finalSolved = false);
 void Boot(const std::string& xml);
 
 // The harness (fresh engine context, headless backend, fresh store, captured log) plus the fakes
-// installed, a fixed "now" and the map's class-wide state reset.
+// installed and a fixed "now".
 class MapTest : public lumora::testing::Harness {
 protected:
     void SetUp() override;

@@ -60,7 +60,6 @@ void HeadlessTest::SetUp() {
     DateTime::SetNowSource([] { return DateTime{2026, 5, 4, 9, 30, 0}; });
     Services::Get().engineAnalytics = &analytics;
     Services::Get().appAnalytics = &analytics;
-    MenuManager::rateCheck = nullptr;
 }
 
 void HeadlessTest::TearDown() {
@@ -68,7 +67,6 @@ void HeadlessTest::TearDown() {
     ownedBackend_.reset();
     backend = nullptr;
     audio = nullptr;
-    MenuManager::rateCheck = nullptr;
 }
 
 void HeadlessTest::Advance(float seconds) { Engine::Advance(seconds); }

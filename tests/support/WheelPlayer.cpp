@@ -56,7 +56,6 @@ void WheelPlayer::SetUp() {
     soundsSeen_ = 0;  // a test that starts over gets a new sound device
     SceneManager::Register("Level", BuildLevelScene);
     SceneManager::Register("MainScene", [](Scene& scene) { scene.CreateRoot("Canvas"); });
-    MenuManager::rateCheck = nullptr;
     Services::Get().engineAnalytics = &analytics;
     Services::Get().appAnalytics = &analytics;
 }
