@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "autoplay/WheelPath.h"
+#include "level/WheelPath.h"
 #include "level/GameplayManager.h"
 #include "level/OfferedLetter.h"
 #include "level/TargetWord.h"

@@ -270,7 +270,7 @@ void FingerControls::FoundCorrect_Word(const std::string& _word, int32_t index) 
     if (gm) gm->WordFound(_word, true);
     if (gm && finishedWords.size() == gm->targetWords.size()) {
         GameplayManager::gameFinished() = true;
-        gm->LevelFinished();
+        gm->finish.LevelFinished();  // straight to the finish: its routine saves the level
     } else {
         AdvanceStreak();
     }

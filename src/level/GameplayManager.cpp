@@ -185,24 +185,8 @@ Routine GameplayManager::GoHome() {
 }
 
 void GameplayManager::ToggleSound() {
-    SoundManager* sound = SoundManager::Instance();
-    if (SoundManager::musicOn() == 1) {
-        SoundManager::SetBothSwitches(0);
-        if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
-        if (sound) {
-            sound->Stop_MenuMusic();
-            sound->Stop_GameplayMusic();
-            sound->MuteAllSounds();
-        }
-    } else {
-        SoundManager::SetBothSwitches(1);
-        if (soundOffImageHolder) soundOffImageHolder->SetActive(false);
-        if (sound) {
-            sound->UnmuteAllSounds();
-            sound->Stop_MenuMusic();
-            sound->Play_GameplayMusic();
-        }
-    }
+    const bool on = SoundManager::ToggleSound(SoundManager::Music::Gameplay);
+    if (soundOffImageHolder) soundOffImageHolder->SetActive(!on);
 }
 
 void GameplayManager::PlayButtonClickSound() {

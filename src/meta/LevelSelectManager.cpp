@@ -264,24 +264,8 @@ void LevelSelectManager::ShowAchievements() {
 }
 
 void LevelSelectManager::ToggleSound() {
-    SoundManager* sound = SoundManager::Instance();
-    if (SoundManager::musicOn() == 1) {
-        SoundManager::SetBothSwitches(0);
-        if (soundOffImageHolder) soundOffImageHolder->SetActive(true);
-        if (sound) {
-            sound->MuteAllSounds();
-            sound->Stop_MenuMusic();
-            sound->Stop_GameplayMusic();
-        }
-    } else {
-        SoundManager::SetBothSwitches(1);
-        if (soundOffImageHolder) soundOffImageHolder->SetActive(false);
-        if (sound) {
-            sound->UnmuteAllSounds();
-            sound->Stop_GameplayMusic();
-            sound->Play_MenuMusic();
-        }
-    }
+    const bool on = SoundManager::ToggleSound(SoundManager::Music::Menu);
+    if (soundOffImageHolder) soundOffImageHolder->SetActive(!on);
 }
 
 void LevelSelectManager::PlayButtonClickSound() {

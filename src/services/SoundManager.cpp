@@ -61,6 +61,28 @@ void SoundManager::SaveSwitches() {
 
 bool SoundManager::HasClip(const AudioSource* s) { return s && s->clip; }
 
+bool SoundManager::ToggleSound(Music screenMusic) {
+    SoundManager* sound = Instance();
+    const bool on = musicOn() != 1;
+    SetBothSwitches(on ? 1 : 0);
+    if (!sound) return on;
+    if (on) {
+        sound->UnmuteAllSounds();
+        if (screenMusic == Music::Gameplay) {
+            sound->Stop_MenuMusic();
+            sound->Play_GameplayMusic();
+        } else {
+            sound->Stop_GameplayMusic();
+            sound->Play_MenuMusic();
+        }
+    } else {
+        sound->MuteAllSounds();
+        sound->Stop_MenuMusic();
+        sound->Stop_GameplayMusic();
+    }
+    return on;
+}
+
 void SoundManager::Play_ButtonClick() {
     if (HasClip(buttonClick) && soundOn() == 1) buttonClick->Play();
 }

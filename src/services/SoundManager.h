@@ -54,6 +54,11 @@ public:
     static void SaveSwitches();
     // The combined sound button: music and effects together, stored and saved.
     static void SetBothSwitches(int on);
+    // The sound button of the map and of the level: both switches flip together; off mutes and
+    // stops the music, on unmutes and starts the music of the screen it was pressed on. True
+    // when sound is now on.
+    enum class Music { Menu, Gameplay };
+    static bool ToggleSound(Music screenMusic);
 
     void Play_ButtonClick();
     void Play_Sound(AudioSource* sound);

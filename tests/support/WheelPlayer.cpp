@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/GameplayManager.h"
+#include "level/WheelPath.h"
 #include "level/OfferedLetter.h"
 #include "level/TargetWord.h"
 #include "catalogue/GlobalVariables.h"
@@ -142,34 +143,15 @@ std::vector<Vec2> WheelPlayer::SwipePath(const std::vector<std::string>& letters
         }
         chosen.push_back(holder);
     }
+    // The same path the player bot draws, so the tests swipe as the product does.
     const std::vector<SceneObject*> all = WheelLetters();
+    std::vector<Vec2> centres;
+    for (SceneObject* letter : all) centres.push_back(letter->CanvasPosition());
+    std::vector<int> order;
+    for (SceneObject* holder : chosen)
+        order.push_back(static_cast<int>(std::find(all.begin(), all.end(), holder) - all.begin()));
     const Vec2 centre = GameplayManager::gameplayManager()->offeredLettersHolder->CanvasPosition();
-    auto clear = [&](Vec2 a, Vec2 b) {
-        for (SceneObject* other : all) {
-            Vec2 p = other->CanvasPosition();
-            if (Vec2::Distance(p, a) < 1 || Vec2::Distance(p, b) < 1) continue;
-            Vec2 ab = b - a;
-            float t = std::clamp(((p - a).x * ab.x + (p - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
-            if (Vec2::Distance(a + ab * t, p) < 110) return false;
-        }
-        return true;
-    };
-    std::vector<Vec2> points;
-    auto moveTo = [&](Vec2 target) {
-        if (points.empty()) {
-            points.push_back(target);
-            return;
-        }
-        Vec2 from = points.back();
-        int n = std::max(1, static_cast<int>(std::ceil(Vec2::Distance(from, target) / step)));
-        for (int i = 1; i <= n; ++i) points.push_back(Vec2::Lerp(from, target, static_cast<float>(i) / n));
-    };
-    for (SceneObject* holder : chosen) {
-        Vec2 p = holder->CanvasPosition();
-        if (!points.empty() && !clear(points.back(), p)) moveTo(centre);
-        moveTo(p);
-    }
-    return points;
+    return WheelPath::Plan(centres, order, centre, step);
 }
 
 void WheelPlayer::Swipe(const std::vector<std::string>& letters) { PointerPath(SwipePath(letters)); }

@@ -1,4 +1,4 @@
-#include "autoplay/WheelPath.h"
+#include "level/WheelPath.h"
 
 #include <algorithm>
 #include <cmath>
