@@ -128,20 +128,24 @@ struct ReachesTheScenesAsItDies {
     ~ReachesTheScenesAsItDies() { EngineContext::Current().Get<int>(EngineContext::Part::Scenes); }
 };
 
+void ReachAPartAfterItWasFreed() {
+    EngineContext engine;
+    engine.Get<ReachesTheScenesAsItDies>(EngineContext::Part::Random);  // freed after the scenes
+}
+
+void AskAPartForAnotherType() {
+    EngineContext engine;
+    engine.Get<int>(EngineContext::Part::Random);
+    engine.Get<float>(EngineContext::Part::Random);
+}
+
 TEST(EngineContextDeathTest, APartIsFreedOnceInItsOrderAndHoldsOneType) {
-    EXPECT_DEATH(
-        {
-            EngineContext engine;
-            engine.Get<ReachesTheScenesAsItDies>(EngineContext::Part::Random);  // freed after the scenes
-        },
-        "part Scenes was reached after it was freed");
-    EXPECT_DEATH(
-        {
-            EngineContext engine;
-            engine.Get<int>(EngineContext::Part::Random);
-            engine.Get<float>(EngineContext::Part::Random);
-        },
-        "part Random was asked for another type");
+#if GTEST_HAS_DEATH_TEST
+    EXPECT_DEATH(ReachAPartAfterItWasFreed(), "part Scenes was reached after it was freed");
+    EXPECT_DEATH(AskAPartForAnotherType(), "part Random was asked for another type");
+#else
+    GTEST_SKIP() << "this build has no death tests";
+#endif
 }
 
 }  // namespace
