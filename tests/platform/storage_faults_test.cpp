@@ -314,6 +314,7 @@ TEST_F(StorageFaults, ABatchReachesTheDiskInOneTransaction) {
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(OnDisk(path, "Stars"), 9);
     EXPECT_EQ(OnDisk(path, "LastUnlockedLevel"), 3);
+    sqlite3_commit_hook(s.db(), nullptr, nullptr);  // closing commits too, after `commits` is gone
 }
 
 TEST_F(StorageFaults, OneProcessAtATimeHoldsADataFolder) {
