@@ -15,18 +15,28 @@ using Part = EngineContext::Part;
 // Scenes go first, as their behaviours' destructors still unregister, stop routines, play sound,
 // write settings, clear their game instances and log; the store flushes before the log goes.
 constexpr Part kFreeOrder[] = {
-    Part::Scenes,   Part::Ui,       Part::Physics, Part::Loop,     Part::Routines,        Part::Injector, Part::Input,
-    Part::Camera,   Part::Icons,    Part::TextMeasure, Part::Rasterizer, Part::Audio,     Part::Game,     Part::Settings,
-    Part::Now,      Part::Services, Part::ProductSettings, Part::Resources, Part::Random, Part::Log,
+    Part::Scenes, Part::Focus,      Part::Ui,          Part::Physics,    Part::Loop,
+    Part::Routines, Part::Injector, Part::Input,       Part::Camera,     Part::Icons,
+    Part::TextMeasure, Part::Rasterizer, Part::Audio,  Part::Game,       Part::Settings,
+    Part::Now,    Part::Services,   Part::ProductSettings, Part::Resources, Part::Random,
+    Part::Log,
 };
-static_assert(std::size(kFreeOrder) == static_cast<size_t>(Part::Count), "every part has its place in the order");
+
+constexpr bool EachPartOnce() {
+    int seen[static_cast<int>(Part::Count)] = {};
+    for (Part part : kFreeOrder) ++seen[static_cast<int>(part)];
+    for (int n : seen)
+        if (n != 1) return false;
+    return std::size(kFreeOrder) == static_cast<size_t>(Part::Count);
+}
+static_assert(EachPartOnce(), "every part has exactly one place in the order");
 
 const char* NameOf(Part part) {
-    static constexpr const char* kNames[] = {"Log",    "Random", "Resources", "ProductSettings", "Services",
-                                             "Now",    "Settings", "Game",   "Audio",    "Rasterizer",
-                                             "TextMeasure", "Icons", "Camera", "Input",   "Injector",
-                                             "Routines", "Loop",  "Physics", "Ui",       "Scenes"};
-    static_assert(std::size(kNames) == static_cast<size_t>(Part::Count));
+    static constexpr const char* kNames[] = {
+        "Log",         "Random", "Resources", "ProductSettings", "Services", "Now",      "Settings",
+        "Game",        "Audio",  "Rasterizer", "TextMeasure",    "Icons",    "Camera",   "Input",
+        "Injector",    "Routines", "Loop",    "Physics",         "Ui",       "Focus",    "Scenes"};
+    static_assert(std::size(kNames) == static_cast<size_t>(Part::Count), "every part has a name");
     return kNames[static_cast<int>(part)];
 }
 

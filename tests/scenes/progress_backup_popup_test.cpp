@@ -6,7 +6,6 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/SettingsKeys.h"
-#include "level/GameplayManager.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
@@ -26,7 +25,6 @@ class ProgressBackupPopUpTest : public scenes_kit::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        GameplayManager::gameFinished() = false;
         SettingsStore& s = SettingsStore::Get();
         s.SetInt(SettingsKeys::Stars, 30);
         s.SetInt(SettingsKeys::LastUnlockedPack, 0);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "level/GameplayManager.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -82,7 +81,6 @@ class ScreenShapesTest : public scenes_kit::HeadlessTest, public ::testing::With
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        GameplayManager::gameFinished() = false;
         Camera::SetScreenSize(GetParam().width, GetParam().height);
         Camera::SetSafeAreaInsets(GetParam().insets);
     }

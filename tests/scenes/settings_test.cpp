@@ -32,10 +32,6 @@ const std::string kMenuPanel = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body
 
 class SettingsTest : public scenes_kit::HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        GameplayManager::gameFinished() = false;
-    }
     bool Shown(const std::string& path) {
         SceneObject* o = SceneManager::Find(path);
         return o && o->activeInHierarchy();

@@ -84,8 +84,8 @@ GameplayManager* WheelPlayer::StartLevel(int pack, int world, int level, bool cu
     LevelsParser::selectedLevel() = level;
     GlobalVariables::playLoadingDepartAtTheBegining() = curtain;
     GlobalVariables::backFromGameplay() = curtain;
-    // Forget the level on screen, so the wait below sees the new one start.
-    GameplayManager::gameplayManager() = nullptr;
+    // A level on screen goes at the end of the first frame and clears its instance; the new one
+    // is made in the next.
     SceneManager::LoadScene("Level");
     for (int i = 0; i < 10; ++i) {
         Frames(1);
