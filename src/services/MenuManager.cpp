@@ -8,6 +8,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 
@@ -93,6 +94,7 @@ bool MenuManager::ShowPopUpMenu(SceneObject* menu) {
     // Drawn above whatever pop-up or panel opened it.
     menu->SetAsLastSibling();
     menu->SetActive(true);
+    if (auto* group = menu->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
     currentPopUpMenu = popUp;
     popUp->IsOpen(true);
     popupOpened = true;
@@ -133,12 +135,24 @@ void MenuManager::ClosePopUpMenu(SceneObject* menu) {
 Routine MenuManager::HidePopUp(SceneObject* menu) {
     PlayEffect(&SoundManager::hidePopup);
     if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(false);
+    const RoutineHandle fading = StartRoutine(LetTapsThroughOnceFaded(menu));
     co_await WaitForSeconds(kPopUpHideDelay);
+    StopRoutine(fading);
     popUpClosings_.erase(menu);
     popupOpened = false;
+    if (auto* group = menu->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
     menu->SetActive(false);
     if (coverings_ == 0) HoldStill(false, true);
     currentPopUpMenu = nullptr;
+}
+
+// Once its closing animation has faded it out, a pop-up shows nothing: the tap goes to what
+// lies under it, though the menu counts it open until its fixed delay ends.
+Routine MenuManager::LetTapsThroughOnceFaded(SceneObject* menu) {
+    auto* group = menu->GetComponent<CanvasGroup>();
+    if (!group) co_return;
+    while (group->alpha > 0) co_await NextFrame();
+    group->blocksRaycasts = false;
 }
 
 void MenuManager::ShowPopUpOver(SceneObject* menu) {

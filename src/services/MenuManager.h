@@ -88,6 +88,7 @@ private:
     void SetMessageText(const std::string& text);
     std::map<SceneObject*, RoutineHandle> menuClosings_;
     Routine OpenWhenFree(SceneObject* menu);
+    Routine LetTapsThroughOnceFaded(SceneObject* menu);
     bool OnlyClosingPopUps() const;
     std::map<SceneObject*, RoutineHandle> popUpClosings_;
     std::vector<SceneObject*> popUpsOver_;  // in the order they were shown

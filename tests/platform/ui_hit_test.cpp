@@ -67,11 +67,6 @@ TEST_F(UiHitTest, MasksAndGroupsLimitHits) {
     EXPECT_EQ(Names(UISystem::HitTest({0, -500})), (std::vector<std::string>{"PanelChild", "Panel"}));
     group->blocksRaycasts = false;  // the whole subtree lets the pointer through
     EXPECT_TRUE(UISystem::HitTest({0, -500}).empty());
-    group->blocksRaycasts = true;
-    group->alpha = 0.05f;  // still fading: still there
-    EXPECT_EQ(Names(UISystem::HitTest({0, -500})).size(), 2u);
-    group->alpha = 0;  // faded out: nothing shows, nothing takes the tap
-    EXPECT_TRUE(UISystem::HitTest({0, -500}).empty());
 }
 
 TEST_F(UiHitTest, PersistentSceneIsOnTop) {

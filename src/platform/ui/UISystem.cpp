@@ -72,9 +72,7 @@ void CollectHits(SceneObject* o, const CanvasFrame* parent, Vec2 p, std::vector<
     if (!o->activeSelf() || o->destroyed()) return;
     const unsigned kinds = EnabledUiKinds(*o);
     if (kinds & Component::kUiCanvasGroup)
-        // A group faded out entirely shows nothing, so it takes no tap either (a pop-up that
-        // has played its closing animation but waits to be hidden).
-        if (auto* g = EnabledUi<CanvasGroup>(*o); g && (!g->blocksRaycasts || g->alpha <= 0)) return;
+        if (auto* g = EnabledUi<CanvasGroup>(*o); g && !g->blocksRaycasts) return;
     const CanvasFrame frame = CanvasFrame::Child(parent, *o);
     if (kinds & Component::kUiGraphic)
         if (auto* gr = EnabledUi<Graphic>(*o); gr && gr->raycastTarget && frame.Contains(p)) {
