@@ -99,11 +99,18 @@ void AddedRow(SceneObject* rows, float y, const SettingsPopUp::Row& spec) {
         // rare enough (a granted storage) to wait for the next visit.
         state->wrap = false;
     }
-    if (!spec.button.empty())
+    if (!spec.button.empty()) {
+        // The label keeps clear of the button.
+        for (const char* part : {"Label", "State"})
+            if (SceneObject* text = row->Find(part)) {
+                text->anchoredPosition.x = -150;
+                text->sizeDelta.x = 420;
+            }
         W::FlatTextButton(row, "Button", {250, 0}, {250, 96}, spec.button, Theme::Wood, [press = spec.onPress] {
             Click();
             if (press) press();
         }, 40);
+    }
 }
 
 }  // namespace
