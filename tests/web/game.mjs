@@ -119,11 +119,25 @@ export class Player {
     }, points);
   }
 
+  // The first launch's how-to-play cards stand over the menu: closed with their cross when up.
+  // True when they were.
+  async closeHowToPlay() {
+    const close = await this.probe('object PopUpHowToPlay/AnimationHolder/Body/BtnClose');
+    if (!(close.found && close.shown && close.hit)) return false;
+    const [[x, y]] = await this.toPage([close.centre]);
+    await this.page.mouse.click(x, y);
+    await until('the how-to-play cards to close', async () =>
+      !(await this.probe('object PopUpHowToPlay')).shown);
+    return true;
+  }
+
   // Waits until the object takes a press (shown, on top, no curtain); its centre on the page.
   async pressable(objectPath) {
     const found = await until(`${objectPath} to take a press`, async () => {
       const [o, s] = [await this.probe('object ' + objectPath), await this.state()];
-      return o.found && o.shown && o.hit && !s.curtain && o;
+      if (o.found && o.shown && o.hit && !s.curtain) return o;
+      await this.closeHowToPlay();
+      return false;
     });
     const [centre] = await this.toPage([found.centre]);
     return centre;

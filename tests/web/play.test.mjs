@@ -32,6 +32,7 @@ test('the menu renders at the screen pixel density', async () => {
   const first = await player.running();
   console.log(`first frame ${first.firstFrameMs} ms after the page started`);
   await until('the main menu', async () => (await player.state()).scene === 'MainScene');
+  await player.pressable('ButtonPlay');
   const play = await player.probe('object ButtonPlay');
   assert.ok(play.shown && play.hit, 'PLAY is shown and takes presses');
   const canvas = await player.page.evaluate(() => {

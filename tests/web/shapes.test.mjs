@@ -96,6 +96,7 @@ for (const shape of SHAPES) {
       await page.goto(url);
       await player.running();
       await until('the main menu', async () => (await player.state()).scene === 'MainScene');
+      await player.pressable('ButtonPlay');  // the first launch's cards closed
       await player.nextFrame();
       await checkScreen(player, shape, 'menu');
 
