@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include <functional>
 
@@ -27,6 +28,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/services/Services.h"
 #include "platform/services/ShareBridge.h"
+#include "scenes/SaveNotice.h"
 #include "support/WheelPlayer.h"
 
 namespace lumora::testing {
@@ -147,6 +149,28 @@ TEST_F(Finish, APurseAtItsLargestStaysThereThroughAFinish) {
     EXPECT_EQ(GlobalVariables::coins(), INT64_MAX);
     EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::Coins), INT64_MAX);
     EXPECT_EQ(GlobalVariables::stars(), 13);
+}
+
+// The data folder deleted under a level: its finish makes the folder again, the progress is
+// written there, and the banner says what happened.
+TEST_F(Finish, AFinishAfterTheDataFolderWasDeletedIsSavedInANewOneAndSaidOnScreen) {
+    Progress(10, 0, 0, 0);
+    BootLevel(kLevel);
+    Play();
+    SaveNotice::Create();  // as the game's start makes it
+    std::filesystem::remove_all(dataDir());
+    SolveAll();
+    Advance(1.5f);
+    ASSERT_TRUE(gm->levelFinishedPopup->activeSelf());
+    SceneObject* banner = SceneManager::Find("SaveNotice/Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_NE(banner->Find("Text")->GetComponent<Text>()->text.find("was deleted while playing"), std::string::npos);
+    int stars = 0;
+    ASSERT_TRUE(catalogue_fixture::StoredInt(dataDir() + "/settings.db", SettingsKeys::Stars, stars));
+    EXPECT_EQ(stars, 13);
+    Advance(10.0f);
+    EXPECT_FALSE(banner->activeSelf()) << "the note stays up for good";
 }
 
 TEST_F(Finish, AReplayPaysCoinsButShowsAlreadyCompletedAndKeepsProgress) {
