@@ -122,12 +122,16 @@ export class Player {
   // The first launch's how-to-play cards stand over the menu: closed with their cross when up.
   // True when they were.
   async closeHowToPlay() {
-    const close = await this.probe('object PopUpHowToPlay/AnimationHolder/Body/BtnClose');
+    const cross = 'object PopUpHowToPlay/AnimationHolder/Body/BtnClose';
+    const close = await this.probe(cross);
     if (!(close.found && close.shown && close.hit)) return false;
     const [[x, y]] = await this.toPage([close.centre]);
     await this.page.mouse.click(x, y);
-    await until('the how-to-play cards to close', async () =>
-      !(await this.probe('object PopUpHowToPlay')).shown);
+    // Closed once the cross takes no press: the pop-up may fade out a moment longer.
+    await until('the how-to-play cards to close', async () => {
+      const c = await this.probe(cross);
+      return !(c.shown && c.hit);
+    });
     return true;
   }
 
