@@ -11,8 +11,11 @@ PACKAGES=(cmake g++ pkg-config make libsdl2-dev libx11-dev libsdl2-ttf-dev libpn
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core scowl wordnet-base xvfb xauth xdotool python3
   desktop-file-utils appstream lintian dpkg-dev man-db)
 # The browser build (scripts/web.sh): emscripten, tclsh for SQLite's single-file source,
-# dpkg-dev to unpack Debian's source packages, and Chromium for the tests.
-WEB_PACKAGES=(emscripten tcl dpkg-dev cmake make g++ fonts-dejavu-core chromium)
+# dpkg-dev to unpack Debian's source packages, fonttools to cut the page's font down, and for the
+# tests the three engines (Chromium, Firefox ESR, WebKitGTK's MiniBrowser with its WebDriver)
+# and an X server for MiniBrowser.
+WEB_PACKAGES=(emscripten tcl dpkg-dev cmake make g++ fonts-dejavu-core fonttools chromium firefox-esr
+  webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
 # The machine's Node.js may come with npm built in; Debian's own packages only when missing.
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)

@@ -1,5 +1,7 @@
 #include "app/desktop/DesktopIcon.h"
 
+#include <cstdint>
+
 #include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Resources.h"
@@ -41,6 +43,24 @@ bool DesktopIcon::WritePng(int size, const std::string& path, std::string* error
     EngineContext engine;
     PixelImage image;
     return SdlRasterizer::RenderArea(Badge(), Area(), size, size, image, error) && PngFile::Write(path, image, error);
+}
+
+bool DesktopIcon::WriteMaskablePng(int size, Color background, const std::string& path, std::string* error) {
+    EngineContext engine;
+    constexpr float kSafeZone = 0.8f;
+    const Rect badge = Area();
+    const float side = badge.w / kSafeZone;
+    const Rect area{badge.x - (side - badge.w) / 2, badge.y - (side - badge.h) / 2, side, side};
+    PixelImage image;
+    if (!SdlRasterizer::RenderArea(Badge(), area, size, size, image, error)) return false;
+    const float under[3] = {background.r * 255, background.g * 255, background.b * 255};
+    for (std::size_t at = 0; at + 3 < image.rgba.size(); at += 4) {
+        const float a = image.rgba[at + 3] / 255.f;
+        for (int c = 0; c < 3; ++c)
+            image.rgba[at + c] = static_cast<std::uint8_t>(image.rgba[at + c] * a + under[c] * (1 - a) + 0.5f);
+        image.rgba[at + 3] = 255;
+    }
+    return PngFile::Write(path, image, error);
 }
 
 bool DesktopIcon::WriteSvg(const std::string& path, std::string* error) {

@@ -18,6 +18,9 @@ public:
     // Each paints in an engine context of its own.
     static bool WritePng(int size, const std::string& path, std::string* error);
     static bool WriteSvg(const std::string& path, std::string* error);
+    // For launchers that cut icons to their own shape (a web app's "maskable" icon): the badge
+    // inside the middle 80 % circle every such shape keeps, on a square of `background`.
+    static bool WriteMaskablePng(int size, Color background, const std::string& path, std::string* error);
 };
 
 }  // namespace lumora

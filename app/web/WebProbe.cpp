@@ -10,6 +10,8 @@
 #include "catalogue/GlobalVariables.h"
 #include "catalogue/LevelsParser.h"
 #include "level/GameplayManager.h"
+#include "services/Share.h"
+#include "services/Toast.h"
 #include "level/TargetWord.h"
 #include "meta/LevelSelectManager.h"
 #include "platform/Camera.h"
@@ -79,6 +81,13 @@ bool CurtainShown() {
     return false;
 }
 
+// The level's toast (what sharing said), while it shows.
+std::string ToastLine() {
+    GameplayManager* gm = GameplayManager::gameplayManager();
+    const Share* share = gm && gm->levelFinishedPopup ? gm->levelFinishedPopup->GetComponent<Share>() : nullptr;
+    return share && share->toast && share->toast->IsShowing() ? share->toast->line() : "";
+}
+
 std::string State() {
     MenuManager* menus = Menus();
     GameplayManager* gm = GameplayManager::gameplayManager();
@@ -89,7 +98,8 @@ std::string State() {
         << ",\"curtain\":" << Bool(CurtainShown()) << ",\"stars\":" << GlobalVariables::stars()
         << ",\"coins\":" << GlobalVariables::coins() << ",\"level\":[" << LevelsParser::selectedPack() << ','
         << LevelsParser::selectedWorld() << ',' << LevelsParser::selectedLevel() << ']'
-        << ",\"finished\":" << Bool(gm && Shown(gm->levelFinishedPopup)) << '}';
+        << ",\"finished\":" << Bool(gm && Shown(gm->levelFinishedPopup)) << ",\"toast\":" << Quoted(ToastLine())
+        << '}';
     return out.str();
 }
 

@@ -7,7 +7,7 @@ namespace lumora {
 // console: lumora.probe("state")). It never acts: the tests press and swipe with the browser's
 // own pointer. Points are canvas pixels from the top left; answers are JSON.
 //   state          the scene, the open menu and pop-up, whether a curtain blocks clicks,
-//                  stars, coins, the selected level and whether its finished pop-up is up
+//                  stars, coins, the selected level, whether its finished pop-up is up and what its toast says
 //   object PATH    where an object is, whether it is shown and whether a press there reaches
 //                  it. PATH starts with an object's name; each further step is a child's name
 //                  or its index ("WorldPacksHolder/0/0/1")

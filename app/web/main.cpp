@@ -6,9 +6,14 @@
 #include <string>
 
 #include "app/desktop/NetworkReachability.h"
+#include "catalogue/DailyPool.h"
+#include "catalogue/WordMeanings.h"
+#include "level/MeaningCard.h"
+#include "meta/DailyPuzzle.h"
 #include "app/desktop/SystemOpener.h"
 #include "app/web/BrowserSystemServices.h"
 #include "app/web/WebProgressFiles.h"
+#include "app/web/WebShareBridge.h"
 #include "catalogue/FriendPuzzleBuilder.h"
 #include "catalogue/PuzzleCode.h"
 #include "catalogue/WordList.h"
@@ -17,6 +22,7 @@
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/services/Services.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/services/Services.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -39,8 +45,10 @@ struct Page {
     BrowserSystemServices system;
     std::unique_ptr<EngineContext> engine;
     std::unique_ptr<WebBackend> backend;
+    WebShareBridge share;
     bool firstFrame = true;
     std::string linkedCode;  // a "#p=CODE" link's code, waiting for the word list
+    bool started = false;
 } gPage;
 
 EM_JS(void, TellPageFirstFrame, (), {
@@ -102,13 +110,14 @@ void Frame() {
 }
 
 // A hidden page gets no frames: the game pauses (and saves what pausing saves) right away, goes
-// quiet, and its folder is written back before the page can be closed.
+// quiet, and what that save changed is written back before the page can be closed. Every
+// earlier commit was written after its frame, so this is a small write or none.
 void OnHidden(bool hidden) {
     Engine::SendPause(hidden);
     HoldSound(hidden);
     if (!hidden) return;
     SettingsStore::Get().Save();
-    WebStorage::WriteBack();
+    WebStorage::WriteBackIfChanged();
 }
 
 // Boots the game and hands the page's frames to it.
@@ -124,6 +133,8 @@ int Start() {
             options.puzzleRefused = decoded.reason;
         }
     }
+    gPage.started = true;
+    Services::Get().share = &gPage.share;
     if (!Game::Boot(options)) return Fail(Game::error());
     ProgressBackupPopUp::Install(WebProgressFiles::Make());
     gPage.backend->onHidden = OnHidden;
@@ -132,14 +143,14 @@ int Start() {
     return 0;
 }
 
-void OnWordsArrived(const char*) {
-    if (!gPage.linkedCode.empty()) Start();
+// A linked puzzle waits for the word list it is checked against; everything else starts at once.
+void StartIfWaitingFor(const std::string& file) {
+    if (file == WordList::kFile && !gPage.started && !gPage.linkedCode.empty()) Start();
 }
 
-void OnWordsMissing(const char*) {
-    Log::Warning("The word list for players' puzzles did not arrive");
-    if (!gPage.linkedCode.empty()) Start();
-}
+// The page fetches a file kept out of the start-up download now rather than after the first
+// frame (lumora.html).
+EM_JS(void, FetchContentNow, (const char* name), { Module['lumoraFetchLater'](UTF8ToString(name)); });
 
 }  // namespace
 
@@ -149,6 +160,29 @@ void OnWordsMissing(const char*) {
 extern "C" EMSCRIPTEN_KEEPALIVE void lumora_safe_area(double top, double right, double bottom, double left) {
     auto pixels = [](double v) { return v > 0 && v < 1e5 ? static_cast<float>(v) : 0.f; };
     Camera::SetSafeAreaInsets({pixels(top), pixels(right), pixels(bottom), pixels(left)});
+}
+
+// A content file kept out of the start-up download has landed in the content folder (the page
+// fetched it after the first frame, or when asked): whoever reads it at start reads it now.
+extern "C" EMSCRIPTEN_KEEPALIVE void lumora_content_arrived(const char* name) {
+    const std::string file = name ? name : "";
+    if (file == WordMeanings::kIndexFile || file == WordMeanings::kExceptionsFile) {
+        std::string error;
+        // Both files are needed: the first to land waits for the second.
+        if (MeaningCard::OpenMeanings(Resources::ContentDir(), error)) Log::Message("Word meanings arrived");
+    } else if (file == DailyPool::kFile) {
+        DailyPuzzle* daily = DailyPuzzle::instance();
+        if (daily && !daily->available() && !daily->LoadPool(Resources::ContentPath(DailyPool::kFile)))
+            Log::Warning("No daily puzzle this run: " + std::string(DailyPool::kFile) + " cannot be read");
+    }
+    StartIfWaitingFor(file);
+}
+
+// It could not be had (no network, and not kept yet): what needs it says so when asked.
+extern "C" EMSCRIPTEN_KEEPALIVE void lumora_content_missing(const char* name) {
+    const std::string file = name ? name : "";
+    Log::Warning(file + " did not arrive");
+    StartIfWaitingFor(file);
 }
 
 int main() {
@@ -185,9 +219,8 @@ int main() {
     LinkedPuzzleCode(linked, sizeof linked);
     gPage.linkedCode = linked;
     // The word list players' puzzles are built from stays out of the first download: it comes
-    // now, and a linked puzzle opens once it is here.
-    emscripten_async_wget(WordList::kFile, Resources::ContentPath(WordList::kFile).c_str(), OnWordsArrived,
-                          OnWordsMissing);
+    // after the first frame, or now for a linked puzzle, which opens once it is here.
     if (gPage.linkedCode.empty()) return Start();
+    FetchContentNow(WordList::kFile);
     return 0;
 }

@@ -1,6 +1,9 @@
-// Serves the browser build to this machine only (127.0.0.1): plain files from one folder, with
-// the types browsers insist on (application/wasm), nothing outside the folder, no listings.
-// Run: node app/web/serve.mjs [FOLDER] [PORT]   (defaults: build-web, 8080; PORT 0 picks one)
+// Serves the browser build to this machine only (127.0.0.1): files from one folder, with the
+// types browsers insist on (application/wasm), nothing outside the folder, no listings. It
+// sends the headers a static host of `scripts/web.sh dist`'s folder should send (README): a
+// precompressed copy (.br, .gz) where the browser takes one, hashed names cached for a year,
+// everything else asked for again each time.
+// Run: node app/web/serve.mjs [FOLDER] [PORT]   (defaults: build-web/dist, 8080; PORT 0 picks one)
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -17,7 +20,33 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
   '.png': 'image/png',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
+  '.xml': 'application/xml',
 };
+// A name with its content's hash in it never changes content (app/web/dist.mjs).
+const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+
+// The best precompressed copy of the file the browser accepts, or the file itself.
+async function pick(found, accepted) {
+  const takes = new Set(String(accepted || '').split(',').map((p) => p.split(';')[0].trim().toLowerCase()));
+  for (const [encoding, suffix] of ENCODINGS) {
+    if (!takes.has(encoding)) continue;
+    try {
+      const info = await stat(found.file + suffix);
+      if (info.isFile()) return { file: found.file + suffix, size: info.size, encoding };
+    } catch {}
+  }
+  return found;
+}
+
+export function headersFor(name) {
+  return {
+    'Cache-Control': HASHED.test(name) ? 'public, max-age=31536000, immutable' : 'no-cache',
+    'X-Content-Type-Options': 'nosniff',
+  };
+}
 
 // The file a request names, or null when it names nothing we serve.
 async function resolve(root, url) {
@@ -42,7 +71,7 @@ async function resolve(root, url) {
   }
 }
 
-export async function serve(folder = 'build-web', port = 8080) {
+export async function serve(folder = 'build-web/dist', port = 8080) {
   const root = await realpath(folder);
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -54,18 +83,19 @@ export async function serve(folder = 'build-web', port = 8080) {
       response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
       return;
     }
+    const sent = await pick(found, request.headers['accept-encoding']);
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(found.file)],
-      'Content-Length': found.size,
-      // A rebuilt game is picked up on the next reload.
-      'Cache-Control': 'no-cache',
-      'X-Content-Type-Options': 'nosniff',
+      'Content-Length': sent.size,
+      ...(sent.encoding ? { 'Content-Encoding': sent.encoding } : {}),
+      Vary: 'Accept-Encoding',
+      ...headersFor(path.basename(found.file)),
     });
     if (request.method === 'HEAD') {
       response.end();
       return;
     }
-    createReadStream(found.file).on('error', () => response.destroy()).pipe(response);
+    createReadStream(sent.file).on('error', () => response.destroy()).pipe(response);
   });
   await new Promise((done, fail) => {
     server.once('error', fail);
@@ -75,7 +105,7 @@ export async function serve(folder = 'build-web', port = 8080) {
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
-  const folder = process.argv[2] || 'build-web';
+  const folder = process.argv[2] || 'build-web/dist';
   const port = Number(process.argv[3] ?? 8080);
   serve(folder, port).then(
     (server) => console.log(`Lumora: http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`),

@@ -17,6 +17,7 @@
 #include "level/TargetWord.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/ParticleSystem.h"
@@ -74,9 +75,9 @@ Routine LevelFinish::LevelFinishedRoutine() {
     const Moment moment = GameplayManager::OnLastUnlockedLevel()
                               ? MomentOf(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel())
                               : Moment::None;
-    ShowLevelFinishedPopup();
     if (board.levelSource) {
         board.SourceLevelFinished();
+        ShowLevelFinishedPopup();
         // What the daily puzzle paid flies into the header like a level's reward.
         const int64_t paid = GlobalVariables::coins() - oldCoins;
         FinishSummary::ShowSource(board.levelFinishedPopup, board.levelSource->Title(), paid);
@@ -84,36 +85,41 @@ Routine LevelFinish::LevelFinishedRoutine() {
         co_return;
     }
     const int reward = static_cast<int>(board.targetWords.size());
-    // The unlock, stars, coins and jar of a finish reach the disk in one transaction: a kill
-    // or a full disk keeps all of them or none.
-    SettingsStore::Batch finish(SettingsStore::Durability::SurvivesPowerCut);
-    GlobalVariables::AddCoins(reward);
-    board.StartRoutine(FlyCoins(oldCoins, reward));
-    ShowMoment(moment);
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->Play_Sound(moment == Moment::None ? sound->levelFinished : sound->worldFinished);
-    if (board.CoinsCountText)
-        board.CoinsCountText->text = std::to_string(SettingsStore::Get().GetInt(SettingsKeys::Coins));
+    {
+        // The unlock, stars, coins and jar of a finish reach the disk in one transaction: a kill
+        // or a full disk keeps all of them or none.
+        SettingsStore::Batch finish(SettingsStore::Durability::SurvivesPowerCut);
+        GlobalVariables::AddCoins(reward);
+        board.StartRoutine(FlyCoins(oldCoins, reward));
+        ShowMoment(moment);
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->Play_Sound(moment == Moment::None ? sound->levelFinished : sound->worldFinished);
+        if (board.CoinsCountText)
+            board.CoinsCountText->text = std::to_string(SettingsStore::Get().GetInt(SettingsKeys::Coins));
 
-    SceneObject* popup = board.levelFinishedPopup;
-    if (GameplayManager::OnLastUnlockedLevel()) {
-        if (SceneObject* text = popup ? popup->Find(kAlreadyCompleted) : nullptr) text->SetActive(false);
-        board.addStarsCor = board.StartRoutine(AddStars(oldStars));
-    } else if (SceneObject* stars = popup ? popup->Find(kStarHolder) : nullptr) {
-        stars->SetActive(false);
+        SceneObject* popup = board.levelFinishedPopup;
+        if (GameplayManager::OnLastUnlockedLevel()) {
+            if (SceneObject* text = popup ? popup->Find(kAlreadyCompleted) : nullptr) text->SetActive(false);
+            board.addStarsCor = board.StartRoutine(AddStars(oldStars));
+        } else if (SceneObject* stars = popup ? popup->Find(kStarHolder) : nullptr) {
+            stars->SetActive(false);
+        }
+
+        SettingsStore& store = SettingsStore::Get();
+        store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected());
+        store.Save();
+
+        if (LevelsParser* parser = LevelsParser::levelParser()) {
+            parser->CheckIfLastLevelWasFinished(reward);
+            FinishSummary::ShowLevel(popup, *parser, LevelsParser::selectedPack(), LevelsParser::selectedWorld(),
+                                     LevelsParser::selectedLevel(), reward,
+                                     static_cast<int>(GlobalVariables::stars()) - oldStars);
+        }
+        if (GameplayManager::OnFinalLevel() && store.GetInt(SettingsKeys::LastLevelSolved) != 1) ShowFinalCongratulation();
     }
-
-    SettingsStore& store = SettingsStore::Get();
-    store.SetInt(SettingsKeys::BonusWordsCollected, GlobalVariables::bonusWordsCollected());
-    store.Save();
-
-    if (LevelsParser* parser = LevelsParser::levelParser()) {
-        parser->CheckIfLastLevelWasFinished(reward);
-        FinishSummary::ShowLevel(popup, *parser, LevelsParser::selectedPack(), LevelsParser::selectedWorld(),
-                                 LevelsParser::selectedLevel(), reward,
-                                 static_cast<int>(GlobalVariables::stars()) - oldStars);
-    }
-    if (GameplayManager::OnFinalLevel() && store.GetInt(SettingsKeys::LastLevelSolved) != 1) ShowFinalCongratulation();
+    // Saved first, shown second: the pop-up says the level is the player's, so it waits for
+    // the commit to reach storage that survives a killed browser.
+    ShowLevelFinishedPopup();
 }
 
 // Another pop-up (open, or still closing) makes the menu refuse this one: it is asked for again
@@ -122,16 +128,25 @@ Routine LevelFinish::LevelFinishedRoutine() {
 void LevelFinish::ShowLevelFinishedPopup() {
     SceneObject* popup = board.levelFinishedPopup;
     if (board.menuManager && popup) {
-        if (!board.menuManager->ShowPopUpMenu(popup)) board.StartRoutine(AskForLevelFinishedPopup());
+        if (SavesInFlight() || !board.menuManager->ShowPopUpMenu(popup)) board.StartRoutine(AskForLevelFinishedPopup());
     } else if (popup) {
         popup->SetActive(true);
     }
+    // A browser may clear a site's storage when space runs short, unless asked to keep it.
+    if (Backend* backend = Engine::backend()) backend->AskToKeepSaves();
 }
 
 Routine LevelFinish::AskForLevelFinishedPopup() {
+    // A storage that never answers must not keep the player from the pop-up.
+    const float giveUp = Engine::time() + kSaveWaitSeconds;
     do {
         co_await NextFrame();
-    } while (!board.menuManager->ShowPopUpMenu(board.levelFinishedPopup));
+    } while ((SavesInFlight() && Engine::time() < giveUp) || !board.menuManager->ShowPopUpMenu(board.levelFinishedPopup));
+}
+
+bool LevelFinish::SavesInFlight() {
+    const Backend* backend = Engine::backend();
+    return backend && backend->savesInFlight();
 }
 
 LevelFinish::Moment LevelFinish::MomentOf(int pack, int world, int level) {

@@ -20,6 +20,8 @@ public:
     static constexpr float kCoinFlightDelay = 0.5f;
     static constexpr float kCoinFlightSeconds = 0.6f;
     static constexpr float kCoinStagger = 0.09f;
+    // The longest the pop-up waits for its save to be written (a browser's storage).
+    static constexpr float kSaveWaitSeconds = 5.f;
 
     // What the end of this level also ends, decided on its first finish.
     enum class Moment { None, World, Pack, Game };
@@ -38,8 +40,10 @@ public:
 private:
     Routine WordCheck(SceneObject* go);
     Routine LevelFinishedRoutine();
-    // Asks for the level-finished pop-up every frame until the menu takes it.
+    // Asks for the level-finished pop-up every frame until the finish is kept and the menu
+    // takes it.
     Routine AskForLevelFinishedPopup();
+    static bool SavesInFlight();
     void ShowLevelFinishedPopup();
     void ShowFinalCongratulation();
     Routine AddStars(int64_t oldStarsNumber);

@@ -6,6 +6,15 @@ namespace lumora {
 struct InputState;
 struct DrawList;
 
+// Whether the storage the saves live in can be cleared without the player asking.
+enum class SaveKeeping {
+    Always,     // a file of the player's own (the desktop)
+    NotAsked,   // a browser's storage, not asked yet to keep it (asked at the first finished level)
+    Asking,     // asked, no answer yet
+    Granted,    // the browser keeps it until the player clears it
+    NotGranted  // the browser may clear it when space runs short
+};
+
 // What the frame loop needs from a window (or from none).
 class Backend {
 public:
@@ -22,6 +31,12 @@ public:
     virtual bool ShareText(const std::string& /*text*/) { return false; }
     // False when nobody will look at the frames (a headless bot run): the draw pass is skipped.
     virtual bool drawsFrames() const { return true; }
+    // True while a committed save is still on its way to storage that outlives the process (the
+    // browser's IndexedDB): what a player must find again waits for it.
+    virtual bool savesInFlight() const { return false; }
+    virtual SaveKeeping saveKeeping() const { return SaveKeeping::Always; }
+    // Asks the browser to keep the saves; once per run, later calls do nothing.
+    virtual void AskToKeepSaves() {}
 };
 
 }  // namespace lumora

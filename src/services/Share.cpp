@@ -87,6 +87,10 @@ Routine Share::ShareWhenWritten(std::string path, std::string text) {
 }
 
 std::string Share::SharedLine(const std::string& path) {
+    if (ShareBridge* bridge = Services::Get().share) {
+        std::string own = bridge->SharedLine(path);
+        if (!own.empty()) return own;
+    }
     std::string shown = path;
     const char* home = std::getenv("HOME");
     const std::string h = home ? home : "";

@@ -8,7 +8,7 @@ import { BUILD, Player, Profile, startServer, until } from './game.mjs';
 
 // The puzzle of "plate", as `lumora --make-puzzle plate` prints it.
 const CODE = 'LUM1-LTEPA-J';
-const shots = path.join(BUILD, 'screenshots');
+const shots = path.resolve(BUILD, '..', 'screenshots');
 let server, url, profile, context, player, touch;
 
 before(async () => {
@@ -51,7 +51,7 @@ test('a #p= link opens the friend puzzle, finished by touch, and its result is s
   player = await Player.open(context, url + 'lumora.html#p=' + CODE.toLowerCase());
   touch = await context.newCDPSession(player.page);
   await player.running();
-  assert.ok(asked.some((p) => p.endsWith('/Words.txt')), 'the word list is fetched on its own');
+  assert.ok(asked.some((p) => /\/Words(\.[0-9a-f]{12})?\.txt$/.test(p)), 'the word list is fetched on its own');
   await until('the friend puzzle', async () => {
     const s = await player.state();
     return s.scene === 'Level' && !s.curtain;

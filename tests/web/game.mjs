@@ -1,13 +1,14 @@
 // The browser build in Debian's Chromium, played through the page's own pointer: a server on
 // 127.0.0.1, a browser with a profile of its own, and a player that presses and swipes where
 // the page's probe says things are.
+import { spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../../app/web/serve.mjs';
 
-export const BUILD = process.env.LUMORA_WEB_BUILD || path.resolve(import.meta.dirname, '../../build-web');
+export const BUILD = process.env.LUMORA_WEB_BUILD || path.resolve(import.meta.dirname, '../../build-web/dist');
 
 // The system's Chromium from PATH: the driver never brings a browser of its own.
 export function findChromium() {
@@ -59,6 +60,46 @@ export class Profile {
   }
 }
 
+// A Chromium of our own starting, on a profile folder, driven over the DevTools protocol: a
+// browser that can be killed outright (SIGKILL to its whole process group), as a phone's
+// system kills a page it needs the memory of.
+export async function launchKillable(dir) {
+  const child = spawn(findChromium(), [
+    '--headless', `--user-data-dir=${dir}`, '--remote-debugging-port=0', '--no-first-run',
+    '--no-default-browser-check', '--autoplay-policy=no-user-gesture-required', '--window-size=540,960',
+    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), 'about:blank',
+  ], { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+  const endpoint = await new Promise((done, fail) => {
+    let said = '';
+    const timer = setTimeout(() => fail(new Error('chromium gave no DevTools address: ' + said)), 30000);
+    child.stderr.on('data', (chunk) => {
+      said += chunk;
+      const found = /DevTools listening on (ws:\/\/\S+)/.exec(said);
+      if (found) {
+        clearTimeout(timer);
+        done(found[1]);
+      }
+    });
+    child.once('exit', (code) => fail(new Error(`chromium ended (${code}): ${said}`)));
+  });
+  child.stderr.resume();
+  const browser = await chromium.connectOverCDP(endpoint);
+  const ended = new Promise((done) => child.once('exit', done));
+  return {
+    context: browser.contexts()[0],
+    async kill() {
+      try {
+        process.kill(-child.pid, 'SIGKILL');
+      } catch {}
+      await ended;
+    },
+    async close() {
+      await browser.close().catch(() => {});
+      await this.kill();
+    },
+  };
+}
+
 export async function until(what, check, { timeout = 30000, every = 100 } = {}) {
   const end = Date.now() + timeout;
   let last;
@@ -86,8 +127,8 @@ export class Player {
 
   status() {
     return this.page.evaluate(() => {
-      const { state, error, firstFrameMs, bootMs } = window.lumora;
-      return { state, error, firstFrameMs, bootMs };
+      const { state, error, firstFrameMs, bootMs, worker } = window.lumora;
+      return { state, error, firstFrameMs, bootMs, worker };
     });
   }
   async running() {
@@ -172,6 +213,25 @@ export class Player {
     }
     await this.nextFrame();
     await this.page.mouse.up();
+  }
+
+  // From the main menu: PLAY, the first world, its level `index` (0-based), every word typed
+  // (quicker than a swipe in a software-drawn browser; the swipe has tests of its own);
+  // resolves once the words are all in the grid.
+  async playLevel(index = 0) {
+    await until('the main menu', async () => (await this.state()).scene === 'MainScene');
+    await this.press('ButtonPlay');
+    await this.press('WorldPacksHolder/0/0/1');
+    await this.press(`LevelPacksHolder/0/0/${index + 1}`);
+    await until('the level', async () => {
+      const s = await this.state();
+      return s.scene === 'Level' && !s.curtain;
+    });
+    for (const word of await this.probe('words')) {
+      await this.page.keyboard.type(word, { delay: 30 });
+      await this.page.keyboard.press('Enter');
+      await until(`${word} in the grid`, async () => !(await this.probe('words')).includes(word), { timeout: 5000 });
+    }
   }
 
   async screenshot(file) {

@@ -10,7 +10,8 @@ let server, url, profile;
 before(async () => {
   ({ server, url } = await startServer());
   profile = new Profile();
-  await profile.open({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  // The loading screen is what a first visit sees: no service worker answers in its place.
+  await profile.open({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, serviceWorkers: 'block' });
 });
 
 after(async () => {
@@ -44,7 +45,7 @@ test('the loading bar shows until the game has what it needs', async () => {
   const page = await profile.context.newPage();
   let release;
   const held = new Promise((done) => { release = done; });
-  await page.route('**/lumora.data', async (route) => {
+  await page.route('**/lumora*.data', async (route) => {
     await held;
     await route.continue();
   });
@@ -75,7 +76,7 @@ for (const [what, removal, said] of lacking) {
     const player = new Player(page);
     await until('the page to give up', async () => (await player.status()).state === 'error');
     assert.match(await page.locator('#message').innerText(), said);
-    assert.ok(!requested.some((p) => p.startsWith('/lumora.')), `fetched ${requested}`);
+    assert.ok(!requested.some((p) => /^\/lumora\.[0-9a-f]+\.(js|wasm|data)$/.test(p)), `fetched ${requested}`);
     await page.close();
   });
 }

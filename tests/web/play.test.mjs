@@ -7,7 +7,8 @@ import { after, before, test } from 'node:test';
 import { decodePng, colourSpread } from './png.mjs';
 import { BUILD, Player, Profile, startServer, until } from './game.mjs';
 
-const shots = path.join(BUILD, 'screenshots');
+// Beside the served folder, never in it.
+const shots = path.resolve(BUILD, '..', 'screenshots');
 let server, url, profile, player;
 let earned = null;
 
@@ -71,11 +72,9 @@ test('a level is finished by dragging over the wheel', async () => {
   assert.ok(finished.stars > start.stars, `stars went from ${start.stars} to ${finished.stars}`);
   assertPicture(await player.screenshot(path.join(shots, 'finished.png')), 'the finished level');
   earned = finished.stars;
-  // What was saved is in the browser's storage before anyone could close the page.
-  await until('the save written back', async () => {
-    const s = await player.storage();
-    return s.written > 0 && !s.busy && !s.again;
-  });
+  // What was saved is in the browser's storage by the time the pop-up shows.
+  const storage = await player.storage();
+  assert.ok(storage.written > 0 && !storage.busy && storage.queued.length === 0, JSON.stringify(storage));
 });
 
 test('the progress is still there in a new browser session', async (t) => {
@@ -97,18 +96,23 @@ test('a second tab waits while the game is open in the first', async () => {
   player = second;
 });
 
-test('the game goes quiet and saves the moment the page is hidden', async () => {
+test('the game goes quiet when the page is hidden, with nothing but its own save left to write', async () => {
   await until('the main menu', async () => (await player.state()).scene === 'MainScene');
   const sound = () => player.page.evaluate(() => window.Module.SDL2?.audioContext?.state);
   await until('the sound to play', async () => (await sound()) === 'running');
-  const before = (await player.storage()).written;
   const visibility = (hidden) => player.page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
   await visibility(true);
-  await until('the save on hiding', async () => (await player.storage()).written > before, { timeout: 5000 });
+  // Whatever pausing saved is written at once, and it is the settings file alone: the close
+  // path walks no folder.
+  const settled = await until('the save on hiding', async () => {
+    const s = await player.storage();
+    return !s.busy && s.queued.length === 0 && s;
+  }, { timeout: 5000 });
+  for (const file of settled.lastWritten) assert.match(file, /^\/lumora\/settings\.db(-journal)?$/);
   await until('the sound to hold', async () => (await sound()) === 'suspended', { timeout: 5000 });
   await visibility(false);
   await until('the sound to come back', async () => (await sound()) === 'running', { timeout: 5000 });

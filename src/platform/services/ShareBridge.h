@@ -15,6 +15,9 @@ public:
     // button label for it ("" when there is none), and opening the folder of `file`.
     virtual std::string FolderAction() const { return ""; }
     virtual void OpenFolderOf(const std::string& file) { (void)file; }
+    // The whole line said once a picture at `path` was handed on, for a device whose picture
+    // is not a file the player can find by its path ("" for the usual "Picture saved to ...").
+    virtual std::string SharedLine(const std::string& /*path*/) const { return ""; }
 };
 
 }  // namespace lumora

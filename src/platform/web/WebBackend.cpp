@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/sdl/SdlBackend.h"
+#include "platform/web/WebStorage.h"
 
 namespace lumora {
 
@@ -58,5 +59,11 @@ EM_JS(int, ShareTextInPage, (const char* utf8), {
 }  // namespace
 
 bool WebBackend::ShareText(const std::string& text) { return ShareTextInPage(text.c_str()) != 0; }
+
+bool WebBackend::savesInFlight() const { return WebStorage::inFlight(); }
+
+SaveKeeping WebBackend::saveKeeping() const { return WebStorage::keeping(); }
+
+void WebBackend::AskToKeepSaves() { WebStorage::AskToKeep(); }
 
 }  // namespace lumora

@@ -25,6 +25,10 @@ public:
     bool quitRequested() const override { return false; }
     // The page's clipboard, and on a touch screen the browser's share sheet as well.
     bool ShareText(const std::string& text) override;
+    // The saves live in IndexedDB, written a moment after each commit (WebStorage).
+    bool savesInFlight() const override;
+    SaveKeeping saveKeeping() const override;
+    void AskToKeepSaves() override;
 
     // Called the moment the page is hidden (true) or shown again (false). No frame runs while
     // it is hidden, so whatever must happen then cannot wait for one.

@@ -1,0 +1,55 @@
+// The browser build's first visit on a slow phone: Chromium's mobile emulation (390 x 844 at 3
+// device pixels, touch) with the CPU slowed 4 times and a 1.6 Mbit/s network with 150 ms of
+// latency, a fresh profile each run, the dist folder served with its compression (as
+// scripts/web.sh serve does). Prints the bytes that crossed the network before the game's first
+// frame and the time from the navigation's start to that frame. Run after bash scripts/web.sh test:
+//   node bench/measure_web_phone.mjs [RUNS]
+import { Player, Profile, startServer } from '../tests/web/game.mjs';
+
+const runs = Number(process.argv[2] || 3);
+const { server, url } = await startServer();
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+
+async function visit() {
+  const profile = new Profile();
+  try {
+    const context = await profile.open({
+      viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
+    });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url);
+    const player = new Player(page);
+    await player.running();
+    return page.evaluate(() => {
+      const at = window.lumora.firstFrameAt;
+      const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+      const before = entries.filter((e) => e.startTime < at);
+      return {
+        firstFrame: Math.round(at),
+        bytes: before.reduce((sum, e) => sum + (e.transferSize || 0), 0),
+        files: before.map((e) => `${new URL(e.name).pathname} ${e.transferSize}`),
+      };
+    });
+  } finally {
+    await profile.remove();
+  }
+}
+
+try {
+  const results = [];
+  for (let i = 0; i < runs; i++) results.push(await visit());
+  console.log('before the first frame:', results[0].files.join(', '));
+  const kb = (b) => (b / 1024).toFixed(0) + ' KiB';
+  console.log(`bytes before the first frame: ${kb(median(results.map((r) => r.bytes)))} ` +
+    `(${results.map((r) => r.bytes).join(', ')})`);
+  console.log(`first frame after the navigation's start: median ${median(results.map((r) => r.firstFrame))} ms ` +
+    `over ${runs} runs (${results.map((r) => r.firstFrame).join(', ')})`);
+} finally {
+  server.close();
+}

@@ -1,0 +1,183 @@
+// The other two engines a phone's browser is built on, each from Debian and each driven by a
+// maintained driver over a standard protocol: Firefox ESR through puppeteer-core over WebDriver
+// BiDi, WebKitGTK's MiniBrowser through WebKitWebDriver (classic WebDriver, selenium-webdriver).
+// Neither driver fetches a browser: both are given the system's. A page of either answers the
+// calls the tests' Player makes (evaluate, mouse, keyboard, goto, reload, screenshot).
+import { spawn } from 'node:child_process';
+import { accessSync, constants, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { Builder, Key } from 'selenium-webdriver';
+
+function onPath(names) {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of names) {
+      const file = path.join(dir, name);
+      try {
+        accessSync(file, constants.X_OK);
+        return file;
+      } catch {}
+    }
+  }
+  return null;
+}
+
+const MINIBROWSER = ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser']
+  .find((file) => { try { accessSync(file, constants.X_OK); return true; } catch { return false; } });
+
+// Which engines can run here, and why not when one cannot.
+export function engineProblem(engine) {
+  if (engine === 'firefox') return onPath(['firefox-esr', 'firefox']) ? null : 'firefox-esr is not installed';
+  if (engine === 'webkit') {
+    if (!onPath(['WebKitWebDriver'])) return 'WebKitWebDriver (webkit2gtk-driver) is not installed';
+    if (!MINIBROWSER) return "WebKitGTK's MiniBrowser is not installed";
+    if (!process.env.DISPLAY) return 'MiniBrowser needs an X display (scripts/web.sh test runs the tests under xvfb-run)';
+    return null;
+  }
+  return `no engine called ${engine}`;
+}
+
+// Does this engine keep a profile's storage from one launch to the next? MiniBrowser under
+// WebDriver always runs an ephemeral session.
+export const keepsStorage = (engine) => engine === 'firefox';
+
+function freePort() {
+  return new Promise((done, fail) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => done(port));
+    }).on('error', fail);
+  });
+}
+
+// --- Firefox -------------------------------------------------------------------------------
+
+async function launchFirefox(dir) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
+    executablePath: onPath(['firefox-esr', 'firefox']), userDataDir: dir,
+    args: ['--width=540', '--height=960'],
+  });
+  const pid = browser.process()?.pid;
+  const ended = new Promise((done) => browser.process()?.once('exit', done));
+  return {
+    async newPage() {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 540, height: 960 });
+      return page;
+    },
+    async kill() {
+      try {
+        process.kill(-pid, 'SIGKILL');
+      } catch {
+        try { process.kill(pid, 'SIGKILL'); } catch {}
+      }
+      await ended;
+    },
+    async close() {
+      await browser.close().catch(() => {});
+      await this.kill();
+    },
+  };
+}
+
+// --- WebKit --------------------------------------------------------------------------------
+
+const KEYS = { Enter: Key.ENTER, Backspace: Key.BACK_SPACE, Escape: Key.ESCAPE, Space: ' ' };
+
+// One window of the WebDriver session; every call first makes it the current one.
+class WebDriverPage {
+  constructor(driver, handle) {
+    this.driver = driver;
+    this.handle = handle;
+    this.mouse = {
+      move: (x, y) => this.act((a) => a.move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' })),
+      down: () => this.act((a) => a.press()),
+      up: () => this.act((a) => a.release()),
+      click: (x, y) => this.act((a) => a.move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).press().release()),
+    };
+    this.keyboard = {
+      type: (text) => this.act((a) => a.sendKeys(text)),
+      press: (key) => this.act((a) => a.sendKeys(KEYS[key] ?? key)),
+    };
+  }
+  async focus() {
+    await this.driver.switchTo().window(this.handle);
+  }
+  async act(build) {
+    await this.focus();
+    await build(this.driver.actions({ async: true })).perform();
+  }
+  // The function runs in the page with one argument; what it returns (or resolves to) comes back.
+  async evaluate(fn, arg = null) {
+    await this.focus();
+    const source = typeof fn === 'function' ? fn.toString() : `() => (${fn})`;
+    const answer = await this.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       Promise.resolve().then(() => (${source})(arguments[0]))
+         .then((value) => done({ value: value === undefined ? null : value }), (e) => done({ error: String(e && e.message || e) }));`,
+      arg);
+    if (answer.error) throw new Error(answer.error);
+    return answer.value;
+  }
+  async goto(url) {
+    await this.focus();
+    await this.driver.get(url);
+  }
+  async reload() {
+    await this.focus();
+    await this.driver.navigate().refresh();
+  }
+  async screenshot(options = {}) {
+    await this.focus();
+    const png = Buffer.from(await this.driver.takeScreenshot(), 'base64');
+    if (options.path) writeFileSync(options.path, png);
+    return png;
+  }
+  on() {}  // page errors: WebDriver reports none; the tests read the page's own status
+  async close() {
+    await this.focus();
+    await this.driver.close();
+  }
+}
+
+async function launchWebKit() {
+  const port = await freePort();
+  const server = spawn(onPath(['WebKitWebDriver']), [`--port=${port}`], { detached: true, stdio: 'ignore' });
+  const ended = new Promise((done) => server.once('exit', done));
+  let driver;
+  for (let tries = 0; !driver; ++tries) {
+    try {
+      driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation', '--autoplay-policy=allow'] },
+      }).build();
+    } catch (e) {
+      if (tries > 50) throw e;
+      await new Promise((done) => setTimeout(done, 100));
+    }
+  }
+  await driver.manage().window().setRect({ width: 540, height: 960 }).catch(() => {});
+  await driver.manage().setTimeouts({ script: 60000 });
+  let first = true;
+  return {
+    async newPage() {
+      if (!first) await driver.switchTo().newWindow('tab');
+      first = false;
+      return new WebDriverPage(driver, await driver.getWindowHandle());
+    },
+    async kill() {
+      try { process.kill(-server.pid, 'SIGKILL'); } catch {}
+      await ended;
+    },
+    async close() {
+      await driver.quit().catch(() => {});
+      await this.kill();
+    },
+  };
+}
+
+export function launchEngine(engine, dir) {
+  return engine === 'firefox' ? launchFirefox(dir) : launchWebKit();
+}
