@@ -21,6 +21,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
 std::unique_ptr<WebBackend> WebBackend::Create(std::string* error) {
     SdlBackend::Options options;
     options.paceFrames = false;
+    // SDL names the page after its window: an empty title would blank the page's own.
+    options.title = "Lumora";
     // WebGL, whatever draws it: a page cannot see whether the browser has a GPU behind it.
     options.renderer = SdlBackend::Renderer::Accelerated;
     std::unique_ptr<WebBackend> backend(new WebBackend());
