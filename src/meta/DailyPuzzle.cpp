@@ -6,6 +6,7 @@
 #include "catalogue/LevelsParser.h"
 #include "catalogue/PuzzleResultText.h"
 #include "catalogue/SettingsKeys.h"
+#include "meta/KeptRecords.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/storage/SettingsStore.h"
@@ -17,12 +18,6 @@ namespace lumora {
 namespace {
 
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-std::string Join(const std::vector<std::string>& words) {
-    std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : ",") + w;
-    return out;
-}
 
 // A list field of a record: "" is no words at all here.
 std::vector<std::string> Words(const std::string& text) {
@@ -71,17 +66,7 @@ LevelSource* DailyPuzzle::TakeChosen() {
 std::vector<DailyPuzzle::Record> DailyPuzzle::ReadRecords() const {
     std::vector<Record> records;
     const std::string text = SettingsStore::Get().GetString(SettingsKeys::DailyProgress);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(';', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string item = text.substr(start, end - start);
-        start = end + 1;
-        std::vector<std::string> fields;
-        std::size_t f = 0;
-        for (std::size_t bar; (bar = item.find('|', f)) != std::string::npos; f = bar + 1)
-            fields.push_back(item.substr(f, bar - f));
-        fields.push_back(item.substr(f));
+    for (const std::vector<std::string>& fields : KeptRecords::Split(text)) {
         DateTime d;
         // A record we cannot read is dropped rather than trusted.
         if ((fields.size() != 4 && fields.size() != 6) || !DateTime::FromDateText(fields[0], d)) continue;
@@ -100,8 +85,9 @@ std::vector<DailyPuzzle::Record> DailyPuzzle::ReadRecords() const {
 void DailyPuzzle::WriteRecords(const std::vector<Record>& records) const {
     std::string text;
     for (const Record& r : records)
-        text += (text.empty() ? "" : ";") + r.date + "|" + Join(r.targets) + "|" + Join(r.extras) + "|" +
-                (r.solved ? "1" : "0") + (r.hints > 0 ? "|" + Join(r.hinted) + "|" + std::to_string(r.hints) : "");
+        text += (text.empty() ? "" : ";") + r.date + "|" + KeptRecords::JoinWords(r.targets) + "|" +
+                KeptRecords::JoinWords(r.extras) + "|" + (r.solved ? "1" : "0") +
+                (r.hints > 0 ? "|" + KeptRecords::JoinWords(r.hinted) + "|" + std::to_string(r.hints) : "");
     SettingsStore& store = SettingsStore::Get();
     store.SetString(SettingsKeys::DailyProgress, text);
     store.Save();

@@ -6,6 +6,7 @@
 #include "catalogue/PuzzleCode.h"
 #include "catalogue/PuzzleResultText.h"
 #include "catalogue/SettingsKeys.h"
+#include "meta/KeptRecords.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/storage/SettingsStore.h"
@@ -14,12 +15,6 @@ namespace lumora {
 
 
 namespace {
-
-std::string Join(const std::vector<std::string>& words) {
-    std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : ",") + w;
-    return out;
-}
 
 // Only plain words survive a stored list: whatever else is there was not written by us.
 std::vector<std::string> Words(const std::string& text) {
@@ -95,17 +90,7 @@ LevelSource* FriendPuzzle::TakeChosen() {
 std::vector<FriendPuzzle::Record> FriendPuzzle::ReadRecords() {
     std::vector<Record> records;
     const std::string text = SettingsStore::Get().GetString(SettingsKeys::FriendPuzzles);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(';', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string item = text.substr(start, end - start);
-        start = end + 1;
-        std::vector<std::string> fields;
-        std::size_t f = 0;
-        for (std::size_t bar; (bar = item.find('|', f)) != std::string::npos; f = bar + 1)
-            fields.push_back(item.substr(f, bar - f));
-        fields.push_back(item.substr(f));
+    for (const std::vector<std::string>& fields : KeptRecords::Split(text)) {
         // A record we cannot read is dropped rather than trusted.
         if (fields.size() != 7 || !PuzzleCode::Decode(fields[0]).ok || !SmallCount(fields[1]) || !SmallCount(fields[5]))
             continue;
@@ -125,8 +110,9 @@ std::vector<FriendPuzzle::Record> FriendPuzzle::ReadRecords() {
 void FriendPuzzle::WriteRecords(const std::vector<Record>& records) {
     std::string text;
     for (const Record& r : records)
-        text += (text.empty() ? "" : ";") + r.code + "|" + std::to_string(r.total) + "|" + Join(r.targets) + "|" + Join(r.extras) + "|" +
-                Join(r.hinted) + "|" + std::to_string(r.hints) + "|" + (r.solved ? "1" : "0");
+        text += (text.empty() ? "" : ";") + r.code + "|" + std::to_string(r.total) + "|" +
+                KeptRecords::JoinWords(r.targets) + "|" + KeptRecords::JoinWords(r.extras) + "|" +
+                KeptRecords::JoinWords(r.hinted) + "|" + std::to_string(r.hints) + "|" + (r.solved ? "1" : "0");
     SettingsStore& store = SettingsStore::Get();
     store.SetString(SettingsKeys::FriendPuzzles, text);
     store.Save();
