@@ -65,7 +65,9 @@ case "${1:-build}" in
     (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600)
     echo "== the game in Chromium, Firefox ESR and WebKitGTK (tests/web)"
     # MiniBrowser has no headless mode: a virtual X server of its own for the run.
-    (cd tests/web && LUMORA_WEB_BUILD="$PWD/../../$build/dist" xvfb-run -a node --test)
+    # Two files at a time: a dozen browsers at once starve the software-drawn games of CPU, and
+    # a press on a pop-up the moment it shows is then lost.
+    (cd tests/web && LUMORA_WEB_BUILD="$PWD/../../$build/dist" xvfb-run -a node --test --test-concurrency=2)
     ;;
   *)
     echo "usage: bash scripts/web.sh [build | dist | serve [PORT] | test]" >&2

@@ -168,10 +168,18 @@ export class Player {
     if (!(close.found && close.shown && close.hit)) return false;
     const [[x, y]] = await this.toPage([close.centre]);
     await this.page.mouse.click(x, y);
-    // Closed once the cross takes no press: the pop-up may fade out a moment longer.
+    // Closed once the cross takes no press: the pop-up may fade out a moment longer. A press
+    // while the cards still rise is not taken (on a busy machine that can be seconds): again.
+    let clickedAt = Date.now();
     await until('the how-to-play cards to close', async () => {
       const c = await this.probe(cross);
-      return !(c.shown && c.hit);
+      if (!(c.shown && c.hit)) return true;
+      if (Date.now() - clickedAt > 3000) {
+        const [[cx, cy]] = await this.toPage([c.centre]);
+        await this.page.mouse.click(cx, cy);
+        clickedAt = Date.now();
+      }
+      return false;
     });
     return true;
   }
@@ -221,6 +229,23 @@ export class Player {
   async playLevel(index = 0) {
     await until('the main menu', async () => (await this.state()).scene === 'MainScene');
     await this.press('ButtonPlay');
+    // A first launch's how-to-play cards can rise over the menu just as PLAY is pressed and take
+    // the press: once they are closed, PLAY again.
+    let pressedAt = Date.now();
+    await until('the world list', async () => {
+      const tab = await this.probe('object WorldPacksHolder/0/0/1');
+      if (tab.found && tab.shown) return true;
+      await this.closeHowToPlay();
+      if (Date.now() - pressedAt > 3000) {
+        const [play, s] = [await this.probe('object ButtonPlay'), await this.state()];
+        if (play.found && play.shown && play.hit && !s.curtain && s.scene === 'MainScene') {
+          const [[x, y]] = await this.toPage([play.centre]);
+          await this.page.mouse.click(x, y);
+          pressedAt = Date.now();
+        }
+      }
+      return false;
+    }, { timeout: 60000 });
     await this.press('WorldPacksHolder/0/0/1');
     await this.press(`LevelPacksHolder/0/0/${index + 1}`);
     await until('the level', async () => {
