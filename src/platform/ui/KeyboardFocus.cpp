@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SceneRoots.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UISystem.h"
 
@@ -29,15 +30,6 @@ struct FocusState {
 };
 
 FocusState& F() { return EngineContext::Current().Get<FocusState>(EngineContext::Part::Focus); }
-
-template <class Fn>
-void ForEachRoot(Fn fn) {
-    if (Scene* s = SceneManager::GetActiveScene())
-        for (auto& r : s->roots()) fn(r.get());
-    if (Scene* p = SceneManager::PersistentScene())
-        if (p != SceneManager::GetActiveScene())
-            for (auto& r : p->roots()) fn(r.get());
-}
 
 void CollectButtons(SceneObject* o, std::vector<Button*>& out) {
     if (!o->activeSelf() || o->destroyed()) return;

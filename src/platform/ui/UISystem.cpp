@@ -28,6 +28,7 @@
 #include "platform/ui/SafeAreaStretch.h"
 #include "platform/ui/ScreenCoverScale.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/SceneRoots.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
@@ -48,15 +49,6 @@ struct PointerState {
     bool dragging = false;
 };
 PointerState& Gesture();  // the current context's, below
-
-template <class Fn>
-void ForEachRoot(Fn fn) {
-    if (Scene* s = SceneManager::GetActiveScene())
-        for (auto& r : s->roots()) fn(r.get());
-    if (Scene* p = SceneManager::PersistentScene())
-        if (p != SceneManager::GetActiveScene())
-            for (auto& r : p->roots()) fn(r.get());
-}
 
 constexpr unsigned kClipKinds = Component::kUiRectMask | Component::kUiScrollRect;
 constexpr unsigned kDrawKinds = Component::kUiGraphic | Component::kUiLine | Component::kUiParticles;
