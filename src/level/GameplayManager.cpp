@@ -105,6 +105,7 @@ void GameplayManager::Start() {
 }
 
 void GameplayManager::Update() {
+    grid.FollowScreenShape();
     if (!Input::GetKeyDown(Key::Back)) return;
     PlayButtonClickSound();
     // A half-built word goes first, then whatever lies over the pop-ups (settings, cards).

@@ -108,7 +108,7 @@ public:
     // --- the controller itself ---
     void Awake() override;  // creation step
     void Start() override;  // level start
-    void Update() override; // back key
+    void Update() override; // the back key, and the grid following the screen's shape
     Routine DisableLoadingHolder();
     void PauseGame();
     void ContinueGame();

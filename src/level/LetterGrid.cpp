@@ -6,6 +6,7 @@
 #include "level/GameplayManager.h"
 #include "level/LevelSource.h"
 #include "level/TargetWord.h"
+#include "platform/Camera.h"
 #include "platform/Random.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -84,6 +85,10 @@ void LetterGrid::CreateTargetWords() {
 
     const std::vector<std::string>& targetWords = board.targetWords;
     std::vector<SceneObject*> hiddenCells;
+    // New rows from the templates: nothing fitted yet.
+    fittedRoom_ = {0, 0};
+    fittedScale_ = 1;
+    templateRowHeight_ = 0;
     int rowsBuilt = 0;
     if (!GameplayManager::isBonus()) {
         const int n = static_cast<int>(targetWords.size());
@@ -119,8 +124,19 @@ void LetterGrid::CreateTargetWords() {
     FitToPanel();
 }
 
+Vec2 LetterGrid::Room() const {
+    return {panel.x, panel.y + (panelGrowsUp ? Camera::SafeTopRise() : 0.f)};
+}
+
+void LetterGrid::FollowScreenShape() {
+    if (fittedRoom_.x <= 0) return;  // nothing fitted: no room set, or no grid built yet
+    const Vec2 room = Room();
+    if (room.x != fittedRoom_.x || room.y != fittedRoom_.y) FitToPanel();
+}
+
 void LetterGrid::FitToPanel() {
-    if (panel.x <= 0 || panel.y <= 0 || cellMaxWidth <= 0) return;
+    const Vec2 room = Room();
+    if (room.x <= 0 || room.y <= 0 || cellMaxWidth <= 0) return;
     std::vector<SceneObject*> columns;
     if (twoColumnLayout)
         columns = {board.targetWordsHolder1, board.targetWordsHolder2};
@@ -129,11 +145,13 @@ void LetterGrid::FitToPanel() {
     std::erase(columns, nullptr);
     if (columns.empty()) return;
 
-    // The template's proportions: a row is a little shorter than its cell is wide.
+    // The template's proportions: a row is a little shorter than its cell is wide. A refit
+    // reads them back through the last fit's scale.
     SceneObject* sample = columns[0]->childCount() > 0 ? columns[0]->GetChild(0) : nullptr;
     if (!sample || sample->childCount() == 0) return;
-    const float rowPerCell = sample->sizeDelta.y / cellMaxWidth;
-    const float cellHeightPerWidth = sample->GetChild(0)->sizeDelta.y / cellMaxWidth;
+    if (templateRowHeight_ <= 0) templateRowHeight_ = sample->sizeDelta.y;
+    const float rowPerCell = templateRowHeight_ / cellMaxWidth;
+    const float cellHeightPerWidth = sample->GetChild(0)->sizeDelta.y / (cellMaxWidth * fittedScale_);
     float cellSpacing = 0, rowSpacing = 0;
     if (auto* layout = sample->GetComponent<HorizontalLayoutGroup>()) cellSpacing = layout->spacing;
     if (auto* layout = columns[0]->GetComponent<VerticalLayoutGroup>()) rowSpacing = layout->spacing;
@@ -149,11 +167,14 @@ void LetterGrid::FitToPanel() {
         mostRows = std::max(mostRows, columns[c]->childCount());
     }
     if (cellsAcross == 0 || mostRows == 0) return;
-    const float byWidth = (panel.x - fixedWidth) / static_cast<float>(cellsAcross);
+    const float byWidth = (room.x - fixedWidth) / static_cast<float>(cellsAcross);
     const float byHeight =
-        (panel.y - rowSpacing * static_cast<float>(mostRows - 1)) / static_cast<float>(mostRows) / rowPerCell;
+        (room.y - rowSpacing * static_cast<float>(mostRows - 1)) / static_cast<float>(mostRows) / rowPerCell;
     const float w = std::max(1.f, std::min({cellLargest > 0 ? cellLargest : cellMaxWidth, byWidth, byHeight}));
     const float k = w / cellMaxWidth;
+    const float partScale = k / fittedScale_;  // from the last fit's size to this one's
+    fittedRoom_ = room;
+    fittedScale_ = k;
 
     // Columns side by side, as wide as their widest row, the pair centred on the panel.
     std::vector<float> widths;
@@ -162,7 +183,9 @@ void LetterGrid::FitToPanel() {
         widths.push_back(w * static_cast<float>(letters[c]) + cellSpacing * static_cast<float>(std::max(letters[c] - 1, 0)));
         total += widths.back();
     }
-    const float middle = (columns.front()->anchoredPosition.x + columns.back()->anchoredPosition.x) / 2;
+    // The middle of the columns' span, which a fit keeps: a refit finds it where it was.
+    const float middle = (columns.front()->anchoredPosition.x - columns.front()->sizeDelta.x / 2 +
+                          columns.back()->anchoredPosition.x + columns.back()->sizeDelta.x / 2) / 2;
     float x = middle - total / 2;
     for (size_t c = 0; c < columns.size(); ++c) {
         SceneObject* column = columns[c];
@@ -171,7 +194,7 @@ void LetterGrid::FitToPanel() {
         x += widths[c] + columnGap;
         for (int i = 0; i < column->childCount(); ++i) {
             SceneObject* row = column->GetChild(i);
-            row->sizeDelta.y = sample->sizeDelta.y * k;
+            row->sizeDelta.y = templateRowHeight_ * k;
             if (auto* element = row->GetComponent<LayoutElement>()) element->preferredHeight = row->sizeDelta.y;
             for (int j = 0; j < row->childCount(); ++j) {
                 SceneObject* cell = row->GetChild(j);
@@ -180,8 +203,8 @@ void LetterGrid::FitToPanel() {
                 // The slot and the face keep their place and height in the cell, to scale.
                 for (int part = 0; part < cell->childCount(); ++part) {
                     SceneObject* piece = cell->GetChild(part);
-                    piece->sizeDelta.y *= k;
-                    piece->anchoredPosition.y *= k;
+                    piece->sizeDelta.y *= partScale;
+                    piece->anchoredPosition.y *= partScale;
                 }
             }
         }

@@ -26,11 +26,18 @@ public:
     // The room the grid may fill (canvas units, centred on the columns' middle), and the
     // largest a cell may grow to fill it. With a room set, every cell of the grid gets one size:
     // the largest at which the widest rows and the tallest column fit, the columns centred.
+    // With panelGrowsUp the room also takes the height a taller screen gives above the design.
     Vec2 panel{0, 0};
+    bool panelGrowsUp = false;
     float cellLargest = 0;
     float columnGap = 40;
 
     void CreateTargetWords();
+    // Fits the built grid again when the screen's shape has changed since the last fit (a
+    // window resized, a phone turned): the same rows and found letters, new cell sizes.
+    void FollowScreenShape();
+    // The room the cells are fitted into now.
+    Vec2 Room() const;
     void ChangeRect(SceneObject* cell) const;
     Routine SetTargetWordLettersToSameSize();
     // The grid's rows in the layout in force (column 1 then column 2, or the single column).
@@ -48,6 +55,11 @@ private:
     void FitToPanel();
 
     GameplayManager& board;
+    // The last fit: the room it filled, and its cells' size against the templates' (1 before
+    // any), so a refit scales the cells' parts from the templates, not from the last fit.
+    Vec2 fittedRoom_{0, 0};
+    float fittedScale_ = 1;
+    float templateRowHeight_ = 0;
 };
 
 }  // namespace lumora

@@ -483,7 +483,8 @@ GameplayManager* AddController(SceneObject* canvas, MenuManager* menu) {
     gm->lettersSprites = Theme::LetterSprites();
     gm->grid.cellMaxWidth = L::kCellSize;
     // A taller screen gives the board, and so the grid, the room above the design's top.
-    gm->grid.panel = {L::kGridRoomWidth, L::kGridHeight - 60 + Camera::SafeTopRise()};
+    gm->grid.panel = {L::kGridRoomWidth, L::kGridHeight - 60};
+    gm->grid.panelGrowsUp = true;
     gm->grid.cellLargest = L::kCellLargest;
     return gm;
 }

@@ -6,6 +6,7 @@
 #include "level/GameplayManager.h"
 #include "level/TargetWord.h"
 #include "catalogue/GlobalVariables.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -166,6 +167,61 @@ TEST_F(Grid, TwoColumnCellsAllTakeTheNarrowestFirstCellWidth) {
     ASSERT_EQ(widths.size(), 1u);
     EXPECT_FLOAT_EQ(*widths.begin(), narrowest);
     EXPECT_LT(narrowest, 110.f);  // the six-letter word had to share its column
+}
+
+// A window resized or a phone turned mid-level: the cells take the sizes and places a level
+// started at the new shape has, and a found word stays shown.
+TEST_F(Grid, CellsFollowAChangeOfTheScreensShapeMidLevel) {
+    // Eight rows of short words: the board's height sets the cells' size, so a taller screen
+    // gives larger cells.
+    const LevelSpec level{.letters = "s,e,a,t,r",
+                          .words = "at,art,eat,sat,set,tea,ear,era,rat,star,rate,tear,seat,east,rest,sear"};
+    auto cells = [this] {
+        std::vector<Rect> rects;
+        for (TargetWord* row : Rows())
+            for (int i = 0; i < row->gameObject->childCount(); ++i) {
+                Vec2 c[4];
+                row->gameObject->GetChild(i)->CanvasCorners(c);
+                rects.push_back(Rect::Around(c));
+            }
+        return rects;
+    };
+    auto expectSame = [](const std::vector<Rect>& got, const std::vector<Rect>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(got[i].x, want[i].x, 0.5f);
+            EXPECT_NEAR(got[i].y, want[i].y, 0.5f);
+            EXPECT_NEAR(got[i].w, want[i].w, 0.5f);
+            EXPECT_NEAR(got[i].h, want[i].h, 0.5f);
+        }
+    };
+
+    Camera::SetScreenSize(1080, 2520);
+    ASSERT_NE(BootAndStart(level), nullptr);
+    Frames(2);
+    const std::vector<Rect> tall = cells();
+
+    TearDown();
+    SetUp();
+    ASSERT_NE(BootAndStart(level), nullptr);
+    ASSERT_TRUE(WaitForBoard());
+    Swipe("e", "a", "t");
+    Settle();
+    const std::vector<Rect> design = cells();
+    ASSERT_FALSE(design.empty());
+    ASSERT_GT(tall[0].w, design[0].w + 10) << "the two shapes should give different cells";
+
+    Camera::SetScreenSize(1080, 2520);
+    Frames(2);
+    expectSame(cells(), tall);
+    EXPECT_EQ(CellStates(*Row("eat")), std::vector<std::string>(3, "Solved"));
+
+    // And back: nothing drifts from fitting twice.
+    Camera::SetScreenSize(1080, 1920);
+    Frames(2);
+    expectSame(cells(), design);
+    EXPECT_EQ(CellStates(*Row("eat")), std::vector<std::string>(3, "Solved"));
 }
 
 TEST_F(Grid, RevealTurnsOneCellAtOnceThenOneEveryTwelveHundredths) {
