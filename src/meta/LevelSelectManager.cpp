@@ -61,9 +61,6 @@ void LevelSelectManager::Start() {
 
 void LevelSelectManager::Update() {
     if (Input::GetKeyDown(Key::Back)) HandleBackKey();
-    // The settings panel can switch the music too: the off mark always tells the switch.
-    if (soundOffImageHolder && soundOffImageHolder->activeSelf() != (SoundManager::musicOn() != 1))
-        soundOffImageHolder->SetActive(SoundManager::musicOn() != 1);
 }
 
 bool LevelSelectManager::Shown(const SceneObject* o) const { return o && o->activeSelf(); }

@@ -55,6 +55,7 @@
 #include "scenes/HowToPlayPopUp.h"
 #include "scenes/PopUpPanel.h"
 #include "scenes/SettingsPopUp.h"
+#include "scenes/SoundOffMark.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/Theme.h"
 #include "scenes/ToastView.h"
@@ -517,6 +518,7 @@ void BuildHeader(SceneObject* canvas, GameplayManager* gm) {
         Quiet(W::ImageNode(off, "Icon", "icon_sound_off", Theme::White, {0, 0}, {62, 62}));
         off->SetActive(false);
         gm->soundOffImageHolder = off;
+        sound->gameObject->AddComponent<SoundOffMark>()->mark = off;
     }
     SceneObject* coins = W::PinToSafeTop(CoinCounter(canvas, "BtnCoins", {400, L::kHeaderY}, &gm->coinsText));
     coins->AddComponent<Button>()->AddListener([gm] { gm->OpenShop(); });

@@ -24,6 +24,7 @@
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "scenes/ShopBuilder.h"
+#include "scenes/SoundOffMark.h"
 #include "scenes/ToastView.h"
 #include "services/StoreLinks.h"
 
@@ -119,6 +120,7 @@ void BuildTopBar(SceneObject& canvas, LevelSelectManager* map) {
     W::Icon(off, "Icon", "sound_off", {0, 0}, 66, Theme::White);
     off->SetActive(false);
     map->soundOffImageHolder = off;
+    sound->AddComponent<SoundOffMark>()->mark = off;
 }
 
 void CaptionedButton(SceneObject& parent, const char* name, Vec2 pos, const char* icon, const char* caption,

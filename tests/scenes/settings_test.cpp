@@ -178,8 +178,9 @@ TEST_F(SettingsTest, HighContrastMarksFoundCellsAndPickedLettersAndFollowsThePau
     EXPECT_FALSE(GameplayManager::gameFinished());
 }
 
-// In the level the music switch stops and restarts the gameplay music, never the menu's.
-TEST_F(SettingsTest, TheLevelsMusicSwitchDrivesTheGameplayMusic) {
+// In the level the music switch stops and restarts the gameplay music, never the menu's, and
+// the header's sound button shows the switch as the settings left it.
+TEST_F(SettingsTest, TheLevelsMusicSwitchDrivesTheGameplayMusicAndTheHeadersMark) {
     Boot(true);
     SoundManager* sound = SoundManager::Instance();
     ASSERT_NE(sound, nullptr);
@@ -193,11 +194,24 @@ TEST_F(SettingsTest, TheLevelsMusicSwitchDrivesTheGameplayMusic) {
     EXPECT_EQ(SoundManager::musicOn(), 0);
     EXPECT_FALSE(sound->gameplayMusic->isPlaying());
     EXPECT_EQ(State(kMenuPanel, "MusicRow"), "Off");
+    const std::string mark = "Canvas/BtnSound/Face/SoundOff";
+    EXPECT_TRUE(Shown(mark));
     Press(kMenuPanel + "ContentHolder/MusicRow/Button");
     Frame();
     EXPECT_EQ(SoundManager::musicOn(), 1);
     EXPECT_TRUE(sound->gameplayMusic->isPlaying());
     EXPECT_FALSE(sound->menuMusic->isPlaying());
+    EXPECT_FALSE(Shown(mark));
+
+    // The header's own button still works the same switch.
+    Key(Key::Back);
+    Key(Key::Back);
+    Advance(1.3f);
+    ASSERT_FALSE(Shown("Canvas/PopUps/PausePopup"));
+    Press("Canvas/BtnSound");
+    Frame();
+    EXPECT_EQ(SoundManager::musicOn(), 0);
+    EXPECT_TRUE(Shown(mark));
 }
 
 // Rows other parts of the game add: a status line and a button that does its work.
