@@ -37,10 +37,10 @@ void ShowClaimButton(SceneObject* popup, bool shown) {
 }
 
 // The count toward the next reward (`claimed`: the jar just paid).
-void ShowCount(SceneObject* popup, bool anyWords, bool claimed) {
+void ShowCount(SceneObject* popup, bool anyWords, bool claimed, bool fillsHere) {
     if (auto* list = popup ? popup->GetComponent<JarWordList>() : nullptr)
         list->Show(anyWords, GlobalVariables::bonusWordsCollected(), GlobalVariables::bonusWordsRequired(),
-                   GlobalVariables::bonusCoinsAmount(), claimed);
+                   GlobalVariables::bonusCoinsAmount(), claimed, fillsHere);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void BonusJar::ExtraButtonClicked() {
         return;
     }
     const std::vector<std::string> words = JarWordList::InJar();
-    ShowCount(board.extraWordsPopup, !words.empty(), false);
+    ShowCount(board.extraWordsPopup, !words.empty(), false, board.BoardPaysJar());
     if (GlobalVariables::bonusWordsCollected() < GlobalVariables::bonusWordsRequired()) {
         ShowClaimButton(board.extraWordsPopup, false);
         ShowProgress(GlobalVariables::bonusWordsCollected(), GlobalVariables::bonusWordsRequired());
@@ -120,7 +120,7 @@ void BonusJar::ClaimBonus() {
 
     ShowClaimButton(board.extraWordsPopup, false);
     // The words that filled it stay listed: the pop-up still shows what was paid for.
-    ShowCount(board.extraWordsPopup, !claimed.empty(), true);
+    ShowCount(board.extraWordsPopup, !claimed.empty(), true, board.BoardPaysJar());
     ShowProgress(GlobalVariables::bonusWordsCollected(), GlobalVariables::bonusWordsRequired());
     PlayOnJarButton("ExtraWordsJarIdleAnimation");
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_Sound(sound->claimExtraCoins);

@@ -133,6 +133,9 @@ public:
     // Whether extra words go into the jar: at the catalogue's frontier, and always in a level
     // of a source (it has no replay).
     bool ExtrasFillJar() const;
+    // Whether this kind of board ever fills the jar: a catalogue level or the daily puzzle
+    // does, a puzzle a player made does not (its jar gauge is hidden).
+    bool BoardPaysJar() const;
 
     // --- a level of a source (GameplayManagerSource.cpp) ---
     // Whether a word was found on an earlier visit to the source's level.

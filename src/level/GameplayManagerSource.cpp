@@ -36,6 +36,8 @@ FingerControls* FindFinger(Scene* scene) {
 
 bool GameplayManager::ExtrasFillJar() const { return levelSource ? levelSource->Pays() : OnLastUnlockedLevel(); }
 
+bool GameplayManager::BoardPaysJar() const { return !levelSource || levelSource->Pays(); }
+
 bool GameplayManager::FoundBefore(const std::string& word) const {
     return levelSource && Contains(levelSource->FoundTargets(), word);
 }

@@ -47,7 +47,7 @@ void JarWordList::Remember(const std::string& word) {
 
 void JarWordList::Forget() { Store({}); }
 
-void JarWordList::Show(bool anyWords, int collected, int required, int coins, bool claimed) {
+void JarWordList::Show(bool anyWords, int collected, int required, int coins, bool claimed, bool fillsHere) {
     if (!countText) return;
     const int more = std::max(0, required - collected);
     const std::string reward = std::to_string(coins) + " coins";
@@ -56,6 +56,8 @@ void JarWordList::Show(bool anyWords, int collected, int required, int coins, bo
         line = "Paid! " + std::to_string(more) + " more words fill the next jar for " + reward + ".";
     else if (more == 0)
         line = "The jar is full: claim your " + reward + "!";
+    else if (!fillsHere)
+        line = "Extra words in this puzzle fill no jar.";
     else
         line = std::to_string(more) + (more == 1 ? " more word" : " more words") + " for " + reward + ".";
     countText->text = line + (anyWords ? " Tap a word to see what it means." : "");

@@ -23,7 +23,9 @@ public:
     static void Forget();
 
     // The count toward the reward (`claimed`: the jar just paid), and a word about the list.
-    void Show(bool anyWords, int collected, int required, int coins, bool claimed);
+    // Where the board's extra words fill no jar (`fillsHere` false) the line says so instead
+    // of counting toward a reward this board cannot bring.
+    void Show(bool anyWords, int collected, int required, int coins, bool claimed, bool fillsHere = true);
 };
 
 }  // namespace lumora

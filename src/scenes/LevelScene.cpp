@@ -586,6 +586,8 @@ void BuildJarButton(SceneObject* canvas, GameplayManager* gm) {
     auto* gaugeView = gauge->AddComponent<JarGauge>();
     gaugeView->fill = gaugeFill;
     gaugeView->label = QuietText(W::TextNode(gauge, "Text", "", 28, Theme::White, {0, 0}, {150, 32}));
+    // A board that never fills the jar shows no count toward it.
+    gauge->SetActive(gm->BoardPaysJar());
 
     SceneObject* flying = W::Node(canvas, "WordIntoCookieJar", {0, L::kStripY}, {L::kJarLabelWidth, 84});
     for (auto [name, text, color] : {std::tuple{"BonusLabel", "Bonus word", Theme::BonusLabel},

@@ -11,6 +11,7 @@
 #include "catalogue/SettingsKeys.h"
 #include "level/FingerControls.h"
 #include "level/GameplayManager.h"
+#include "level/JarWordList.h"
 #include "level/TargetWord.h"
 #include "meta/DailyPuzzle.h"
 #include "meta/FriendPuzzle.h"
@@ -102,6 +103,20 @@ TEST_F(FriendBoard, PlaysTheCodesLevelKeepsItsWordsAndPaysNothing) {
     EXPECT_EQ(played[0].targets.size(), targets.size());
 }
 
+// The jar is the whole game's, but a friend's puzzle never fills it: no gauge promising a fill,
+// and the jar's pop-up says why its count does not move here.
+TEST_F(FriendBoard, TheJarPromisesNoFillOnAFriendsPuzzle) {
+    GameplayManager* gm = Open(made_.code);
+    ASSERT_NE(gm->extraWordButton, nullptr);
+    EXPECT_FALSE(gm->extraWordButton->Find("Gauge")->activeSelf());
+    Swipe(Letters(made_.level.extras[0]));
+    Settle();
+    gm->ExtraButtonClicked();
+    Advance(1.0f);
+    ASSERT_TRUE(gm->extraWordsPopup->activeInHierarchy());
+    EXPECT_EQ(gm->extraWordsPopup->GetComponent<JarWordList>()->countText->text, "Extra words in this puzzle fill no jar.");
+}
+
 TEST_F(FriendBoard, ShareResultCopiesHowItWentCharacterForCharacter) {
     const std::vector<std::string>& targets = made_.level.targets;
     GlobalVariables::AddCoins(200);
@@ -151,6 +166,7 @@ TEST_F(FriendBoard, TheDailyResultTellsTheDateAndTheStreak) {
     ASSERT_TRUE(DailyPuzzle::instance()->Choose(today));
     GameplayManager* gm = StartLevel(0, 1, 2, true);
     ASSERT_TRUE(WaitForBoard());
+    EXPECT_TRUE(gm->extraWordButton->Find("Gauge")->activeSelf()) << "the daily puzzle fills the jar";
     Swipe("t", "e", "a");
     Swipe("e", "a", "t");
     Settle();
