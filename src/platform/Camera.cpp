@@ -8,10 +8,15 @@ namespace lumora {
 
 namespace {
 // The headless backend's virtual screen is the design itself.
+// What follows from the size and insets is kept: transforms read the canvas size many times a frame.
 struct Screen {
     int width = 1080;
     int height = 1920;
     SafeAreaInsets insets;
+    float scale = 1;
+    Vec2 canvasSize{Camera::kCanvasWidth, Camera::kCanvasHeight};
+    SafeAreaInsets limited;       // insets in pixels, at most a quarter of the screen each
+    SafeAreaInsets canvasInsets;  // the same in canvas units
 };
 
 Screen& S() { return EngineContext::Current().Get<Screen>(EngineContext::Part::Camera); }
@@ -22,19 +27,32 @@ SafeAreaInsets Limited(const SafeAreaInsets& in, int width, int height) {
     const float w = width * 0.25f, h = height * 0.25f;
     return {limit(in.top, h), limit(in.right, w), limit(in.bottom, h), limit(in.left, w)};
 }
+void Refresh(Screen& s) {
+    s.limited = Limited(s.insets, s.width, s.height);
+    s.scale = Camera::FitScale(s.width, s.height, s.insets);
+    s.canvasSize = {s.width / s.scale, s.height / s.scale};
+    s.canvasInsets = {s.limited.top / s.scale, s.limited.right / s.scale, s.limited.bottom / s.scale,
+                      s.limited.left / s.scale};
+}
 }  // namespace
 
 void Camera::SetScreenSize(int width, int height) {
     // A minimised window reports 0 x 0; keep the conversions finite.
-    S().width = std::max(width, 1);
-    S().height = std::max(height, 1);
+    Screen& s = S();
+    s.width = std::max(width, 1);
+    s.height = std::max(height, 1);
+    Refresh(s);
 }
 
-void Camera::SetSafeAreaInsets(const SafeAreaInsets& insets) { S().insets = insets; }
+void Camera::SetSafeAreaInsets(const SafeAreaInsets& insets) {
+    Screen& s = S();
+    s.insets = insets;
+    Refresh(s);
+}
 
 int Camera::screenWidth() { return S().width; }
 int Camera::screenHeight() { return S().height; }
-SafeAreaInsets Camera::safeAreaInsets() { return Limited(S().insets, S().width, S().height); }
+SafeAreaInsets Camera::safeAreaInsets() { return S().limited; }
 
 float Camera::FitScale(int width, int height, const SafeAreaInsets& insets) {
     width = std::max(width, 1);
@@ -47,20 +65,13 @@ float Camera::FitScale(int width, int height, const SafeAreaInsets& insets) {
     return std::min(2 * halfW / kCanvasWidth, 2 * halfH / kCanvasHeight);
 }
 
-float Camera::CanvasScale() { return FitScale(S().width, S().height, S().insets); }
+float Camera::CanvasScale() { return S().scale; }
 
 Rect Camera::CanvasScreenRect() { return {0, 0, static_cast<float>(S().width), static_cast<float>(S().height)}; }
 
-Vec2 Camera::CanvasSize() {
-    const float s = CanvasScale();
-    return {S().width / s, S().height / s};
-}
+Vec2 Camera::CanvasSize() { return S().canvasSize; }
 
-SafeAreaInsets Camera::SafeAreaCanvasInsets() {
-    const float s = CanvasScale();
-    const SafeAreaInsets in = safeAreaInsets();
-    return {in.top / s, in.right / s, in.bottom / s, in.left / s};
-}
+SafeAreaInsets Camera::SafeAreaCanvasInsets() { return S().canvasInsets; }
 
 Rect Camera::InsetBySafeArea(const Rect& r) {
     const SafeAreaInsets in = SafeAreaCanvasInsets();

@@ -18,21 +18,69 @@ namespace lumora {
 
 namespace {
 
-// The rectangle an object's anchors refer to, in the parent's local space (origin at its pivot):
-// the parent's rectangle, less the safe area's insets for an object anchored to it. Roots sit on
-// the whole canvas, centred at the origin.
-Rect AnchorRect(const SceneObject& o) {
-    const SceneObject* parent = o.parent();
+// The rectangle an object's anchors refer to, in the parent's local space (origin at its pivot),
+// given the parent's size: the parent's rectangle, less the safe area's insets for an object
+// anchored to it. Roots sit on the whole canvas, centred at the origin.
+Rect AnchorRectIn(const SceneObject& o, const SceneObject* parent, Vec2 parentSize) {
     Rect r;
     if (!parent) {
         const Vec2 canvas = Camera::CanvasSize();
         r = {-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
     } else {
-        const Vec2 size = parent->RectSize();
-        r = {-parent->pivot.x * size.x, -parent->pivot.y * size.y, size.x, size.y};
+        r = {-parent->pivot.x * parentSize.x, -parent->pivot.y * parentSize.y, parentSize.x, parentSize.y};
     }
     return o.anchorToSafeArea ? Camera::InsetBySafeArea(r) : r;
 }
+
+Vec2 SizeIn(const SceneObject& o, const Rect& p) {
+    return {p.w * (o.anchorMax.x - o.anchorMin.x) + o.sizeDelta.x, p.h * (o.anchorMax.y - o.anchorMin.y) + o.sizeDelta.y};
+}
+
+Vec2 PositionIn(const SceneObject& o, const Rect& p) {
+    // The anchor reference point: the anchors' span interpolated by the pivot.
+    const float ax = p.x + p.w * LerpF(o.anchorMin.x, o.anchorMax.x, o.pivot.x);
+    const float ay = p.y + p.h * LerpF(o.anchorMin.y, o.anchorMax.y, o.pivot.y);
+    return {ax + o.anchoredPosition.x, ay + o.anchoredPosition.y};
+}
+
+// An object and its parents up to the root, each with the rectangle its anchors refer to,
+// worked out once from the root down: asking every parent for its size in turn walks the rest
+// of the chain again at each step, and transforms run many times a frame.
+class AnchorChain {
+public:
+    explicit AnchorChain(const SceneObject& o) {
+        size_t depth = 0;
+        for (const SceneObject* p = &o; p; p = p->parent()) ++depth;
+        if (depth > kInline) spill_.resize(depth);
+        links_ = depth > kInline ? spill_.data() : inline_;
+        n_ = 0;
+        for (const SceneObject* p = &o; p; p = p->parent()) links_[n_++].object = p;
+        Vec2 size{};
+        for (size_t i = n_; i-- > 0;) {
+            const SceneObject* parent = i + 1 < n_ ? links_[i + 1].object : nullptr;
+            links_[i].anchor = AnchorRectIn(*links_[i].object, parent, size);
+            size = SizeIn(*links_[i].object, links_[i].anchor);
+        }
+    }
+    AnchorChain(const AnchorChain&) = delete;
+    AnchorChain& operator=(const AnchorChain&) = delete;
+    size_t size() const { return n_; }
+    const SceneObject& object(size_t i) const { return *links_[i].object; }  // 0: the object itself
+    const Rect& anchorRect(size_t i) const { return links_[i].anchor; }
+
+private:
+    struct Link {
+        const SceneObject* object;
+        Rect anchor;
+    };
+    static constexpr size_t kInline = 32;  // scenes are seldom deeper; deeper ones spill to the heap
+    Link inline_[kInline];
+    std::vector<Link> spill_;
+    Link* links_ = nullptr;
+    size_t n_ = 0;
+};
+
+Vec2 ParentSize(const SceneObject& o) { return o.parent() ? o.parent()->RectSize() : Vec2{}; }
 
 unsigned char KindOf(const Component* c) {
     unsigned char k = 0;
@@ -59,24 +107,20 @@ SceneObject::~SceneObject() {
 
 // --- rectangle transform ---
 
-Vec2 SceneObject::RectSize() const {
-    const Rect p = AnchorRect(*this);
-    return {p.w * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-}
+Vec2 SceneObject::RectSize() const { return SizeIn(*this, AnchorRectIn(*this, parent_, ParentSize(*this))); }
 
-Vec2 SceneObject::localPosition() const {
-    const Rect p = AnchorRect(*this);
-    // The anchor reference point: the anchors' span interpolated by the pivot.
-    const float ax = p.x + p.w * LerpF(anchorMin.x, anchorMax.x, pivot.x);
-    const float ay = p.y + p.h * LerpF(anchorMin.y, anchorMax.y, pivot.y);
-    return {ax + anchoredPosition.x, ay + anchoredPosition.y};
-}
+Vec2 SceneObject::localPosition() const { return PositionIn(*this, AnchorRectIn(*this, parent_, ParentSize(*this))); }
 
 void SceneObject::SetLocalPosition(Vec2 p) { anchoredPosition += p - localPosition(); }
 
 Vec2 SceneObject::CanvasPosition() const {
-    const Vec2 local = localPosition();
-    return parent_ ? parent_->LocalToCanvas(local) : local;
+    const AnchorChain chain(*this);
+    Vec2 p = PositionIn(*this, chain.anchorRect(0));
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const SceneObject& o = chain.object(i);
+        p = Vec2::Scale(p, o.localScale).Rotated(o.localRotation) + PositionIn(o, chain.anchorRect(i));
+    }
+    return p;
 }
 
 void SceneObject::SetCanvasPosition(Vec2 p) { SetLocalPosition(parent_ ? parent_->CanvasToLocal(p) : p); }
@@ -98,15 +142,25 @@ float SceneObject::CanvasRotation() const {
 }
 
 Vec2 SceneObject::LocalToCanvas(Vec2 local) const {
-    Vec2 inParent = Vec2::Scale(local, localScale).Rotated(localRotation) + localPosition();
-    return parent_ ? parent_->LocalToCanvas(inParent) : inParent;
+    const AnchorChain chain(*this);
+    Vec2 p = local;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const SceneObject& o = chain.object(i);
+        p = Vec2::Scale(p, o.localScale).Rotated(o.localRotation) + PositionIn(o, chain.anchorRect(i));
+    }
+    return p;
 }
 
 Vec2 SceneObject::CanvasToLocal(Vec2 canvas) const {
-    Vec2 inParent = parent_ ? parent_->CanvasToLocal(canvas) : canvas;
-    Vec2 v = (inParent - localPosition()).Rotated(-localRotation);
-    // A zero scale collapses the object; map everything to its pivot rather than divide by 0.
-    return {localScale.x != 0 ? v.x / localScale.x : 0.f, localScale.y != 0 ? v.y / localScale.y : 0.f};
+    const AnchorChain chain(*this);
+    Vec2 p = canvas;
+    for (size_t i = chain.size(); i-- > 0;) {
+        const SceneObject& o = chain.object(i);
+        const Vec2 v = (p - PositionIn(o, chain.anchorRect(i))).Rotated(-o.localRotation);
+        // A zero scale collapses the object; map everything to its pivot rather than divide by 0.
+        p = {o.localScale.x != 0 ? v.x / o.localScale.x : 0.f, o.localScale.y != 0 ? v.y / o.localScale.y : 0.f};
+    }
+    return p;
 }
 
 void SceneObject::CanvasCorners(Vec2 out[4]) const {
@@ -114,9 +168,17 @@ void SceneObject::CanvasCorners(Vec2 out[4]) const {
     const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     const float x1 = x0 + size.x, y1 = y0 + size.y;
     // Compose once: the parent chain maps the four local corners the same way.
-    const Vec2 origin = LocalToCanvas({0, 0});
-    const Vec2 ex = LocalToCanvas({1, 0}) - origin;
-    const Vec2 ey = LocalToCanvas({0, 1}) - origin;
+    const AnchorChain chain(*this);
+    auto toCanvas = [&chain](Vec2 p) {
+        for (size_t i = 0; i < chain.size(); ++i) {
+            const SceneObject& o = chain.object(i);
+            p = Vec2::Scale(p, o.localScale).Rotated(o.localRotation) + PositionIn(o, chain.anchorRect(i));
+        }
+        return p;
+    };
+    const Vec2 origin = toCanvas({0, 0});
+    const Vec2 ex = toCanvas({1, 0}) - origin;
+    const Vec2 ey = toCanvas({0, 1}) - origin;
     auto at = [&](float x, float y) { return origin + ex * x + ey * y; };
     out[0] = at(x0, y0);
     out[1] = at(x0, y1);
