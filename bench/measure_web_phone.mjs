@@ -26,13 +26,16 @@ async function visit() {
     await page.goto(url);
     const player = new Player(page);
     await player.running();
-    return page.evaluate(() => {
+    // Awaited here: the profile is removed (its browser closed) on the way out.
+    return await page.evaluate(() => {
       const at = window.lumora.firstFrameAt;
       const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
       const before = entries.filter((e) => e.startTime < at);
       return {
         firstFrame: Math.round(at),
         bytes: before.reduce((sum, e) => sum + (e.transferSize || 0), 0),
+        // When the last of them had arrived: the rest of the wait is the game's own start.
+        downloaded: Math.round(Math.max(...before.map((e) => e.responseEnd))),
         files: before.map((e) => `${new URL(e.name).pathname} ${e.transferSize}`),
       };
     });
@@ -50,6 +53,7 @@ try {
     `(${results.map((r) => r.bytes).join(', ')})`);
   console.log(`first frame after the navigation's start: median ${median(results.map((r) => r.firstFrame))} ms ` +
     `over ${runs} runs (${results.map((r) => r.firstFrame).join(', ')})`);
+  console.log(`its downloads done after: median ${median(results.map((r) => r.downloaded))} ms`);
 } finally {
   server.close();
 }

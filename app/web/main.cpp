@@ -2,6 +2,8 @@
 // browser's storage, its frames driven by the browser (lumora.html loads it).
 #include <emscripten.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -185,6 +187,68 @@ extern "C" EMSCRIPTEN_KEEPALIVE void lumora_content_missing(const char* name) {
     StartIfWaitingFor(file);
 }
 
+namespace {
+
+// The start-up in steps, each in a task of its own: the page's thread is never held long enough
+// to miss a tap or a frame of the curtain's bar. Each returns false when the game cannot start
+// (the page was told why).
+bool OpenDrawing() {
+    std::string error;
+    if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) {
+        Fail(error);
+        return false;
+    }
+    TextRenderer::InstallMeasurer();
+    gPage.backend = WebBackend::Create(&error);
+    if (!gPage.backend) {
+        Fail("Lumora cannot draw in this page: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool OpenSound() {
+    std::string error;
+    if (auto device = SdlAudioDevice::Open(&error))
+        AudioDevice::Install(std::move(device));
+    else
+        Log::Warning("Playing without sound: " + error);
+    return true;
+}
+
+bool OpenSettings() {
+    SettingsStore::Open(Resources::DataPath("settings.db"));
+    if (!SettingsStore::Get().persistent()) TellPageNotKept();
+    WebStorage::Watch(SettingsStore::Get().db());
+    Engine::SetBackend(gPage.backend.get());
+    AskPageForSafeArea();  // before the first scene is built, so it is laid out for this screen
+    Services::Get().system = &gPage.system;
+    return true;
+}
+
+bool StartGame() {
+    char linked[PuzzleCode::kLongestText + 2] = {};
+    LinkedPuzzleCode(linked, sizeof linked);
+    gPage.linkedCode = linked;
+    // The word list players' puzzles are built from stays out of the first download: it comes
+    // after the first frame, or now for a linked puzzle, which opens once it is here.
+    if (gPage.linkedCode.empty()) return Start() == 0;
+    FetchContentNow(WordList::kFile);
+    return true;
+}
+
+constexpr bool (*kStartSteps[])() = {OpenDrawing, OpenSound, OpenSettings, StartGame};
+
+// Runs one step and hands the next to a later task, after whatever the browser has waiting.
+void RunStartStep(void* at) {
+    const auto step = reinterpret_cast<std::uintptr_t>(at);
+    if (!kStartSteps[step]()) return;
+    if (step + 1 < std::size(kStartSteps))
+        emscripten_async_call(RunStartStep, reinterpret_cast<void*>(step + 1), 0);
+}
+
+}  // namespace
+
 int main() {
     gPage.engine = std::make_unique<EngineContext>();
     if (PageAsksForLog()) Log::SetEchoToStderr(true);
@@ -198,29 +262,6 @@ int main() {
     NetworkReachability::SetProbe([] {
         return BrowserOnline() ? SystemServices::Reachability::ViaLocalArea : SystemServices::Reachability::NotReachable;
     });
-
-    std::string error;
-    if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) return Fail(error);
-    TextRenderer::InstallMeasurer();
-    gPage.backend = WebBackend::Create(&error);
-    if (!gPage.backend) return Fail("Lumora cannot draw in this page: " + error);
-    if (auto device = SdlAudioDevice::Open(&error))
-        AudioDevice::Install(std::move(device));
-    else
-        Log::Warning("Playing without sound: " + error);
-
-    SettingsStore::Open(Resources::DataPath("settings.db"));
-    if (!SettingsStore::Get().persistent()) TellPageNotKept();
-    WebStorage::Watch(SettingsStore::Get().db());
-    Engine::SetBackend(gPage.backend.get());
-    AskPageForSafeArea();  // before the first scene is built, so it is laid out for this screen
-    Services::Get().system = &gPage.system;
-    char linked[PuzzleCode::kLongestText + 2] = {};
-    LinkedPuzzleCode(linked, sizeof linked);
-    gPage.linkedCode = linked;
-    // The word list players' puzzles are built from stays out of the first download: it comes
-    // after the first frame, or now for a linked puzzle, which opens once it is here.
-    if (gPage.linkedCode.empty()) return Start();
-    FetchContentNow(WordList::kFile);
+    RunStartStep(nullptr);
     return 0;
 }
