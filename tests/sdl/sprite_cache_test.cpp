@@ -149,11 +149,13 @@ TEST(SpriteCache, ParticlesAndOneColourShapesShareOnePicturePerSize) {
     dots.width = 40;
     list.commands.push_back(dots);
     painter.Paint(list, CanvasView::Fit(kW, kH));
-    EXPECT_EQ(painter.sprites().painted(), 2u) << "one disc and one dot painted, whatever their colours";
-    // Each disc colour is a copy of the white disc; the dots are tinted as they are copied.
+    // The white disc is let go once the first colour is copied from it, and made once more (then
+    // kept) when a second colour asks for it; the dots are tinted as they are copied.
+    EXPECT_EQ(painter.sprites().painted(), 3u) << "the disc painted twice and the dot once, whatever their colours";
     EXPECT_EQ(painter.sprites().entries(), 2u + 5u);
     painter.Paint(list, CanvasView::Fit(kW, kH));
-    EXPECT_EQ(painter.sprites().entries(), 2u + 5u) << "the colours' pictures are made once";
+    EXPECT_EQ(painter.sprites().painted(), 3u) << "the colours' pictures are made once";
+    EXPECT_EQ(painter.sprites().entries(), 2u + 5u);
 
     // The dots keep their own colours through the tint.
     SDL_RenderFlush(target.renderer);
@@ -188,6 +190,42 @@ TEST(SpriteCache, ABakedColourOverBudgetIsNotPaintedAgainFromItsWhitePicture) {
     const size_t afterFirst = painter.sprites().painted();
     for (int frame = 0; frame < 5; ++frame) painter.Paint(list, view);
     EXPECT_EQ(painter.sprites().painted(), afterFirst) << "nothing is painted from triangles again";
+}
+
+TEST(SpriteCache, AOneColourShapeKeepsOnlyItsColouredPicture) {
+    static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    DrawList list;
+    list.clearColor = kBg;
+    list.commands = {Quad({-200, -200, 400, 400}, {0.9f, 0.2f, 0.1f, 1}, &disc)};
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    painter.Paint(list, view);
+    EXPECT_EQ(painter.sprites().entries(), 1u) << "no white copy kept beside the red one";
+    const size_t side = 100 + 4;  // 400 canvas units at four a pixel, and the padding
+    EXPECT_EQ(painter.sprites().bytes(), side * side * 4);
+}
+
+TEST(SpriteCache, AGrowingShapeStaysWithinTheBudget) {
+    // A pop-up's rise: the same panel a little larger every frame, each size a picture of its own.
+    static const Sprite panel{"panel", SpriteShape::RoundedRect, 40, "", {0.9f, 0.8f, 0.2f, 1}, 16, false};
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    size_t most = 0, made = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const float half = 200.f + frame * 12;
+        const size_t side = size_t(std::lround(2 * half * view.scale)) + 4;
+        made += side * side * 4;
+        DrawList list;
+        list.clearColor = kBg;
+        list.commands = {Quad({-half, -half, 2 * half, 2 * half}, {1, 1, 1, 1}, &panel)};
+        painter.Paint(list, view);
+        most = std::max(most, painter.sprites().bytes());
+    }
+    EXPECT_EQ(painter.sprites().painted(), 40u) << "every size is drawn from a picture";
+    EXPECT_GT(made, 2 * painter.sprites().budget()) << "the sizes together overflow the budget";
+    EXPECT_LE(most, painter.sprites().budget());
 }
 
 }  // namespace

@@ -389,6 +389,7 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     // The texture keeps the last picture: repaint only what this frame changed.
     if (drawn_) {
         for (const SDL_Rect& region : regions_) painter_->PaintRegion(list, view, region);
+        painter_->EndFrame(view);
         shown_.insert(shown_.end(), regions_.begin(), regions_.end());
     } else {
         painter_->Paint(list, view);

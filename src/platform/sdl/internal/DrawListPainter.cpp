@@ -102,11 +102,13 @@ void DrawListPainter::ClearAll(Color color, Uint8 alpha) {
 void DrawListPainter::Paint(const DrawList& list, const CanvasView& view) {
     ClearAll(list.clearColor, 255);
     PaintCommands(list, view);
+    EndFrame(view);
 }
 
 void DrawListPainter::PaintTransparent(const DrawList& list, const CanvasView& view) {
     ClearAll(Color{0, 0, 0, 0}, 0);
     PaintCommands(list, view, false);
+    EndFrame(view);
 }
 
 void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region) {
@@ -181,7 +183,10 @@ void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view
     }
     batch_.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    text_.EndFrame();
+}
+
+void DrawListPainter::EndFrame(const CanvasView& view) {
+    text_.EndFrame(view.width, view.height);
     sprites_.EndFrame(view.width, view.height);
 }
 

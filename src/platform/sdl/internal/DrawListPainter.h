@@ -19,8 +19,10 @@ public:
     // Paints the commands alone on a transparent target (icons): no bars, no background.
     void PaintTransparent(const DrawList& list, const CanvasView& view);
     // Repaints only `region` (pixels) of a target that already shows an earlier frame; the rest
-    // of the target is left as it is.
+    // of the target is left as it is. Call EndFrame after a frame's last region.
     void PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region);
+    // Ages the caches by one frame (Paint and PaintTransparent do it themselves).
+    void EndFrame(const CanvasView& view);
     TextCache& text() { return text_; }
     SpriteCache& sprites() { return sprites_; }
     // The triangles of a shape or icon sprite (not a glyph): what a cached picture is made of.

@@ -1,15 +1,11 @@
 #include "platform/sdl/internal/FontFile.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace lumora {
 
 namespace {
 
 struct FontState {
-    std::vector<char> data;
     TTF_Font* render = nullptr;   // size changed per request
     TTF_Font* measure = nullptr;  // fixed size
     int renderSize = 0;
@@ -38,13 +34,16 @@ TTF_Font* FontFile::measuring() { return Font().measure; }
 bool FontFile::Load(const std::string& path, std::string* error) {
     FontState& f = Font();
     if (f.render) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read from the file as glyphs are needed, not copied into memory whole: a face touches
+    // a small part of its file.
+    SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
+    if (!probe) {
         if (error) *error = "font not found: " + path;
         return false;
     }
-    f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (f.data.empty()) {
+    const Sint64 fileSize = SDL_RWsize(probe);
+    SDL_RWclose(probe);
+    if (fileSize <= 0) {
         if (error) *error = "font file is empty: " + path;
         return false;
     }
@@ -56,7 +55,8 @@ bool FontFile::Load(const std::string& path, std::string* error) {
         f.ttfStarted = true;
     }
     auto open = [&](int size) {
-        return TTF_OpenFontRW(SDL_RWFromConstMem(f.data.data(), static_cast<int>(f.data.size())), 1, size);
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        return file ? TTF_OpenFontRW(file, 1, size) : nullptr;
     };
     f.render = open(48);
     f.measure = open(kMeasureSize);
@@ -78,7 +78,6 @@ void FontFile::Unload() {
     if (f.measure) TTF_CloseFont(f.measure);
     f.render = f.measure = nullptr;
     f.renderSize = 0;
-    f.data.clear();
     if (f.ttfStarted) TTF_Quit();
     f.ttfStarted = false;
 }

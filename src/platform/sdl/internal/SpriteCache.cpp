@@ -109,10 +109,26 @@ const SpriteCache::Entry* SpriteCache::Find(const std::string& key,
     Entry e;
     e.texture = make(e.w, e.h);
     e.lastUsed = frame_;
-    if (e.texture) bytes_ += size_t(e.w) * e.h * 4;
+    if (e.texture) {
+        // Made before room is made: the maker may read a picture this frame already drew.
+        MakeRoom(size_t(e.w) * e.h * 4);
+        bytes_ += size_t(e.w) * e.h * 4;
+    }
     // A failed picture is remembered too, so it is not tried again every frame.
     auto made = cache_.emplace(key, e).first;
     return made->second.texture ? &made->second : nullptr;
+}
+
+void SpriteCache::MakeRoom(size_t bytes) {
+    const size_t adding = bytes > 0 ? 1 : 0;
+    while (!cache_.empty() && (bytes_ + bytes > budget_ || cache_.size() + adding > kMaxEntries)) {
+        auto oldest = cache_.end();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it)
+            if (it->second.lastUsed < frame_ && (oldest == cache_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == cache_.end()) return;  // everything left is drawn in this frame
+        Drop(oldest);
+    }
 }
 
 SDL_Texture* SpriteCache::Bake(const Entry& white, SDL_Color tint, int& w, int& h) {
@@ -233,10 +249,17 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
             const Entry* white = e;
             if (const Entry* baked = Find(bakedKey, [&](int& w, int& h) { return Bake(*white, tint, w, h); })) {
                 const_cast<Entry*>(baked)->baked = true;
-                // The white one is needed again only for another colour: first to go when over budget.
-                const_cast<Entry*>(white)->lastUsed = frame_ > 0 ? frame_ - 1 : 0;
                 e = baked;
                 tint = SDL_Color{255, 255, 255, 255};
+                // Most shapes keep one colour, and one growing in a pop-up's rise is a new size
+                // every frame: keep the white picture only once a second colour asked for it.
+                if (whitesLetGo_.count(key) == 0) {
+                    if (whitesLetGo_.size() >= kMaxForgotten) whitesLetGo_.clear();
+                    whitesLetGo_.insert(key);
+                    Drop(cache_.find(key));
+                } else {
+                    const_cast<Entry*>(white)->lastUsed = frame_ > 0 ? frame_ - 1 : 0;
+                }
             }
         }
     }
@@ -282,20 +305,14 @@ void SpriteCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
 }
 
 void SpriteCache::EndFrame(int width, int height) {
-    ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto next = std::next(it);
         if (it->second.baked && it->second.lastUsed + kBakedKept < frame_) Drop(it);
         it = next;
     }
     budget_ = std::max(kMinBytes, kScreensKept * size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
-    while (!cache_.empty() && (bytes_ > budget_ || cache_.size() > kMaxEntries)) {
-        auto oldest = cache_.begin();
-        for (auto it = cache_.begin(); it != cache_.end(); ++it)
-            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-        if (oldest->second.lastUsed + 1 >= frame_) break;  // everything left is in use this frame
-        Drop(oldest);
-    }
+    MakeRoom(0);  // what this frame drew stays: the next frame most likely draws it again
+    ++frame_;
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL.h>
 
@@ -19,8 +20,10 @@ namespace lumora {
 // Shapes of a single colour are kept in white; each colour they are shown in gets a picture of
 // its own, made from the white one by one tinted copy, and is then copied without modulation. A cacheable command is always drawn from its picture, never sometimes from
 // triangles: a repainted part of the window then matches the part left as it was.
-// The least recently used pictures go first once the cache holds more than its budget (sized to
-// the window: kScreensKept screens' worth of pixels) or kMaxEntries.
+// The cache holds at most its budget (sized to the window: kScreensKept screens' worth of pixels)
+// and kMaxEntries: a new picture first makes room by letting go of the least recently used ones
+// not drawn in this frame. A white picture is let go as soon as its colour's copy is made; only
+// one asked for again in another colour (a colour tween) is kept beside its copies.
 class SpriteCache {
 public:
     // Paints a sprite's shapes into `batch`: the command's frame is upright at the origin in the
@@ -29,8 +32,8 @@ public:
                                      const QuadFrame& frame)>;
 
     static constexpr size_t kMaxEntries = 600;
-    static constexpr size_t kScreensKept = 2;     // one screen's pictures, and room to change screens
-    static constexpr size_t kMinBytes = 4u << 20;  // a tiny window still keeps its pictures
+    static constexpr size_t kScreensKept = 1;      // a screen's pictures; a pop-up's rise makes a few more
+    static constexpr size_t kMinBytes = 2u << 20;  // a tiny window still keeps its pictures
     static constexpr int kMaxSide = 1200;  // larger pictures are not kept
     static constexpr int kMaxBakedArea = 400 * 400;  // pixels; larger pictures are tinted as copied
 
@@ -44,7 +47,8 @@ public:
     bool Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch);
     // A round particle of `diameter` canvas units; false when too small to be worth a picture.
     bool DrawDot(Vec2 canvasCenter, float diameter, SDL_Color color, const CanvasView& view, TriangleBatch& batch);
-    // Call once per drawn frame: trims the cache to the budget of a window of that size (pixels).
+    // Call once per drawn frame, after all its regions: trims the cache to the budget of a window
+    // of that size (pixels).
     void EndFrame(int width, int height);
     size_t budget() const { return budget_; }
 
@@ -63,7 +67,11 @@ private:
     };
     // A colour's picture not copied for this many paints is let go: most are a tween's steps.
     static constexpr std::uint64_t kBakedKept = 8;
+    // White pictures let go once their colour was made: one made again is kept from then on.
+    static constexpr size_t kMaxForgotten = 4096;
     void Drop(std::unordered_map<std::string, Entry>::iterator it);
+    // Lets go of the least recently used pictures not drawn in this frame until `bytes` more fit.
+    void MakeRoom(size_t bytes);
     const Entry* Find(const std::string& key, const std::function<SDL_Texture*(int& w, int& h)>& make);
     SDL_Texture* Render(int width, int height, const std::function<void(TriangleBatch&)>& draw);
     // A copy of a white picture in one colour (nullptr when the renderer has no targets).
@@ -73,6 +81,7 @@ private:
     SDL_Renderer* renderer_;
     Paint paint_;
     std::unordered_map<std::string, Entry> cache_;
+    std::unordered_set<std::string> whitesLetGo_;
     size_t bytes_ = 0;
     size_t painted_ = 0;
     size_t budget_ = kMinBytes;

@@ -54,7 +54,26 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int px, SDL_Colo
     if (!e.texture) return nullptr;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    MakeRoom(size_t(e.w) * e.h * 4);
+    bytes_ += size_t(e.w) * e.h * 4;
     return &cache_.emplace(std::move(key), e).first->second;
+}
+
+void TextCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
+    bytes_ -= size_t(it->second.w) * it->second.h * 4;
+    SDL_DestroyTexture(it->second.texture);
+    cache_.erase(it);
+}
+
+void TextCache::MakeRoom(size_t bytes) {
+    while (!cache_.empty() && bytes_ + bytes > budget_) {
+        auto oldest = cache_.end();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it)
+            if (it->second.lastUsed < frame_ && (oldest == cache_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == cache_.end()) return;  // all drawn in this frame
+        Drop(oldest);
+    }
 }
 
 void TextCache::Blit(const Entry& e, const QuadFrame& frame, const CanvasView& view, Vec2 localCenterPx,
@@ -105,18 +124,16 @@ void TextCache::DrawGlyph(const std::string& text, const QuadFrame& frame, const
     Blit(*e, frame, view, {W / 2, H / 2}, e->w * fit, e->h * fit, c.a);
 }
 
-void TextCache::EndFrame() {
+void TextCache::EndFrame(int width, int height) {
+    budget_ = std::max(kMinBytes, size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4 / kScreenShare);
+    MakeRoom(0);
     ++frame_;
     if (frame_ % 60 != 0 && cache_.size() <= kMaxEntries) return;
     for (auto it = cache_.begin(); it != cache_.end();) {
-        bool stale = frame_ - it->second.lastUsed > kKeepFrames ||
-                     (cache_.size() > kMaxEntries && it->second.lastUsed + 1 < frame_);
-        if (stale) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames || (cache_.size() > kMaxEntries && it->second.lastUsed + 1 < frame_))
+            Drop(it);
+        it = next;
     }
 }
 
