@@ -95,6 +95,7 @@ TEST(SpriteCache, PicturesLookLikeTheTrianglesTheyReplace) {
     static const Sprite framed{"framed", SpriteShape::RoundedRect, 40, "", {0.9f, 0.8f, 0.2f, 1}, 16, false};
     static const Sprite shaded{"shaded", SpriteShape::RoundedRect, 60, "", {0.2f, 0.1f, 0.4f, 1}, 0, true};
     static const Sprite ring{"ring", SpriteShape::Ring, 24, "", {}, 0, false};
+    static const Sprite panel{"panel", SpriteShape::RoundedRect, 48, "", {}, 0, false};
     // An icon of curves and points in both colours, as the game's are.
     IconRegistry::Register("test_badge", [](IconPen& pen) {
         pen.Disc(0.5f, 0.5f, 0.47f, pen.main());
@@ -112,6 +113,9 @@ TEST(SpriteCache, PicturesLookLikeTheTrianglesTheyReplace) {
         {"a tinted disc", Quad({-200, -200, 400, 400}, {0.9f, 0.2f, 0.1f, 1}, &disc), 8},
         {"a tinted translucent disc", Quad({-200, -200, 400, 400}, {0.9f, 0.2f, 0.1f, 0.6f}, &disc), 8},
         {"an outlined rounded box", Quad({-400, -120, 800, 240}, {1, 1, 1, 1}, &framed), 8},
+        // Large boxes are copied in nine pieces from their corners.
+        {"a large outlined panel", Quad({-480, -800, 960, 1600}, {0.3f, 0.5f, 0.9f, 1}, &framed), 8},
+        {"a large translucent panel", Quad({-500, -700, 1000, 1400}, {0.9f, 0.6f, 0.3f, 0.5f}, &panel), 8},
         {"a gradient box fading out", Quad({-300, -400, 600, 800}, {0.9f, 0.6f, 0.3f, 0.5f}, &shaded), 8},
         {"a ring", Quad({-160, -160, 320, 320}, {0.2f, 0.9f, 0.4f, 1}, &ring), 8},
         {"an icon with a derived detail colour", Quad({-240, -240, 480, 480}, {1, 0.8f, 0.2f, 1}, &coin), 8},
@@ -176,7 +180,7 @@ TEST(SpriteCache, ABakedColourOverBudgetIsNotPaintedAgainFromItsWhitePicture) {
     // white disc behind the baked red one is let go after each paint. The red disc must still come
     // from its baked copy, not from the white one painted again from triangles every frame.
     static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
-    static const Sprite panel{"panel", SpriteShape::RoundedRect, 40, "", {}, 0, false};
+    static const Sprite panel{"panel", SpriteShape::Circle, 0, "", {}, 0, false};
     Surface target;
     DrawListPainter painter(target.renderer);
     DrawList list;
@@ -207,8 +211,8 @@ TEST(SpriteCache, AOneColourShapeKeepsOnlyItsColouredPicture) {
 }
 
 TEST(SpriteCache, AGrowingShapeStaysWithinTheBudget) {
-    // A pop-up's rise: the same panel a little larger every frame, each size a picture of its own.
-    static const Sprite panel{"panel", SpriteShape::RoundedRect, 40, "", {0.9f, 0.8f, 0.2f, 1}, 16, false};
+    // A pop-up's rise: the same badge a little larger every frame, each size a picture of its own.
+    static const Sprite badge{"badge", SpriteShape::Circle, 0, "", {}, 0, false};
     Surface target;
     DrawListPainter painter(target.renderer);
     const CanvasView view = CanvasView::Fit(kW, kH);
@@ -219,13 +223,29 @@ TEST(SpriteCache, AGrowingShapeStaysWithinTheBudget) {
         made += side * side * 4;
         DrawList list;
         list.clearColor = kBg;
-        list.commands = {Quad({-half, -half, 2 * half, 2 * half}, {1, 1, 1, 1}, &panel)};
+        list.commands = {Quad({-half, -half, 2 * half, 2 * half}, {1, 1, 1, 1}, &badge)};
         painter.Paint(list, view);
         most = std::max(most, painter.sprites().bytes());
     }
     EXPECT_EQ(painter.sprites().painted(), 40u) << "every size is drawn from a picture";
     EXPECT_GT(made, 2 * painter.sprites().budget()) << "the sizes together overflow the budget";
     EXPECT_LE(most, painter.sprites().budget());
+}
+
+TEST(SpriteCache, ALargeBoxKeepsOnePictureForEverySize) {
+    static const Sprite framed{"framed", SpriteShape::RoundedRect, 40, "", {0.9f, 0.8f, 0.2f, 1}, 16, false};
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float w = 700.f + frame * 16, h = 900.f + frame * 24;
+        DrawList list;
+        list.clearColor = kBg;
+        list.commands = {Quad({-w / 2, -h / 2, w, h}, {0.2f, 0.6f, 0.4f, 1}, &framed)};
+        painter.Paint(list, view);
+    }
+    EXPECT_EQ(painter.sprites().painted(), 1u) << "one picture of the corners serves every size";
+    EXPECT_LT(painter.sprites().bytes(), 40u * 40u * 4u);
 }
 
 }  // namespace

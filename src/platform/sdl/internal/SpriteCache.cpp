@@ -172,6 +172,27 @@ void SpriteCache::Blit(const Entry& e, Vec2 centerPx, double angle, SDL_Renderer
         SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, nullptr, flip);
 }
 
+void SpriteCache::BlitSliced(const Entry& e, Vec2 centerPx, int w, int h, int edge, SDL_Color tint, bool opaque) {
+    SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(e.texture, tint.a);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);  // a stretched one-pixel line stays sharp
+    // Whole pixels from where a single copy would have landed, so the pieces meet exactly.
+    const int x0 = int(centerPx.x - w / 2.f), y0 = int(centerPx.y - h / 2.f);
+    const int srcX[4] = {0, edge, e.w - edge, e.w}, srcY[4] = {0, edge, e.h - edge, e.h};
+    const int dstX[4] = {0, edge, w - edge, w}, dstY[4] = {0, edge, h - edge, h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            const SDL_FRect dst{float(x0 + dstX[col]), float(y0 + dstY[row]), float(dstX[col + 1] - dstX[col]),
+                                float(dstY[row + 1] - dstY[row])};
+            // The middle of an opaque box is one colour: written, not blended.
+            const bool middle = opaque && row == 1 && col == 1;
+            if (middle) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+            if (middle) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        }
+}
+
 bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch) {
     if (!Cacheable(cmd)) return false;
     const Sprite& s = *cmd.sprite;
@@ -184,6 +205,16 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     const bool tinted = Tintable(s);
     const SDL_Color color = TriangleBatch::ToSdl(cmd.color);
     if (color.a == 0) return true;
+    // A large upright box of one fill is kept as its corners round a one-pixel cross and copied
+    // in nine pieces, the middle ones stretched: one small picture serves every size of it (a
+    // pop-up's panel as it rises).
+    const float radiusPx = std::clamp(s.radius, 0.f, std::min(frame.w, frame.h) / 2) * view.scale;
+    const int corner = int(std::ceil(radiusPx)) + 1;
+    const int slice = 2 * corner + 1;
+    const bool sliced = s.shape == SpriteShape::RoundedRect && upright && !s.gradient &&
+                        s.outline * view.scale < corner && wPx >= slice + 2 && hPx >= slice + 2 &&
+                        wPx * hPx >= kMinSlicedArea;
+    const int pictureW = sliced ? slice : wPx, pictureH = sliced ? slice : hPx;
 
     std::string key;
     key.reserve(64 + s.text.size());
@@ -193,8 +224,8 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     Put(key, s.outline);
     Put(key, s.gradient);
     Put(key, view.scale);
-    Put(key, wPx);
-    Put(key, hPx);
+    Put(key, pictureW);
+    Put(key, pictureH);
     PutColor(key, TriangleBatch::ToSdl(s.secondary));
     if (!tinted) PutColor(key, {color.r, color.g, color.b, 255});
     key += s.text;
@@ -219,20 +250,20 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     }
     if (!e) {
         e = Find(key, [&](int& w, int& h) {
-            w = wPx + 2 * kPad;
-            h = hPx + 2 * kPad;
+            w = pictureW + 2 * kPad;
+            h = pictureH + 2 * kPad;
             CanvasView local;
             local.scale = view.scale;
             local.centerX = kPad;
-            local.centerY = float(kPad + hPx);
+            local.centerY = float(kPad + pictureH);
             local.width = w;
             local.height = h;
             QuadFrame upright;
             upright.origin = {0, 0};
             upright.axisX = {1, 0};
             upright.axisY = {0, 1};
-            upright.w = wPx / view.scale;
-            upright.h = hPx / view.scale;
+            upright.w = pictureW / view.scale;
+            upright.h = pictureH / view.scale;
             DrawCommand plain;
             plain.sprite = cmd.sprite;
             plain.color = tinted ? Color{1, 1, 1, 1} : Color{cmd.color.r, cmd.color.g, cmd.color.b, 1};
@@ -268,7 +299,10 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     const double angle = -std::atan2(frame.axisX.y, frame.axisX.x) * kDegrees;
     const bool mirrored = frame.axisX.x * frame.axisY.y - frame.axisX.y * frame.axisY.x < 0;
     const Vec2 center = view.ToPixels(frame.ToCanvas({frame.w / 2, frame.h / 2}));
-    Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint);
+    if (sliced)
+        BlitSliced(*e, center, wPx + 2 * kPad, hPx + 2 * kPad, kPad + corner, tint, color.a == 255);
+    else
+        Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint);
     return true;
 }
 

@@ -36,6 +36,7 @@ public:
     static constexpr size_t kMinBytes = 2u << 20;  // a tiny window still keeps its pictures
     static constexpr int kMaxSide = 1200;  // larger pictures are not kept
     static constexpr int kMaxBakedArea = 400 * 400;  // pixels; larger pictures are tinted as copied
+    static constexpr int kMinSlicedArea = 160 * 160;  // pixels; smaller boxes are kept whole
 
     SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {}
     ~SpriteCache();
@@ -77,6 +78,9 @@ private:
     // A copy of a white picture in one colour (nullptr when the renderer has no targets).
     SDL_Texture* Bake(const Entry& white, SDL_Color tint, int& w, int& h);
     void Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint);
+    // A sliced picture stretched to w x h pixels (padding included); `edge` is its corners' side;
+    // `opaque` when its middle is (the command's colour is).
+    void BlitSliced(const Entry& e, Vec2 centerPx, int w, int h, int edge, SDL_Color tint, bool opaque);
 
     SDL_Renderer* renderer_;
     Paint paint_;
