@@ -18,6 +18,7 @@ class BoxCollider2D;
 // - Update: every frame while active and enabled, in scene order.
 class Behaviour : public Component {
 public:
+    Behaviour() { engineKind |= kBehaviour; }
     ~Behaviour() override;
 
     virtual void Awake() {}

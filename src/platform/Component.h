@@ -13,8 +13,8 @@ public:
     // Enabled and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    // Engine: which frame passes drive this component, cached when it is attached so the
-    // passes need no type checks.
+    // Engine: which frame passes drive this component, set by the engine classes' own
+    // constructors so neither attaching nor the passes need type checks.
     enum Kind : unsigned char {
         kBehaviour = 1, kAnimator = 2, kParticles = 4, kAudio = 8, kCollider = 16,
     };

@@ -36,8 +36,9 @@ struct EngineState {
     std::unordered_set<Behaviour*> live;
     // Collected again only when the scenes changed; passes walk a copy, as handlers may
     // change the scenes while they run.
-    ComponentCache<Behaviour> behaviours{Component::kBehaviour, true};
-    ComponentCache<Component> driven{Component::kAnimator | Component::kParticles | Component::kAudio, true};
+    ComponentIndex index;
+    ComponentCache<Behaviour> behaviours{Component::kBehaviour};
+    ComponentCache<Component> driven{Component::kAnimator | Component::kParticles | Component::kAudio};
     std::vector<Behaviour*> behaviourScratch;
     std::vector<Component*> drivenScratch;
 };
@@ -46,7 +47,7 @@ EngineState& E() { return EngineContext::Current().Get<EngineState>(EngineContex
 
 void StartPending() {
     auto& list = E().behaviourScratch;
-    list = E().behaviours.Get();
+    list = E().behaviours.Get(E().index);
     for (Behaviour* b : list) {
         if (b->started || !b->awoken || !b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
         b->started = true;
@@ -56,7 +57,7 @@ void StartPending() {
 
 void UpdatePass() {
     auto& list = E().behaviourScratch;
-    list = E().behaviours.Get();
+    list = E().behaviours.Get(E().index);
     for (Behaviour* b : list) {
         // Earlier updates may have switched this one's object off or marked it for destruction.
         if (!b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
@@ -72,7 +73,7 @@ void UpdatePass() {
 
 void AnimatePass(float dt) {
     auto& list = E().drivenScratch;
-    list = E().driven.Get();
+    list = E().driven.Get(E().index);
     for (Component* c : list) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->engineKind & Component::kAnimator) static_cast<Animator*>(c)->Advance(dt);
@@ -189,6 +190,7 @@ void Engine::Reset() {
     Physics2D::Reset();
     UISystem::Reset();
     e.live.clear();
+    e.index.Invalidate();
     e.behaviours.Invalidate();
     e.driven.Invalidate();
     e.clock.Reset();
@@ -202,6 +204,8 @@ void Engine::Reset() {
 void Engine::RegisterBehaviour(Behaviour* b) { E().live.insert(b); }
 
 void Engine::NoteDestroyPending() { E().destroyPending = true; }
+
+ComponentIndex& Engine::liveComponents() { return E().index; }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
     E().live.erase(b);

@@ -9,6 +9,7 @@ namespace lumora {
 
 class Backend;
 class Behaviour;
+class ComponentIndex;
 
 // The frame loop. One frame, in order:
 //  1 input (backend), 2 pending scene activation and Start of new behaviours,
@@ -53,6 +54,8 @@ public:
     static void RegisterBehaviour(Behaviour* b);
     static void UnregisterBehaviour(Behaviour* b);
     static void NoteDestroyPending();  // an object was marked by Destroy()
+    // The components the frame passes drive, collected once per structure change.
+    static ComponentIndex& liveComponents();
 };
 
 }  // namespace lumora

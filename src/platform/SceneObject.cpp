@@ -9,10 +9,6 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace lumora {
 
@@ -82,15 +78,6 @@ private:
 
 Vec2 ParentSize(const SceneObject& o) { return o.parent() ? o.parent()->RectSize() : Vec2{}; }
 
-unsigned char KindOf(const Component* c) {
-    unsigned char k = 0;
-    if (dynamic_cast<const Behaviour*>(c)) k |= Component::kBehaviour;
-    if (dynamic_cast<const Animator*>(c)) k |= Component::kAnimator;
-    if (dynamic_cast<const ParticleSystem*>(c)) k |= Component::kParticles;
-    if (dynamic_cast<const AudioSource*>(c)) k |= Component::kAudio;
-    if (dynamic_cast<const BoxCollider2D*>(c)) k |= Component::kCollider;
-    return k;
-}
 
 }  // namespace
 
@@ -204,9 +191,12 @@ void SceneObject::StretchToParent() {
 // --- activity ---
 
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+    if (activeCheckedAt_ == structureVersion) return activeCached_;
+    bool active = true;
+    for (const SceneObject* o = this; o && active; o = o->parent_) active = o->active_;
+    activeCached_ = active;
+    activeCheckedAt_ = structureVersion;
+    return active;
 }
 
 void SceneObject::SetActive(bool on) {
@@ -326,7 +316,6 @@ void SceneObject::Destroy() {
 void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject = this;
-    raw->engineKind = KindOf(raw);
     components_.push_back(std::move(c));
     ++structureVersion;
     if (raw->engineKind & Component::kBehaviour) {

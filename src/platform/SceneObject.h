@@ -149,6 +149,10 @@ private:
     friend class Scene;
     bool active_ = true;
     bool destroyed_ = false;
+    // activeInHierarchy() as of structureVersion activeCheckedAt_: every pass asks it for every
+    // component, and the answer changes only with the structure.
+    mutable bool activeCached_ = false;
+    mutable std::uint64_t activeCheckedAt_ = ~std::uint64_t{0};
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

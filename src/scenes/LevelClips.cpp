@@ -59,15 +59,21 @@ std::shared_ptr<AnimationClip> CellState(const std::string& name, Color face, bo
 
 void LevelClips::Cell(Animator& a) {
     using C = Theme;
-    a.AddState("Empty", CellState("Empty", C::CellHidden, false, C::LetterDark, false, false));
-    a.AddState("BonusLetterIdle", CellState("BonusLetterIdle", C::CellBonus, false, C::LetterDark, true, true));
-    a.AddState("Hinted", CellState("Hinted", C::CellHinted, true, C::LetterHinted, false, true));
-    a.AddState("BonusLetterHinted",
-               CellState("BonusLetterHinted", C::CellBonus, true, C::LetterHinted, true, true));
-    a.AddState("Solved", CellState("Solved", C::CellSolved, true, C::LetterLight, false, true));
-    a.AddState("HintedSolved", CellState("HintedSolved", C::CellHintedSolved, true, C::LetterLight, false, true));
-    a.AddState("BonusLetterSolved",
-               CellState("BonusLetterSolved", C::CellBonusSolved, true, C::LetterLight, true, true));
+    struct Named {
+        const char* name;
+        ClipPtr clip;
+    };
+    // Every cell of every grid plays the same seven clips: made once, shared (clips are read-only).
+    static const Named states[] = {
+        {"Empty", CellState("Empty", C::CellHidden, false, C::LetterDark, false, false)},
+        {"BonusLetterIdle", CellState("BonusLetterIdle", C::CellBonus, false, C::LetterDark, true, true)},
+        {"Hinted", CellState("Hinted", C::CellHinted, true, C::LetterHinted, false, true)},
+        {"BonusLetterHinted", CellState("BonusLetterHinted", C::CellBonus, true, C::LetterHinted, true, true)},
+        {"Solved", CellState("Solved", C::CellSolved, true, C::LetterLight, false, true)},
+        {"HintedSolved", CellState("HintedSolved", C::CellHintedSolved, true, C::LetterLight, false, true)},
+        {"BonusLetterSolved", CellState("BonusLetterSolved", C::CellBonusSolved, true, C::LetterLight, true, true)},
+    };
+    for (const Named& s : states) a.AddState(s.name, s.clip);
     a.defaultState = "Empty";
 }
 

@@ -15,10 +15,16 @@ namespace lumora {
 
 void Animator::AddState(const std::string& name, ClipPtr clip, const std::string& exitTo) {
     if (states_.empty() && firstState_.empty()) firstState_ = name;
-    states_[name] = State{std::move(clip), exitTo};
+    State& state = states_[name];
+    state = State{std::move(clip), exitTo};
+    if (started_ && name == current_) playing_ = &state;
+    settled_ = false;
 }
 
-void Animator::AddTransition(Transition t) { transitions_.push_back(std::move(t)); }
+void Animator::AddTransition(Transition t) {
+    transitions_.push_back(std::move(t));
+    settled_ = false;
+}
 
 bool Animator::HasState(const std::string& state) const { return states_.count(state) > 0; }
 
@@ -51,6 +57,7 @@ void Animator::SetBool(const std::string& parameter, bool value) {
     bool changed = it == bools_.end() ? value : it->second != value;
     bools_[parameter] = value;
     if (!changed) return;
+    settled_ = false;
     EnsureStarted();
     // A parameter change takes effect at once, so "IsOpen" and the state it opens agree.
     for (const auto& t : transitions_) {
@@ -78,6 +85,9 @@ void Animator::Enter(const std::string& state) {
     time_ = 0;
     fresh_ = true;
     ++generation_;
+    auto it = states_.find(current_);
+    playing_ = it == states_.end() ? nullptr : &it->second;
+    settled_ = false;
 }
 
 void Animator::FollowStateTransitions() {
@@ -113,11 +123,11 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, unsig
 }
 
 void Animator::Advance(float dt) {
+    if (settled_) return;
     EnsureStarted();
     FollowStateTransitions();
-    auto it = states_.find(current_);
-    if (it == states_.end()) return;
-    ClipPtr clip = it->second.clip;  // keeps it alive through event handlers
+    if (!playing_) return;
+    ClipPtr clip = playing_->clip;  // keeps it alive through event handlers
     if (!clip) return;
     const unsigned gen = generation_;
     const float d = clip->duration;
@@ -143,14 +153,17 @@ void Animator::Advance(float dt) {
 
     // A finished clip has shown its last frame; writing it again every frame would only fight
     // game code that moved the object since.
-    if (from >= d && !fresh_) return;
+    if (from >= d && !fresh_) {
+        settled_ = true;  // its exit, if any, was taken (or missing) when it ended
+        return;
+    }
     bool ended = to >= d;
     if (ended) to = d;
     time_ = to;
     Apply(*clip, time_);
     if (!FireEvents(*clip, from, to, gen)) return;
     fresh_ = false;
-    const std::string exitTo = it->second.exitTo;
+    const std::string exitTo = playing_->exitTo;
     if (ended && !exitTo.empty() && HasState(exitTo)) Enter(exitTo);
 }
 

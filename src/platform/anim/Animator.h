@@ -20,6 +20,7 @@ namespace lumora {
 // later still leaves). The entry state is defaultState, else the first state added.
 class Animator : public Component {
 public:
+    Animator() { engineKind |= kAnimator; }
     struct Transition {
         std::string from;       // "" = any state
         std::string to;
@@ -67,6 +68,10 @@ private:
     bool fresh_ = false;  // nothing advanced since the state was entered
     unsigned generation_ = 0;
     std::string firstState_;
+    State* playing_ = nullptr;  // the current state's entry in states_ (map nodes stay put)
+    // The current clip ended, holds its last frame and no transition leaves it: nothing to do
+    // until a state, parameter or transition changes.
+    bool settled_ = false;
 };
 
 }  // namespace lumora

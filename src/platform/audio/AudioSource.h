@@ -10,6 +10,7 @@ struct AudioClip;
 // One sound of the game. Mute keeps it playing silently, as volume 0 would.
 class AudioSource : public Component {
 public:
+    AudioSource() { engineKind |= kAudio; }
     std::shared_ptr<const AudioClip> clip;
     float volume = 1;
     bool mute = false;

@@ -10,7 +10,7 @@ namespace {
 std::uint64_t gNextSerial = 1;
 }
 
-BoxCollider2D::BoxCollider2D() : serial(gNextSerial++) {}
+BoxCollider2D::BoxCollider2D() : serial(gNextSerial++) { engineKind |= kCollider; }
 
 Vec2 BoxCollider2D::CanvasCenter() const { return gameObject ? gameObject->LocalToCanvas(offset) : offset; }
 

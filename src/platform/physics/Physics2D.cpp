@@ -9,6 +9,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ComponentCache.h"
+#include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/physics/BoxCollider2D.h"
 
@@ -21,7 +22,7 @@ using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
 struct PhysicsState {
     std::int64_t step = 0;
     std::set<Pair> touching;  // pairs overlapping after the last step
-    ComponentCache<BoxCollider2D> all{Component::kCollider, true};
+    ComponentCache<BoxCollider2D> all{Component::kCollider};
     std::vector<BoxCollider2D*> colliders;
 };
 
@@ -140,7 +141,7 @@ void Physics2D::Step() {
     PhysicsState& st = P();
     ++st.step;
     auto& list = st.colliders;
-    list = st.all.Get();
+    list = st.all.Get(Engine::liveComponents());
     std::erase_if(list, [](BoxCollider2D* c) { return !c->enabled || !c->gameObject || c->gameObject->destroyed(); });
 
     const size_t n = list.size();

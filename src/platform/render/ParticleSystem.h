@@ -10,7 +10,10 @@ namespace lumora {
 // A small emitter of coloured dots or sprites, simulated in canvas units around its object.
 class ParticleSystem : public Component {
 public:
-    ParticleSystem() { uiKind = kUiParticles; }
+    ParticleSystem() {
+        uiKind = kUiParticles;
+        engineKind |= kParticles;
+    }
     float emissionRate = 20;   // particles per second while emitting
     int burstCount = 0;        // emitted at once on Play
     float lifetime = 1.0f;

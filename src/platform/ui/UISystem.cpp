@@ -471,11 +471,13 @@ void UISystem::LayoutPass() {
         st.work.groups.clear();
         st.work.stretches.clear();
         ForEachRoot([&](SceneObject* r) { CollectLayout(r, st.work); });
+        // Another scene starts afresh. Within a scene, an object switched on or off elsewhere
+        // changes nothing the pass reads: the hash below tells whether this one did.
+        if (st.active != active || st.persistent != persistent) st.laidOut = false;
         st.structure = SceneObject::structureVersion;
         st.active = active;
         st.persistent = persistent;
         st.collected = true;
-        st.laidOut = false;
     }
     // Rooms that follow the screen's shape first: the groups below them size from them.
     ApplyScreenShape(st.work);
