@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Clips.h"
 #include "scenes/DailyCalendarPanel.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/FriendPuzzlesPanel.h"
 #include "scenes/RefusedLinkNotice.h"
 #include "scenes/LoadingCurtain.h"
@@ -31,9 +32,6 @@
 namespace lumora {
 
 namespace {
-
-// The row of small round buttons at the foot of the main menu.
-constexpr float kMenuRowY = -745;
 
 void Click() {
     if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
@@ -113,12 +111,13 @@ void MainScene::Build(Scene& scene) {
     Widgets::Fill(popUps, "PopUpRate")->SetActive(false);
 
     SceneObject* settingsButton = Widgets::IconButton(mainMenu, "BtnSettings", "gear", Widgets::ButtonStyle::Wood,
-                                                      {0, kMenuRowY}, 130, [menus, settings] {
+                                                      {0, MenuLayout::kRowY}, MenuLayout::kButtonSide, [menus, settings] {
                                                           Click();
                                                           menus->ShowPopUpMenuSoon(settings);
                                                       })
                                       ->gameObject;
-    Widgets::TextNode(settingsButton, "Caption", "Settings", 34, Theme::Cocoa, {0, -105}, {300, 60});
+    Widgets::TextNode(settingsButton, "Caption", "Settings", MenuLayout::kCaptionFont, Theme::Cocoa,
+                      {0, MenuLayout::kCaptionY}, {MenuLayout::kCaptionWidth, 60});
     // How to play, above the title.
     Widgets::IconButton(mainMenu, "BtnHowToPlay", "question", Widgets::ButtonStyle::Wood, {-440, 700}, 100,
                         [howToPlay] {

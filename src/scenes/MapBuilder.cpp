@@ -21,6 +21,7 @@
 #include "scenes/LoadingCurtain.h"
 #include "scenes/MapClips.h"
 #include "scenes/MapTemplates.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/Theme.h"
 #include "scenes/Widgets.h"
 #include "scenes/ShopBuilder.h"
@@ -125,8 +126,9 @@ void BuildTopBar(SceneObject& canvas, LevelSelectManager* map) {
 
 void CaptionedButton(SceneObject& parent, const char* name, Vec2 pos, const char* icon, const char* caption,
                      Color color, std::function<void()> onClick) {
-    SceneObject* b = W::FlatIconButton(&parent, name, pos, 130, icon, color, std::move(onClick));
-    W::TextNode(b, "Caption", caption, 34, Theme::Cocoa, {0, -105}, {300, 60});
+    SceneObject* b = W::FlatIconButton(&parent, name, pos, MenuLayout::kButtonSide, icon, color, std::move(onClick));
+    W::TextNode(b, "Caption", caption, MenuLayout::kCaptionFont, Theme::Cocoa, {0, MenuLayout::kCaptionY},
+                {MenuLayout::kCaptionWidth, 60});
 }
 
 SceneObject* Particles(SceneObject& parent, const char* name, Vec2 pos, Vec2 box, Color from, Color to) {
@@ -242,11 +244,11 @@ void MapBuilder::BuildMap(Scene& /*scene*/, SceneObject& canvas, SceneObject* pl
 
     if (mainMenu) {
         if (!StoreLinks::HomePage().empty())
-            CaptionedButton(*mainMenu, "BtnMoreGames", {-220, -745}, "gamepad", "More games", Theme::Basil, [map] {
+            CaptionedButton(*mainMenu, "BtnMoreGames", {-MenuLayout::kRowStep, MenuLayout::kRowY}, "gamepad", "More games", Theme::Basil, [map] {
                 map->PlayButtonClickSound();
                 map->MoreGame();
             });
-        CaptionedButton(*mainMenu, "BtnAchievements", {220, -745}, "trophy", "Achievements", Theme::Apricot, [map] {
+        CaptionedButton(*mainMenu, "BtnAchievements", {MenuLayout::kRowStep, MenuLayout::kRowY}, "trophy", "Achievements", Theme::Apricot, [map] {
             map->PlayButtonClickSound();
             map->ShowAchievements();
         });

@@ -135,6 +135,17 @@ TEST_P(ScreenShapesTest, TheMainMenuAndTheWorldListFillTheScreen) {
     Advance(1.f);
     ExpectBackdropCoversScreen();
     ExpectButtonsInsideSafeArea();
+    // The captions of the menu's bottom row keep apart (a caption is drawn inside its box).
+    std::vector<const SceneObject*> captions;
+    for (const char* button : {"BtnMoreGames", "BtnSettings", "BtnAchievements"})
+        if (SceneObject* caption = SceneManager::Find(std::string("Canvas/MainMenu/") + button + "/Caption"))
+            captions.push_back(caption);
+    ASSERT_GE(captions.size(), 2u);
+    for (size_t i = 1; i < captions.size(); ++i) {
+        const Rect left = Bounds(*captions[i - 1]), right = Bounds(*captions[i]);
+        EXPECT_GE(right.x - (left.x + left.w), 20) << PathOf(captions[i - 1]) << " " << Describe(left) << " and "
+                                                   << PathOf(captions[i]) << " " << Describe(right);
+    }
 
     Press("Canvas/MainMenu/ButtonPlay");
     Advance(2.f);
