@@ -4,11 +4,14 @@
 
 #include "catalogue/GlobalVariables.h"
 #include "services/Menu.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Text.h"
 #include "services/SoundManager.h"
 
@@ -94,10 +97,10 @@ bool MenuManager::ShowPopUpMenu(SceneObject* menu) {
     // Drawn above whatever pop-up or panel opened it.
     menu->SetAsLastSibling();
     menu->SetActive(true);
-    if (auto* group = menu->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
     currentPopUpMenu = popUp;
     popUp->IsOpen(true);
     popupOpened = true;
+    StartRising(menu);
     PlayEffect(&SoundManager::showPopup);
     return true;
 }
@@ -146,6 +149,49 @@ Routine MenuManager::HidePopUp(SceneObject* menu) {
     currentPopUpMenu = nullptr;
 }
 
+void MenuManager::StartRising(SceneObject* menu) {
+    auto running = rises_.find(menu);
+    if (running != rises_.end()) StopRoutine(running->second);
+    rises_[menu] = StartRoutine(Rise(menu));
+}
+
+Routine MenuManager::Rise(SceneObject* menu) {
+    auto* group = menu->GetComponent<CanvasGroup>();
+    if (!group) group = menu->AddComponent<CanvasGroup>();
+    Menu* popUp = menu->GetComponent<Menu>();
+    Animator* animator = popUp ? popUp->_animtor : nullptr;
+    const auto opening = [&] { return menu->activeInHierarchy() && (!popUp || popUp->IsOpen()); };
+    // Placed once the animator has played the state its opening led to to the end; seen once
+    // that state shows it clearly enough.
+    const auto rising = [&] { return animator && animator->currentState() != animator->defaultState; };
+    const auto placed = [&] { return !animator || (rising() && animator->normalizedTime() >= 1); };
+    const auto seen = [&] { return placed() || (rising() && group->alpha >= kPopUpSeenAlpha); };
+    // The animator takes the opening in this frame's animation pass: until then its state is
+    // the last one's. An opening that never ends (a state that loops) still settles.
+    const float until = Engine::time() + kPopUpSettleLimit;
+    // Once it shows, a keyboard focus left beneath it is gone.
+    bool focusChecked = false;
+    const auto dropFocusBeneath = [&] {
+        if (focusChecked) return;
+        focusChecked = true;
+        if (Button* focused = KeyboardFocus::focused(); focused && !KeyboardFocus::IsReachable(*focused))
+            KeyboardFocus::Clear();
+    };
+    group->blocksRaycasts = true;
+    group->settling = animator != nullptr;
+    group->hitsFromAlpha = animator ? kPopUpSeenAlpha : 0.f;
+    while (animator && opening() && Engine::time() < until) {
+        co_await NextFrame();
+        if (!opening()) break;
+        if (seen()) dropFocusBeneath();
+        if (placed()) break;
+    }
+    group->settling = false;
+    group->hitsFromAlpha = 0;
+    if (opening()) dropFocusBeneath();
+    rises_.erase(menu);
+}
+
 // Once its closing animation has faded it out, a pop-up shows nothing: the tap goes to what
 // lies under it, though the menu counts it open until its fixed delay ends.
 Routine MenuManager::LetTapsThroughOnceFaded(SceneObject* menu) {
@@ -162,6 +208,7 @@ void MenuManager::ShowPopUpOver(SceneObject* menu) {
     std::erase(popUpsOver_, menu);
     popUpsOver_.push_back(menu);
     if (Menu* m = menu->GetComponent<Menu>()) m->IsOpen(true);
+    StartRising(menu);
     PlayEffect(&SoundManager::showPopup);
 }
 

@@ -18,6 +18,10 @@ class MenuManager : public Behaviour {
 public:
     static constexpr float kMenuHideDelay = 0.34f;
     static constexpr float kPopUpHideDelay = 1.2f;
+    // A rising pop-up takes presses from this opacity on; fainter, the player still sees
+    // what lies beneath and the press goes there.
+    static constexpr float kPopUpSeenAlpha = 0.5f;
+    static constexpr float kPopUpSettleLimit = 1.0f;  // seconds a pop-up may take to rise
     static constexpr const char* kMessagePopUp = "PopUps/PopUpMessage";
     static constexpr const char* kMessageTitle = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
     static constexpr const char* kMessageText =
@@ -89,6 +93,11 @@ private:
     std::map<SceneObject*, RoutineHandle> menuClosings_;
     Routine OpenWhenFree(SceneObject* menu);
     Routine LetTapsThroughOnceFaded(SceneObject* menu);
+    // A pop-up rising: presses reach what the player still sees beneath until it shows, and
+    // wait for it to be placed after (CanvasGroup::settling).
+    void StartRising(SceneObject* menu);
+    Routine Rise(SceneObject* menu);
+    std::map<SceneObject*, RoutineHandle> rises_;
     bool OnlyClosingPopUps() const;
     std::map<SceneObject*, RoutineHandle> popUpClosings_;
     std::vector<SceneObject*> popUpsOver_;  // in the order they were shown

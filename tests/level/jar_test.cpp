@@ -32,9 +32,11 @@ protected:
     SceneObject* Pop(const std::string& path) { return gm->extraWordsPopup->Find(path); }
     std::string ProgressText() { return Pop(std::string(kProgress) + "Text")->GetComponent<Text>()->text; }
     float Fill() { return Pop(std::string(kProgress) + "ProgressSprite")->GetComponent<Image>()->fillAmount; }
+    // Opens the jar and lets it rise: until it shows, a press goes to the board beneath.
     void OpenJar() {
         ASSERT_TRUE(Press("Canvas/BtnExtraWords"));
         ASSERT_TRUE(gm->extraWordsPopup->activeSelf());
+        Advance(0.4f);
     }
     void CloseJar() {
         gm->CloseBonusCoinsPopup();

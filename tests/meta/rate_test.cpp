@@ -75,6 +75,7 @@ protected:
         map_kit::Boot(map_kit::Catalogue());
         Engine::FrameWith(1.f / 60);
         ASSERT_TRUE(popUp()->activeSelf());
+        Advance(0.5f);  // risen: until it shows, a press goes to the menu beneath
     }
     void Star(int n) { Press("StarBG" + std::to_string(n)); }
 };

@@ -9,11 +9,15 @@
 #include "platform/InputInjector.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/Game.h"
 #include "scenes/Theme.h"
+#include "services/MenuManager.h"
 #include "support/ScenesTestKit.h"
 
 using namespace lumora;
@@ -98,6 +102,7 @@ TEST_F(HowToPlayTest, TheMenuAndTheSettingsOpenThemAndBackClosesThemFirst) {
     Boot(false);
     Press("Canvas/MainMenu/BtnHowToPlay");
     ASSERT_TRUE(Shown(kCards));
+    Advance(0.5f);
     Press(kBody + "BtnClose");
     EXPECT_FALSE(Shown(kCards));
     EXPECT_EQ(SettingsStore::Get().GetInt(SettingsKeys::HowToPlaySeen), 1);
@@ -111,6 +116,50 @@ TEST_F(HowToPlayTest, TheMenuAndTheSettingsOpenThemAndBackClosesThemFirst) {
     EXPECT_FALSE(Shown(kCards));
     EXPECT_TRUE(Shown("Canvas/PopUps/PopUpSettings"));
     EXPECT_FALSE(Shown("Canvas/PopUps/PopUpQuit"));
+}
+
+// While the cards rise, a press goes to what the player sees: to PLAY while the cards are
+// still faint, and, once they show but still grow, to the cross where it is heading.
+TEST_F(HowToPlayTest, APressWhileTheCardsRiseGoesToWhatThePlayerSees) {
+    Boot(false);
+    SceneObject* cards = SceneManager::Find(kCards);
+    SceneObject* cross = SceneManager::Find(kBody + "BtnClose");
+    ASSERT_TRUE(cards && cross);
+    auto tap = [&](Vec2 at) {
+        backend->PointerDown(at);
+        backend->PointerUp(at);
+        Frame();
+    };
+    Press("Canvas/MainMenu/BtnHowToPlay");
+    Advance(1);
+    const Vec2 placed = cross->CanvasPosition();
+    Back();
+    ASSERT_FALSE(Shown(kCards));
+
+    Press("Canvas/MainMenu/BtnHowToPlay");
+    auto* group = cards->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    // The first frame in which they show: they take presses, but still grow into place.
+    for (int i = 0; i < 60 && group->alpha < MenuManager::kPopUpSeenAlpha; ++i) Frame();
+    ASSERT_GE(group->alpha, MenuManager::kPopUpSeenAlpha);
+    auto crossAt = [&](Vec2 p) {
+        for (SceneObject* o : UISystem::HitTest(p))
+            for (SceneObject* up = o; up; up = up->parent())
+                if (up == cross) return true;
+        return false;
+    };
+    ASSERT_FALSE(crossAt(placed)) << "the cross should still be on its way, from " << cross->CanvasPosition().x << ","
+                                  << cross->CanvasPosition().y << " to " << placed.x << "," << placed.y;
+    tap(placed);
+    Advance(0.6f);
+    EXPECT_FALSE(Shown(kCards)) << "the press on the rising cards' cross was lost";
+
+    Press("Canvas/MainMenu/BtnHowToPlay");
+    ASSERT_TRUE(Shown(kCards));
+    ASSERT_LT(group->alpha, 0.5f);
+    tap(SceneManager::Find("Canvas/MainMenu/ButtonPlay")->CanvasPosition());
+    Advance(1);
+    EXPECT_TRUE(Shown("Canvas/WorldSelectMenu")) << "PLAY, seen through the faint cards, took no press";
 }
 
 TEST_F(HowToPlayTest, ThePauseOpensThemOverIt) {

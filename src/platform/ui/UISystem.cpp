@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/EngineContext.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -50,6 +51,14 @@ struct PointerState {
 };
 PointerState& Gesture();  // the current context's, below
 
+// A press that landed on something still moving into place, waiting for it to settle.
+struct HeldPress {
+    bool waiting = false;
+    bool released = false;  // the pointer went up meanwhile: a tap
+    Vec2 point{};
+    float since = 0;
+};
+
 constexpr unsigned kClipKinds = Component::kUiRectMask | Component::kUiScrollRect;
 constexpr unsigned kDrawKinds = Component::kUiGraphic | Component::kUiLine | Component::kUiParticles;
 
@@ -64,7 +73,7 @@ void CollectHits(SceneObject* o, const CanvasFrame* parent, Vec2 p, std::vector<
     if (!o->activeSelf() || o->destroyed()) return;
     const unsigned kinds = EnabledUiKinds(*o);
     if (kinds & Component::kUiCanvasGroup)
-        if (auto* g = EnabledUi<CanvasGroup>(*o); g && !g->blocksRaycasts) return;
+        if (auto* g = EnabledUi<CanvasGroup>(*o); g && (!g->blocksRaycasts || g->alpha < g->hitsFromAlpha)) return;
     const CanvasFrame frame = CanvasFrame::Child(parent, *o);
     if (kinds & Component::kUiGraphic)
         if (auto* gr = EnabledUi<Graphic>(*o); gr && gr->raycastTarget && frame.Contains(p)) {
@@ -398,12 +407,24 @@ std::uint64_t HashLayout(const LayoutWork& work) {
 
 struct UiState {
     PointerState gesture;
+    HeldPress held;
     LayoutState layout;
     LayoutWork scratch;  // a subtree laid out at once, kept for its storage
 };
 
 UiState& Ui() { return EngineContext::Current().Get<UiState>(EngineContext::Part::Ui); }
 PointerState& Gesture() { return Ui().gesture; }
+
+// Whether a press at the point should wait: the topmost object under it lies in a CanvasGroup
+// that is still settling, and no button is there yet (one that is takes the press at once).
+bool WaitsForSettling(Vec2 p) {
+    auto hits = UISystem::HitTest(p);
+    if (hits.empty()) return false;
+    if (Button* b = Nearest<Button>(hits.front()); b && UISystem::IsInteractable(*b)) return false;
+    for (SceneObject* o = hits.front(); o; o = o->parent())
+        if (auto* g = EnabledUi<CanvasGroup>(*o); g && g->settling) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -446,6 +467,22 @@ void UISystem::ProcessPointer() {
         Gesture().along = static_cast<ScrollRect*>(along);
         Gesture().scroll = static_cast<ScrollRect*>(scroll);
         if (!Gesture().scroll) Gesture().dragging = false;
+    }
+
+    HeldPress& held = Ui().held;
+    if (in.pointerDown) {
+        held = HeldPress{};
+        if (WaitsForSettling(p)) held = {.waiting = true, .point = p, .since = Engine::time()};
+    }
+    if (held.waiting) {
+        // The player aimed at the point: once the pop-up is placed, it goes to what is there.
+        if (in.pointerUp) held.released = true;
+        if (WaitsForSettling(held.point) && Engine::time() - held.since < kSettleWait) return;
+        const HeldPress tap = held;
+        held = HeldPress{};
+        Press(tap.point);
+        if (tap.released) Release(tap.point);
+        return;
     }
 
     if (in.pointerDown)
@@ -512,6 +549,7 @@ void UISystem::BuildDrawList(DrawList& out) {
 
 void UISystem::Reset() {
     Gesture() = PointerState{};
+    Ui().held = HeldPress{};
     Ui().layout = LayoutState{};
 }
 

@@ -13,7 +13,8 @@ struct DrawList;
 class UISystem {
 public:
     // Every object under the canvas point whose Graphic is a raycast target, top first (the
-    // last drawn is on top). Objects inside a CanvasGroup with blocksRaycasts false, or outside
+    // last drawn is on top). Objects inside a CanvasGroup with blocksRaycasts false or fainter
+    // than its hitsFromAlpha, or outside
     // the rectangle of a RectMask or ScrollRect above them, are skipped. A CanvasGroup with
     // interactable false still takes hits; it only keeps its buttons from clicking.
     static std::vector<SceneObject*> HitTest(Vec2 canvasPoint);
@@ -23,7 +24,11 @@ public:
     // views (a drag starts after the pointer moved 12 canvas units; the press then no longer
     // clicks; of nested scroll views the nearest one scrolling along the drag takes it) and
     // the wheel to the scroll view under the pointer. Called by the engine after the input step.
+    // A press that finds no button on a CanvasGroup still settling (a pop-up rising: its button
+    // is on its way to the point) waits, up to kSettleWait seconds of game time, and is routed
+    // with its release once the group is placed; a drag there is dropped.
     static void ProcessPointer();
+    static constexpr float kSettleWait = 1.5f;
     // Layout groups, grids and content size fitters, children before parents for fitters.
     static void LayoutPass();
     // Lays out one subtree now (nullptr: everything), for code that reads sizes mid-frame.
