@@ -3,7 +3,9 @@
 // BiDi, WebKitGTK's MiniBrowser through WebKitWebDriver (classic WebDriver, selenium-webdriver).
 // Neither driver fetches a browser: both are given the system's. A page of either answers the
 // calls the tests' Player makes (evaluate, mouse, keyboard, goto, reload, screenshot).
-import { spawn } from 'node:child_process';
+// MiniBrowser under automation keeps nothing between launches, so WebKitWebDriver starts our own
+// small WebKitGTK browser (webkit-browser.py) on a profile folder instead, as Firefox gets one.
+import { spawn, spawnSync } from 'node:child_process';
 import { accessSync, constants, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import path from 'node:path';
@@ -23,24 +25,25 @@ function onPath(names) {
   return null;
 }
 
-const MINIBROWSER = ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser']
-  .find((file) => { try { accessSync(file, constants.X_OK); return true; } catch { return false; } });
+const WEBKIT_BROWSER = path.join(import.meta.dirname, 'webkit-browser.py');
+const PYTHON = '/usr/bin/python3';
+
+function webkitBindings() {
+  const probe = spawnSync(PYTHON, ['-c', "import gi; gi.require_version('WebKit2', '4.1')"], { stdio: 'ignore' });
+  return probe.status === 0;
+}
 
 // Which engines can run here, and why not when one cannot.
 export function engineProblem(engine) {
   if (engine === 'firefox') return onPath(['firefox-esr', 'firefox']) ? null : 'firefox-esr is not installed';
   if (engine === 'webkit') {
     if (!onPath(['WebKitWebDriver'])) return 'WebKitWebDriver (webkit2gtk-driver) is not installed';
-    if (!MINIBROWSER) return "WebKitGTK's MiniBrowser is not installed";
-    if (!process.env.DISPLAY) return 'MiniBrowser needs an X display (scripts/web.sh test runs the tests under xvfb-run)';
+    if (!webkitBindings()) return "WebKitGTK's Python bindings (python3-gi, gir1.2-webkit2-4.1) are not installed";
+    if (!process.env.DISPLAY) return 'WebKitGTK needs an X display (scripts/web.sh test runs the tests under xvfb-run)';
     return null;
   }
   return `no engine called ${engine}`;
 }
-
-// Does this engine keep a profile's storage from one launch to the next? MiniBrowser under
-// WebDriver always runs an ephemeral session.
-export const keepsStorage = (engine) => engine === 'firefox';
 
 function freePort() {
   return new Promise((done, fail) => {
@@ -142,7 +145,7 @@ class WebDriverPage {
   }
 }
 
-async function launchWebKit() {
+async function launchWebKit(dir) {
   const port = await freePort();
   const server = spawn(onPath(['WebKitWebDriver']), [`--port=${port}`], { detached: true, stdio: 'ignore' });
   const ended = new Promise((done) => server.once('exit', done));
@@ -151,7 +154,7 @@ async function launchWebKit() {
     try {
       driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
         browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation', '--autoplay-policy=allow'] },
+        'webkitgtk:browserOptions': { binary: PYTHON, args: [WEBKIT_BROWSER, '--automation', `--profile=${dir}`] },
       }).build();
     } catch (e) {
       if (tries > 50) throw e;
@@ -179,5 +182,5 @@ async function launchWebKit() {
 }
 
 export function launchEngine(engine, dir) {
-  return engine === 'firefox' ? launchFirefox(dir) : launchWebKit();
+  return engine === 'firefox' ? launchFirefox(dir) : launchWebKit(dir);
 }

@@ -1,12 +1,12 @@
 // The game on Firefox and WebKit as on Chromium: a level played and kept before its pop-up
-// shows, the level kept when the browser is killed right then (where the engine's driver
-// keeps a profile between launches), the second-tab message, and a start with the server gone.
+// shows, the level kept when the browser is killed right then, the second-tab message, and a
+// start with the server gone.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { engineProblem, keepsStorage, launchEngine } from './engines.mjs';
+import { engineProblem, launchEngine } from './engines.mjs';
 import { Player, startServer, until } from './game.mjs';
 
 const ENGINES = (process.env.LUMORA_WEB_ENGINES || 'firefox,webkit').split(',').filter(Boolean);
@@ -83,9 +83,7 @@ for (const engine of ENGINES) {
       }
     });
 
-    test(`a level finished is kept when the browser is killed at its pop-up, ${TRIALS} times of ${TRIALS}`,
-      { skip: !keepsStorage(engine) && `${engine} under its WebDriver keeps no storage from one launch to the next` },
-      async () => {
+    test(`a level finished is kept when the browser is killed at its pop-up, ${TRIALS} times of ${TRIALS}`, async () => {
         await browser.close();
         browser = null;
         for (let n = 1; n <= TRIALS; ++n) {
