@@ -12,10 +12,10 @@ PACKAGES=(cmake g++ pkg-config make libsdl2-dev libx11-dev libsdl2-ttf-dev libpn
   desktop-file-utils appstream lintian dpkg-dev man-db)
 # The browser build (scripts/web.sh): emscripten, tclsh for SQLite's single-file source,
 # dpkg-dev to unpack Debian's source packages, fonttools to cut the page's font down, and for the
-# tests the three engines (Chromium, Firefox ESR, WebKitGTK's MiniBrowser with its WebDriver)
-# and an X server for MiniBrowser.
+# tests the three engines (Chromium, Firefox ESR, WebKitGTK with its WebDriver, in the tests' own
+# small browser on its Python bindings, python3-gi and gir1.2-webkit2-4.1) and an X server for it.
 WEB_PACKAGES=(emscripten tcl dpkg-dev cmake make g++ fonts-dejavu-core fonttools chromium firefox-esr
-  webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
+  webkit2gtk-driver libwebkit2gtk-4.1-0 python3-gi gir1.2-webkit2-4.1 xvfb xauth)
 # The machine's Node.js may come with npm built in; Debian's own packages only when missing.
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)

@@ -1,12 +1,12 @@
 // The other two engines a phone's browser is built on, each from Debian and each driven by a
 // maintained driver over a standard protocol: Firefox ESR through puppeteer-core over WebDriver
-// BiDi, WebKitGTK's MiniBrowser through WebKitWebDriver (classic WebDriver, selenium-webdriver).
+// BiDi, WebKitGTK through WebKitWebDriver (classic WebDriver, selenium-webdriver).
 // Neither driver fetches a browser: both are given the system's. A page of either answers the
 // calls the tests' Player makes (evaluate, mouse, keyboard, goto, reload, screenshot).
 // MiniBrowser under automation keeps nothing between launches, so WebKitWebDriver starts our own
 // small WebKitGTK browser (webkit-browser.py) on a profile folder instead, as Firefox gets one.
 import { spawn, spawnSync } from 'node:child_process';
-import { accessSync, constants, writeFileSync } from 'node:fs';
+import { accessSync, constants, openSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -147,7 +147,9 @@ class WebDriverPage {
 
 async function launchWebKit(dir) {
   const port = await freePort();
-  const server = spawn(onPath(['WebKitWebDriver']), [`--port=${port}`], { detached: true, stdio: 'ignore' });
+  // LUMORA_WEBKIT_LOG=FILE keeps what the driver and the browser say, for a crash's story.
+  const log = process.env.LUMORA_WEBKIT_LOG ? openSync(process.env.LUMORA_WEBKIT_LOG, 'a') : 'ignore';
+  const server = spawn(onPath(['WebKitWebDriver']), [`--port=${port}`], { detached: true, stdio: ['ignore', log, log] });
   const ended = new Promise((done) => server.once('exit', done));
   let driver;
   for (let tries = 0; !driver; ++tries) {

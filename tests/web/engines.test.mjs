@@ -10,7 +10,10 @@ import { engineProblem, launchEngine } from './engines.mjs';
 import { Player, startServer, until } from './game.mjs';
 
 const ENGINES = (process.env.LUMORA_WEB_ENGINES || 'firefox,webkit').split(',').filter(Boolean);
-const TRIALS = Number(process.env.LUMORA_KILL_TRIALS || 20);
+// Each WebKit trial starts WebKitWebDriver and a browser twice, about 17 s on a fast machine and
+// far longer on CI's two cores: 5 trials there (20 of 20 were run by hand), 20 on Firefox.
+const TRIALS = { firefox: 20, webkit: 5 };
+const trialsOf = (engine) => Number(process.env.LUMORA_KILL_TRIALS || TRIALS[engine]);
 
 let server, url;
 before(async () => {
@@ -30,10 +33,19 @@ const atPopUp = (player) => player.page.evaluate(() => new Promise((done) => {
   look();
 }));
 
-async function openGame(browser) {
-  const player = await Player.open(browser, url);
-  await player.running();
+// A start right after a kill waits a few seconds, saying the game is open elsewhere, until the
+// killed game's heartbeat is stale; a slow machine needs more than Player.running's 30 s then.
+async function running(player) {
+  await until('the first frame', async () => {
+    const s = await player.status();
+    if (s.state === 'error') throw new Error('the page failed: ' + s.error);
+    return s.state === 'running';
+  }, { timeout: 90000 });
   return player;
+}
+
+async function openGame(browser) {
+  return running(await Player.open(browser, url));
 }
 
 for (const engine of ENGINES) {
@@ -64,11 +76,7 @@ for (const engine of ENGINES) {
       await second.page.close();
     });
 
-    // WebKitGTK's page under its WebDriver sometimes crashes once the server is gone (seen once
-    // in three runs): kept out until that is understood, so it cannot fail a run by chance.
-    test('with the server gone the game starts from its service worker and plays',
-      { skip: engine === 'webkit' && 'WebKitGTK under its WebDriver crashes now and then once the server is gone' },
-      async () => {
+    test('with the server gone the game starts from its service worker and plays', async () => {
       await until('the service worker', async () => (await player.status()).worker === 'ready', { timeout: 60000 });
       server.close();
       server.closeAllConnections?.();
@@ -83,26 +91,47 @@ for (const engine of ENGINES) {
       }
     });
 
-    test(`a level finished is kept when the browser is killed at its pop-up, ${TRIALS} times of ${TRIALS}`, async () => {
-        await browser.close();
-        browser = null;
-        for (let n = 1; n <= TRIALS; ++n) {
-          const trialDir = mkdtempSync(path.join(tmpdir(), `lumora-${engine}-kill-`));
-          let b = await launchEngine(engine, trialDir);
-          try {
-            let p = await openGame(b);
-            await p.playLevel();
-            const shown = await atPopUp(p);
-            await b.kill();
-            assert.equal(shown.writing, false, `trial ${n}: a write was under way at the pop-up`);
-            b = await launchEngine(engine, trialDir);
-            p = await openGame(b);
-            assert.equal((await p.state()).stars, shown.stars, `trial ${n}: the level was lost`);
-          } finally {
-            await b.close();
-            rmSync(trialDir, { recursive: true, force: true });
-          }
+    // Firefox itself refuses a second process on a profile in use; WebKitGTK lets it run, and
+    // only the storage is shared between the two.
+    test('a second browser on the same profile says the game is open elsewhere, and starts once the first is killed',
+      { skip: engine !== 'webkit' && `${engine} refuses a second process on one profile by itself` },
+      async () => {
+        const other = await launchEngine(engine, dir);
+        try {
+          // The same origin as the first: a server started again may listen on another port.
+          const second = await Player.open(other, await player.page.evaluate(() => location.href));
+          await until('the second browser to say so', async () => (await second.status()).state === 'elsewhere', { timeout: 60000 });
+          assert.match(await second.page.evaluate(() => document.getElementById('message').textContent), /already open in another/);
+          await browser.kill();
+          browser = other;
+          await running(second);
+          player = second;
+        } finally {
+          if (browser !== other) await other.close();
         }
       });
+
+    test(`a level finished is kept when the browser is killed at its pop-up, ${trialsOf(engine)} times of ${trialsOf(engine)}`, async () => {
+      const trials = trialsOf(engine);
+      await browser.close();
+      browser = null;
+      for (let n = 1; n <= trials; ++n) {
+        const trialDir = mkdtempSync(path.join(tmpdir(), `lumora-${engine}-kill-`));
+        let b = await launchEngine(engine, trialDir);
+        try {
+          let p = await openGame(b);
+          await p.playLevel();
+          const shown = await atPopUp(p);
+          await b.kill();
+          assert.equal(shown.writing, false, `trial ${n}: a write was under way at the pop-up`);
+          b = await launchEngine(engine, trialDir);
+          p = await openGame(b);
+          assert.equal((await p.state()).stars, shown.stars, `trial ${n}: the level was lost`);
+        } finally {
+          await b.close();
+          rmSync(trialDir, { recursive: true, force: true });
+        }
+      }
+    });
   });
 }
