@@ -65,9 +65,11 @@ case "${1:-build}" in
     (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 600)
     echo "== the game in Chromium, Firefox ESR and WebKitGTK (tests/web)"
     # MiniBrowser has no headless mode: a virtual X server of its own for the run.
-    # Two files at a time: a dozen browsers at once starve the software-drawn games of CPU, and
-    # a press on a pop-up the moment it shows is then lost.
-    (cd tests/web && LUMORA_WEB_BUILD="$PWD/../../$build/dist" xvfb-run -a node --test --test-concurrency=2)
+    # Two files at a time, one on a machine of two cores or fewer: more browsers at once starve the
+    # software-drawn games of CPU.
+    at_once=2
+    [ "$(nproc 2>/dev/null || echo 1)" -le 2 ] && at_once=1
+    (cd tests/web && LUMORA_WEB_BUILD="$PWD/../../$build/dist" xvfb-run -a node --test --test-concurrency="$at_once")
     ;;
   *)
     echo "usage: bash scripts/web.sh [build | dist | serve [PORT] | test]" >&2

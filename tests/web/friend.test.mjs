@@ -23,27 +23,7 @@ after(async () => {
   server?.close();
 });
 
-async function tap(objectPath) {
-  const found = await until(`${objectPath} to take a press`, async () => {
-    const [o, s] = [await player.probe('object ' + objectPath), await player.state()];
-    return o.found && o.shown && o.hit && !s.curtain && o;
-  });
-  const [[x, y]] = await player.toPage([found.centre]);
-  await player.page.touchscreen.tap(x, y);
-}
-
-async function drag(word) {
-  const points = await player.toPage(await player.probe('swipe ' + word));
-  assert.ok(points.length > 1, `a path for ${word}`);
-  const at = ([x, y]) => [{ x, y, id: 1 }];
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
-  for (const p of points.slice(1)) {
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
-    await player.nextFrame();
-  }
-  await player.nextFrame();
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
+const drag = (word) => player.drag(touch, word);
 
 test('a #p= link opens the friend puzzle, finished by touch, and its result is shared', async () => {
   const asked = [];
@@ -64,8 +44,8 @@ test('a #p= link opens the friend puzzle, finished by touch, and its result is s
   }
   await until('the finished pop-up', async () => (await player.state()).finished);
   await player.screenshot(path.join(shots, 'friend-finished.png'));
-  await tap('BtnShareResult');
-  const shared = await until('the shared result', () => player.page.evaluate(() => window.Module.lumoraSharedText));
+  const shared = await player.pressFor('BtnShareResult', 'the shared result',
+    () => player.page.evaluate(() => window.Module.lumoraSharedText), { touch: true });
   const lines = shared.trim().split('\n');
   assert.equal(lines[0], 'Lumora friend puzzle ' + CODE);
   assert.equal(lines[1], `${words.length}/${words.length} words, 0 hints`);

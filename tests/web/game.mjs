@@ -3,7 +3,7 @@
 // the page's probe says things are.
 import { spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { availableParallelism, tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../../app/web/serve.mjs';
@@ -100,8 +100,12 @@ export async function launchKillable(dir) {
   };
 }
 
+// On a machine of two cores the software-drawn game takes seconds over what takes it a fraction of
+// one on a workstation, more so with two browsers at once: every wait stretches by this much.
+export const PATIENCE = Number(process.env.LUMORA_TEST_PATIENCE) || (availableParallelism() <= 2 ? 4 : 1);
+
 export async function until(what, check, { timeout = 30000, every = 100 } = {}) {
-  const end = Date.now() + timeout;
+  const end = Date.now() + timeout * PATIENCE;
   let last;
   for (;;) {
     last = await check();
@@ -136,7 +140,7 @@ export class Player {
       const s = await this.status();
       if (s.state === 'error') throw new Error('the page failed: ' + s.error);
       return s.state === 'running' && s;
-    });
+    }, { timeout: 60000 });
   }
   probe(question) {
     return this.page.evaluate((q) => window.lumora.probe(q), question);
@@ -208,6 +212,31 @@ export class Player {
     await this.page.touchscreen.tap(x, y);
   }
 
+  // Presses the object (a finger with `touch`) and waits for what the press brings. A press the
+  // game did not take, on a pop-up still rising or under the first launch's cards, is made again
+  // while the object still takes one; `presses` says how many were made.
+  async pressFor(objectPath, what, check, { touch = false, again = 3000, timeout = 60000 } = {}) {
+    const at = async ([x, y]) => (touch ? this.page.touchscreen.tap(x, y) : this.page.mouse.click(x, y));
+    await at(await this.pressable(objectPath));
+    this.presses = 1;
+    let pressedAt = Date.now();
+    return until(what, async () => {
+      const done = await check();
+      if (done) return done;
+      if (Date.now() - pressedAt > again * PATIENCE) {
+        const [o, s] = [await this.probe('object ' + objectPath), await this.state()];
+        if (o.found && o.shown && o.hit && !s.curtain) {
+          await at((await this.toPage([o.centre]))[0]);
+          this.presses += 1;
+          pressedAt = Date.now();
+        } else if (await this.closeHowToPlay()) {
+          pressedAt = 0;
+        }
+      }
+      return false;
+    }, { timeout });
+  }
+
   // Drags over the wheel along the probe's path, one point an animation frame as a finger
   // would move, so the game sees every step of it.
   async swipe(word) {
@@ -223,39 +252,57 @@ export class Player {
     await this.page.mouse.up();
   }
 
+  // One finger over the wheel along the probe's path (touch events through the page's DevTools
+  // session `touch`), a point an animation frame.
+  async drag(touch, word) {
+    const points = await this.toPage(await this.probe('swipe ' + word));
+    if (points.length < 2) throw new Error(`the wheel cannot spell ${word}`);
+    const at = ([x, y]) => [{ x, y, id: 1 }];
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
+    for (const p of points.slice(1)) {
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
+      await this.nextFrame();
+    }
+    await this.nextFrame();
+    await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
+  // From the main menu: PLAY, the first world and its level `index` (0-based), pressed with a
+  // finger with `touch`; resolves once the level is on screen.
+  async openLevel(index = 0, { touch = false } = {}) {
+    await until('the main menu', async () => (await this.state()).scene === 'MainScene');
+    const shown = (objectPath) => async () => {
+      const o = await this.probe('object ' + objectPath);
+      return o.found && o.shown;
+    };
+    await this.pressFor('ButtonPlay', 'the world list', shown('WorldPacksHolder/0/0/1'), { touch });
+    await this.pressFor('WorldPacksHolder/0/0/1', 'the level list', shown(`LevelPacksHolder/0/0/${index + 1}`), { touch });
+    await this.pressFor(`LevelPacksHolder/0/0/${index + 1}`, 'the level', async () => {
+      const s = await this.state();
+      return s.scene === 'Level' && !s.curtain;
+    }, { touch });
+  }
+
   // From the main menu: PLAY, the first world, its level `index` (0-based), every word typed
   // (quicker than a swipe in a software-drawn browser; the swipe has tests of its own);
   // resolves once the words are all in the grid.
   async playLevel(index = 0) {
-    await until('the main menu', async () => (await this.state()).scene === 'MainScene');
-    await this.press('ButtonPlay');
-    // A first launch's how-to-play cards can rise over the menu just as PLAY is pressed and take
-    // the press: once they are closed, PLAY again.
-    let pressedAt = Date.now();
-    await until('the world list', async () => {
-      const tab = await this.probe('object WorldPacksHolder/0/0/1');
-      if (tab.found && tab.shown) return true;
-      await this.closeHowToPlay();
-      if (Date.now() - pressedAt > 3000) {
-        const [play, s] = [await this.probe('object ButtonPlay'), await this.state()];
-        if (play.found && play.shown && play.hit && !s.curtain && s.scene === 'MainScene') {
-          const [[x, y]] = await this.toPage([play.centre]);
-          await this.page.mouse.click(x, y);
-          pressedAt = Date.now();
-        }
-      }
-      return false;
-    }, { timeout: 60000 });
-    await this.press('WorldPacksHolder/0/0/1');
-    await this.press(`LevelPacksHolder/0/0/${index + 1}`);
-    await until('the level', async () => {
-      const s = await this.state();
-      return s.scene === 'Level' && !s.curtain;
-    });
-    for (const word of await this.probe('words')) {
+    await this.openLevel(index);
+    for (const word of await this.probe('words')) await this.typeWord(word);
+  }
+
+  // Types the word and Enter, and waits until it is in the grid. Keys a busy page dropped are
+  // rubbed out and the word typed again.
+  async typeWord(word, { tries = 3 } = {}) {
+    for (let attempt = 1; ; ++attempt) {
       await this.page.keyboard.type(word, { delay: 30 });
       await this.page.keyboard.press('Enter');
-      await until(`${word} in the grid`, async () => !(await this.probe('words')).includes(word), { timeout: 5000 });
+      try {
+        return await until(`${word} in the grid`, async () => !(await this.probe('words')).includes(word), { timeout: 5000 });
+      } catch (e) {
+        if (attempt >= tries) throw e;
+        for (let i = 0; i <= word.length; ++i) await this.page.keyboard.press('Backspace');
+      }
     }
   }
 

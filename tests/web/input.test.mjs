@@ -27,21 +27,8 @@ after(async () => {
   server?.close();
 });
 
-const tap = (objectPath) => player.tap(objectPath);
-
 // One finger along the probe's path, a point an animation frame.
-async function drag(word) {
-  const points = await player.toPage(await player.probe('swipe ' + word));
-  assert.ok(points.length > 1, `a path for ${word}`);
-  const at = ([x, y]) => [{ x, y, id: 1 }];
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
-  for (const p of points.slice(1)) {
-    await touch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
-    await player.nextFrame();
-  }
-  await player.nextFrame();
-  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
+const drag = (word) => player.drag(touch, word);
 
 const buzzes = () => player.page.evaluate(() => window.buzzes.slice());
 // What would show that a swipe moved the page: a scroll, a zoom, a selection.
@@ -56,15 +43,7 @@ const found = (word) => until(`${word} in the grid`, async () => !(await player.
 
 test('taps walk from the menu into a level', async () => {
   await player.running();
-  await tap('ButtonPlay');
-  await until('the world list', async () => (await player.state()).menu === 'WorldSelectMenu');
-  await tap('WorldPacksHolder/0/0/1');
-  await until('the level list', async () => (await player.state()).menu === 'LevelSelectMenu');
-  await tap('LevelPacksHolder/0/0/1');
-  await until('the level', async () => {
-    const s = await player.state();
-    return s.scene === 'Level' && !s.curtain;
-  });
+  await player.openLevel(0, { touch: true });
 });
 
 test('a finger dragged over the wheel finds a word, with a short buzz', async () => {

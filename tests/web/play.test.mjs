@@ -45,15 +45,12 @@ test('the menu renders at the screen pixel density', async () => {
 });
 
 test('PLAY opens the map', async () => {
-  await player.press('ButtonPlay');
-  await until('the world list', async () => (await player.state()).menu === 'WorldSelectMenu');
+  await player.pressFor('ButtonPlay', 'the world list', async () => (await player.state()).menu === 'WorldSelectMenu');
 });
 
 test('a level is finished by dragging over the wheel', async () => {
-  await player.press('WorldPacksHolder/0/0/1');
-  await until('the level list', async () => (await player.state()).menu === 'LevelSelectMenu');
-  await player.press('LevelPacksHolder/0/0/1');
-  await until('the level', async () => {
+  await player.pressFor('WorldPacksHolder/0/0/1', 'the level list', async () => (await player.state()).menu === 'LevelSelectMenu');
+  await player.pressFor('LevelPacksHolder/0/0/1', 'the level', async () => {
     const s = await player.state();
     return s.scene === 'Level' && !s.curtain;
   });

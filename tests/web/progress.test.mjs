@@ -56,24 +56,27 @@ test('a progress goes from the desktop through the browser and back whole', { sk
   const close = 'PopUpHowToPlay/AnimationHolder/Body/BtnClose';
   await until('the cards or the menu', async () => (await player.probe('object ' + close)).shown ||
     (await player.probe('object MainMenu/BtnSettings')).hit);
-  if ((await player.probe('object ' + close)).shown) await player.press(close);
-  await player.press('MainMenu/BtnSettings');
-  const chooser = player.page.waitForEvent('filechooser');
-  await player.press('RowImport/Button');
-  await (await chooser).setFiles(first);
+  await player.closeHowToPlay();
+  const settings = (row) => player.pressFor('MainMenu/BtnSettings', 'the settings', async () => (await player.probe('object ' + row)).shown);
+  await settings('RowImport/Button');
+  let chooser = null;
+  player.page.on('filechooser', (c) => { chooser ??= c; });
+  await (await player.pressFor('RowImport/Button', 'the file picker', () => chooser)).setFiles(first);
   await until('the import question', async () => (await player.probe('object PopUpImportProgress/Panel/BtnImport')).shown);
   // Laid out before it is pressed.
   await player.nextFrame();
   await player.nextFrame();
-  await player.press('PopUpImportProgress/Panel/BtnImport');
-  await until('the imported note', async () => (await player.state()).stars > 0);
+  await player.pressFor('PopUpImportProgress/Panel/BtnImport', 'the imported note', async () => (await player.state()).stars > 0,
+    { again: 10000 });
   await until('the menu again', async () => (await player.state()).scene === 'MainScene');
-  await player.press('PopUpImportProgress/Panel/BtnCancel');  // "OK" under the imported note
+  // "OK" under the imported note.
+  await player.pressFor('PopUpImportProgress/Panel/BtnCancel', 'the note to close',
+    async () => (await player.probe('object MainMenu/BtnSettings')).hit);
 
-  await player.press('MainMenu/BtnSettings');
-  const download = player.page.waitForEvent('download');
-  await player.press('RowExport/Button');
-  await (await download).saveAs(second);
+  await settings('RowExport/Button');
+  let download = null;
+  player.page.on('download', (d) => { download ??= d; });
+  await (await player.pressFor('RowExport/Button', 'the download', () => download)).saveAs(second);
   assert.deepEqual(progress(second), exported, 'the browser kept the progress');
 
   desktop('--headless', '--frames', '2', '--data-dir', other);

@@ -100,15 +100,7 @@ for (const shape of SHAPES) {
       await player.nextFrame();
       await checkScreen(player, shape, 'menu');
 
-      await player.tap('ButtonPlay');
-      await until('the world list', async () => (await player.state()).menu === 'WorldSelectMenu');
-      await player.tap('WorldPacksHolder/0/0/1');
-      await until('the level list', async () => (await player.state()).menu === 'LevelSelectMenu');
-      await player.tap('LevelPacksHolder/0/0/1');
-      await until('the level', async () => {
-        const s = await player.state();
-        return s.scene === 'Level' && !s.curtain;
-      });
+      await player.openLevel(0, { touch: true });
       await player.nextFrame();
       await checkScreen(player, shape, 'level');
       assert.deepEqual(player.problems, []);

@@ -35,22 +35,22 @@ async function finishedLevel(level, setup) {
 
 const toast = (player, said) => until(`the toast "${said}"`, async () => said.test((await player.state()).toast));
 
-test('without a share sheet for files the picture is downloaded', async () => {
+test('without a share sheet for files the picture is downloaded', async (t) => {
   const player = await finishedLevel(0);
+  t.after(() => player.page.close());
+  let file = null;
+  player.page.on('download', (d) => { file ??= d; });
   // A busy machine takes its time over the capture.
-  const download = player.page.waitForEvent('download', { timeout: 90000 });
-  await player.press('BtnShare');
-  const file = await download;
+  await player.pressFor('BtnShare', 'the download', () => file, { again: 10000, timeout: 90000 });
   assert.match(file.suggestedFilename(), /^[A-Za-z0-9._-]+\.png$/);
   const stream = await file.createReadStream();
   const chunks = [];
   for await (const chunk of stream) chunks.push(chunk);
   assert.deepEqual([...Buffer.concat(chunks).subarray(0, 8)], PNG);
   await toast(player, /^Picture downloaded\. Find it in your downloads\.$/);
-  await player.page.close();
 });
 
-test('where the browser shares files the PNG goes to its share sheet', async () => {
+test('where the browser shares files the PNG goes to its share sheet', async (t) => {
   // A phone's share sheet: takes files, keeps what it was given.
   const player = await finishedLevel(1, () => {
     window.shared = [];
@@ -60,12 +60,14 @@ test('where the browser shares files the PNG goes to its share sheet', async () 
       window.shared.push({ name: file.name, type: file.type, head: [...new Uint8Array(await file.arrayBuffer()).slice(0, 8)] });
     };
   });
-  await player.press('BtnShare');
+  t.after(() => player.page.close());
+  await player.pressFor('BtnShare', 'the share sheet to be asked', () => player.page.evaluate(() => window.shared.length > 0),
+    { again: 10000, timeout: 90000 });
   await toast(player, /^Picture ready to share\. Choose where to send it\.$/);
   const shared = await until('the share sheet', () => player.page.evaluate(() => window.shared.length && window.shared));
-  assert.equal(shared.length, 1);
+  // One picture a press (a press a busy page did not take is made again).
+  assert.equal(shared.length, player.presses);
   assert.equal(shared[0].type, 'image/png');
   assert.deepEqual(shared[0].head, PNG);
   assert.deepEqual(player.problems, []);
-  await player.page.close();
 });
