@@ -2,16 +2,17 @@
 # Lighthouse's default mobile audit (a mid-range phone, 4x slower CPU, a slow 4G network) of the
 # browser build as a static host would serve it: build-web/dist through app/web/serve.mjs, with
 # its compression and cache headers. Debian's Chromium runs it; Lighthouse downloads no browser.
-# Run after bash scripts/web.sh dist (or test):
+# Run after bash scripts/web.sh dist (or test); LUMORA_WEB_BUILD names another dist folder:
 #   bash bench/measure_lighthouse.sh [REPORT.json]
 # Prints the four category scores and every audit that did not pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build-web/dist/sw.js ] || { echo "No build-web/dist yet: run bash scripts/web.sh dist" >&2; exit 1; }
+dist="${LUMORA_WEB_BUILD:-build-web/dist}"
+[ -f "$dist/sw.js" ] || { echo "No $dist yet: run bash scripts/web.sh dist" >&2; exit 1; }
 (cd bench/web && npm ci --no-audit --no-fund --loglevel=error)
 report="${1:-build-web/lighthouse.json}"
 port="$(node -e 'const s=require("net").createServer().listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})')"
-node app/web/serve.mjs build-web/dist "$port" >/dev/null &
+node app/web/serve.mjs "$dist" "$port" >/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do

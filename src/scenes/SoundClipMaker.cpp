@@ -11,10 +11,7 @@ void SoundClipMaker::Update() {
         SoundClips::StartMaking();
         done_ = true;
     } else {
-        const auto& names = SoundClips::Names();
-        while (next_ < names.size() && SoundClips::Pending(names[next_])->isReady()) ++next_;
-        if (next_ < names.size()) SoundClips::Get(names[next_++]);
-        done_ = next_ >= names.size();
+        done_ = !SoundClips::MakeSome(kBudgetPerUpdate);
     }
     if (done_) enabled = false;
 }

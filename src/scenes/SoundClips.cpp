@@ -265,19 +265,47 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     return cache;
 }
 
+// A clip's making: its recipe run into a synthesiser that holds the work, which is then made
+// piece by piece (MakeSome) or all at once (Wait). Either way the samples are the same.
+struct Making {
+    std::string name;
+    Recipe recipe;
+    std::unique_ptr<Synth> synth;  // set once the recipe has run
+
+    Synth& Started() {
+        if (!synth) {
+            synth = std::make_unique<Synth>(recipe.seconds, recipe.loop);
+            synth->HoldWork();
+            recipe.make(*synth);
+        }
+        return *synth;
+    }
+    void Finish(AudioClip& into) {
+        Synth& s = Started();
+        while (s.MakeNext()) {
+        }
+        into.samples = std::move(s.ToClip(name, recipe.loudness)->samples);
+        synth.reset();
+    }
+};
+
+std::map<std::string, std::shared_ptr<Making>>& Makings() {
+    static std::map<std::string, std::shared_ptr<Making>> makings;  // clips not made yet
+    return makings;
+}
+
 // A clip whose length is known at once and whose samples are made on the first Wait(), on
 // whichever thread asks first (the future runs the recipe once; other waiters block on it).
-// The recipe is copied in, so a worker still making it may safely outlive the statics here.
+// The making is held by the future, so a worker still making it may safely outlive the statics
+// here; the clip is not (the future lives inside it: no owning cycle).
 std::shared_ptr<AudioClip> Deferred(const std::string& name, const Recipe& recipe) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->frames = Synth::Frames(recipe.seconds);
-    AudioClip* raw = clip.get();  // the future lives inside the clip: no owning cycle
-    clip->ready = std::async(std::launch::deferred, [raw, name, recipe] {
-                      Synth s(recipe.seconds, recipe.loop);
-                      recipe.make(s);
-                      raw->samples = std::move(s.ToClip(name, recipe.loudness)->samples);
-                  }).share();
+    auto making = std::make_shared<Making>(Making{name, recipe, nullptr});
+    Makings()[name] = making;
+    AudioClip* raw = clip.get();
+    clip->ready = std::async(std::launch::deferred, [raw, making] { making->Finish(*raw); }).share();
     return clip;
 }
 
@@ -335,6 +363,31 @@ void SoundClips::StartMaking() {
         MakeAll(std::move(clips), std::move(all));
 }
 
+bool SoundClips::MakeSome(std::chrono::steady_clock::duration budget) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& name : Names()) {
+        const std::shared_ptr<const AudioClip> clip = Pending(name);
+        if (clip->isReady()) {
+            Makings().erase(name);
+            continue;
+        }
+        auto making = Makings().find(name);
+        if (making == Makings().end()) {  // being made by a worker
+            clip->Wait();
+            continue;
+        }
+        Synth& synth = making->second->Started();
+        while (synth.holdsWork()) {
+            synth.MakeNext();
+            if (std::chrono::steady_clock::now() - start >= budget) return true;
+        }
+        clip->Wait();  // only the clip's last touch is left
+        Makings().erase(making);
+        return true;
+    }
+    return false;
+}
+
 void SoundClips::SetMakeInBackground(bool on) { gMakeInBackground = on; }
 
 bool SoundClips::MakesInBackground() { return gMakeInBackground; }
@@ -348,6 +401,7 @@ void SoundClips::Clear() {
     if (Background().valid()) Background().wait();
     Background() = {};
     Cache().clear();
+    Makings().clear();
 }
 
 }  // namespace lumora

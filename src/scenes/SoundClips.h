@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +26,12 @@ public:
     // made, AudioClip::Wait() holds a reader back.
     static void StartMaking();
     // Where there are no threads (the browser build) StartMaking makes every clip before it
-    // returns instead.
+    // returns instead; MakeSome spreads the same work over frames.
     static void SetMakeInBackground(bool on);
+    // Goes on making the clips not made yet, in name order, for about `budget` (at least one
+    // piece: a note, a noise, an echo or a filter pass, or a clip's finishing); false once every
+    // clip is made.
+    static bool MakeSome(std::chrono::steady_clock::duration budget);
     static bool MakesInBackground();
     // The shared clip for a name, its samples perhaps not made yet (see AudioClip::Wait).
     static std::shared_ptr<const AudioClip> Pending(const std::string& name);

@@ -33,14 +33,16 @@ protected:
     }
 };
 
-TEST_F(SoundClipMakerTest, WithoutThreadsOneClipIsMadePerFrameAfterTheFirst) {
+// Without threads the making is spread over frames: far more than there are clips, since no
+// frame makes a whole music loop (each holds a few milliseconds of it).
+constexpr int kEnoughFrames = 100000;
+
+TEST_F(SoundClipMakerTest, WithoutThreadsTheClipsAreMadeOverTheFramesAfterTheFirst) {
     SoundClips::SetMakeInBackground(false);
     SoundClipMaker* maker = AddMaker();
     Frame();
     EXPECT_EQ(Made(), 0) << "nothing is made before the first frame is shown";
-    Frame();
-    EXPECT_EQ(Made(), 1);
-    for (size_t i = 0; i < SoundClips::Names().size() && !maker->done(); ++i) Frame();
+    for (int i = 0; i < kEnoughFrames && !maker->done(); ++i) Frame();
     EXPECT_TRUE(maker->done());
     EXPECT_EQ(Made(), static_cast<int>(SoundClips::Names().size()));
 }
@@ -49,10 +51,11 @@ TEST_F(SoundClipMakerTest, AClipPlayedBeforeItsTurnIsMadeThenAndNotAgain) {
     SoundClips::SetMakeInBackground(false);
     SoundClipMaker* maker = AddMaker();
     Frame();
+    Frame();  // the first clips under way
     const std::string last = SoundClips::Names().back();
     auto clip = SoundClips::Get(last);  // played at once
     ASSERT_TRUE(clip->isReady());
-    for (size_t i = 0; i < SoundClips::Names().size() + 1 && !maker->done(); ++i) Frame();
+    for (int i = 0; i < kEnoughFrames && !maker->done(); ++i) Frame();
     EXPECT_TRUE(maker->done());
     EXPECT_EQ(SoundClips::Pending(last), clip);
 }

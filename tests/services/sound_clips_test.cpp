@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <map>
@@ -86,6 +87,34 @@ TEST(SoundClips, ClipsMadeInTheBackgroundMatchAndPlayOnlyOnceMade) {
     SoundClips::Clear();  // with the worker possibly still busy: waits, then frees
 }
 
+TEST(SoundClips, ClipsMadeInPiecesMatchThoseMadeAtOnceEvenWhenOneIsWantedHalfway) {
+    SoundClips::Clear();
+    std::map<std::string, std::vector<std::int16_t>> direct;
+    for (const std::string& name : SoundClips::Names()) direct[name] = SoundClips::Get(name)->samples;
+    SoundClips::Clear();
+
+    // No time at all to spend: each call makes the least it can, one piece.
+    const auto piece = std::chrono::steady_clock::duration::zero();
+    int calls = 0;
+    while (!SoundClips::Pending("menuMusic")->isReady()) {
+        ASSERT_TRUE(SoundClips::MakeSome(piece));
+        ASSERT_LT(++calls, 100000);
+    }
+    EXPECT_GT(calls, 20) << "the menu loop is made in many small pieces, not in one go";
+    SoundClips::MakeSome(piece);  // the gameplay loop under way
+    const auto wanted = SoundClips::Get("gameplayMusic");  // played before its making is done
+    EXPECT_EQ(wanted->samples, direct["gameplayMusic"]);
+    while (SoundClips::MakeSome(piece)) ASSERT_LT(++calls, 100000);
+
+    for (const std::string& name : SoundClips::Names()) {
+        const auto clip = SoundClips::Pending(name);
+        EXPECT_TRUE(clip->isReady()) << name;
+        EXPECT_EQ(clip->samples, direct[name]) << name;
+    }
+    EXPECT_FALSE(SoundClips::MakeSome(piece));
+    SoundClips::Clear();
+}
+
 TEST(SoundClips, ASilentDevicePlaysThemForTheirLengthWithoutHavingThemMade) {
     SoundClips::Clear();
     AudioDevice::Install(nullptr);
@@ -135,6 +164,34 @@ TEST(Synth, NotesSoundAtTheirPitchAndGlideToTheTarget) {
     EXPECT_NEAR(Crossings(glide.samples(), 0, tenth) * 10, 220 * 1.07, 25);  // average over its first tenth
     EXPECT_NEAR(Crossings(glide.samples(), 19 * tenth - tenth, 19 * tenth) * 10, 880 / 1.07, 60);
     EXPECT_NEAR(Synth::NoteHz(12), 880.f, 1e-3f);
+}
+
+TEST(Synth, HeldWorkMadeLaterComesOutTheSame) {
+    for (const bool loop : {false, true}) {
+        Synth now(0.6f, loop), later(0.6f, loop);
+        later.HoldWork();
+        Synth::Note note;
+        note.start = 0.45f;  // its tail runs past the end: cut, or wrapped to the start
+        note.length = 0.2f;
+        note.freqEnd = 660;
+        note.vibrato = 0.3f;
+        note.decay = 0.1f;
+        const Synth::Noise hiss{0.05f, 0.2f, 0.4f, 0.02f, 0.05f, 500, 4000};
+        for (Synth* s : {&now, &later}) {
+            s->Add(note);
+            s->Add(hiss);
+            s->Add(hiss);  // the noise goes on where the first left off
+            s->Echo(0.1f, 0.4f, 0.5f);
+            s->LowPass(2000);
+        }
+        EXPECT_TRUE(std::all_of(later.samples().begin(), later.samples().end(), [](float x) { return x == 0; }))
+            << "held work is not made yet";
+        int made = 0;
+        while (later.MakeNext()) ++made;
+        EXPECT_EQ(made, 5);
+        EXPECT_FALSE(later.holdsWork());
+        EXPECT_EQ(later.samples(), now.samples()) << (loop ? "looping" : "one-shot");
+    }
 }
 
 TEST(Synth, LoudnessTargetAndPeakCapHold) {

@@ -50,6 +50,42 @@ void Synth::Mix(std::int64_t index, float value) {
 }
 
 void Synth::Add(const Note& note) {
+    if (holding_)
+        held_.push_back([this, note] { MakeNote(note); });
+    else
+        MakeNote(note);
+}
+
+void Synth::Add(const Noise& noise) {
+    if (holding_)
+        held_.push_back([this, noise] { MakeNoise(noise); });
+    else
+        MakeNoise(noise);
+}
+
+void Synth::Echo(float delaySeconds, float feedback, float mix) {
+    if (holding_)
+        held_.push_back([=, this] { MakeEcho(delaySeconds, feedback, mix); });
+    else
+        MakeEcho(delaySeconds, feedback, mix);
+}
+
+void Synth::LowPass(float cutoffHz) {
+    if (holding_)
+        held_.push_back([=, this] { MakeLowPass(cutoffHz); });
+    else
+        MakeLowPass(cutoffHz);
+}
+
+bool Synth::MakeNext() {
+    if (held_.empty()) return false;
+    const std::function<void()> work = std::move(held_.front());
+    held_.pop_front();
+    work();
+    return true;
+}
+
+void Synth::MakeNote(const Note& note) {
     const std::int64_t first = std::int64_t(std::lround(note.start * kRate));
     const float total = note.length + note.release;
     const std::int64_t count = std::int64_t(total * kRate);
@@ -104,7 +140,7 @@ void Synth::Add(const Note& note) {
     }
 }
 
-void Synth::Add(const Noise& noise) {
+void Synth::MakeNoise(const Noise& noise) {
     const std::int64_t first = std::int64_t(std::lround(noise.start * kRate));
     const float total = noise.length;
     const std::int64_t count = std::int64_t(total * kRate);
@@ -123,7 +159,7 @@ void Synth::Add(const Noise& noise) {
     }
 }
 
-void Synth::Echo(float delaySeconds, float feedback, float mix) {
+void Synth::MakeEcho(float delaySeconds, float feedback, float mix) {
     const std::size_t n = buffer_.size();
     const std::size_t d = std::size_t(delaySeconds * kRate);
     if (n == 0 || d == 0 || d >= n) return;
@@ -144,7 +180,7 @@ void Synth::Echo(float delaySeconds, float feedback, float mix) {
     for (std::size_t i = 0; i < n; ++i) buffer_[i] += mix * wet[i];
 }
 
-void Synth::LowPass(float cutoffHz) {
+void Synth::MakeLowPass(float cutoffHz) {
     const float a = 1.f - std::exp(-kTwoPi * cutoffHz / kRate);
     float y = loop_ && !buffer_.empty() ? buffer_.back() : 0.f;
     for (float& x : buffer_) {

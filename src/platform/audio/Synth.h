@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,9 @@ public:
     };
 
     Synth(float seconds, bool loop);
+    // Held work points back at its synthesiser.
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
     // The buffer's length in frames for `seconds`, known without making it.
     static std::size_t Frames(float seconds);
 
@@ -57,6 +62,13 @@ public:
     void Echo(float delaySeconds, float feedback, float mix);
     // One-pole low-pass over the whole buffer.
     void LowPass(float cutoffHz);
+
+    // From now on each Add, Echo and LowPass is held instead of made at once, so that a clip's
+    // making can be spread over several frames; MakeNext() makes the oldest held one. The
+    // samples come out the same as when made at once.
+    void HoldWork() { holding_ = true; }
+    bool MakeNext();  // false when nothing was held
+    bool holdsWork() const { return !held_.empty(); }
 
     const std::vector<float>& samples() const { return buffer_; }
     float seconds() const { return buffer_.size() / float(kRate); }
@@ -74,6 +86,12 @@ public:
 
 private:
     void Mix(std::int64_t index, float value);
+    void MakeNote(const Note& note);
+    void MakeNoise(const Noise& noise);
+    void MakeEcho(float delaySeconds, float feedback, float mix);
+    void MakeLowPass(float cutoffHz);
+    bool holding_ = false;
+    std::deque<std::function<void()>> held_;
     std::vector<float> buffer_;
     bool loop_;
     std::uint32_t noiseState_ = 0x9e3779b9u;
