@@ -223,7 +223,10 @@ Routine MapLists::SetTabsAppropriately(SceneObject* packsHolder) {
         SceneObject* container = block ? block->GetChild(0) : nullptr;
         SceneObject* target = container ? container->GetChild(LevelsParser::selectedLevel() + 1) : nullptr;
         if (LevelsParser::selectedPack() == parser->lastUnlockedPack && LevelsParser::selectedWorld() == parser->lastUnlockedWorld && target) {
-            SnapTo(target, packsHolder, scroll);
+            // As the world list does: the row above the selected level's sits at the origin (the
+            // title for the first level), so the level just finished stays in view under the
+            // header instead of behind its edge.
+            SnapTo(container->GetChild(LevelsParser::selectedLevel()), packsHolder, scroll);
         } else {
             packsHolder->anchoredPosition = {packsHolder->anchoredPosition.x,
                                              -0.5f * packsHolder->RectSize().y + 200.f};

@@ -71,6 +71,16 @@ protected:
     map_kit::FakeSystem system_;
 };
 
+const std::string kWorldsRoot = "Canvas/WorldSelectMenu/AnimationHolder/WorldSelectMenuScroll/WorldPacksHolder/";
+const std::string kLevelsRoot =
+    "Canvas/LevelSelectMenu/AnimationHolder/LevelSelectMenuScroll/LevelPacksHolder/LevelPack/Tabs/";
+
+Rect UiBounds(const SceneObject& o) {
+    Vec2 c[4];
+    o.CanvasCorners(c);
+    return Rect::Around(c);
+}
+
 // Where a list's snapped row stands: the list's origin, in its scroll view's space.
 float OffOrigin(SceneObject* holder, SceneObject* row) {
     SceneObject* view = holder->parent();
@@ -99,7 +109,33 @@ TEST_F(ScreensTest, TheMapOpensWhereThePlayerIsOnTheFirstVisit) {
     SceneObject* tile = SceneManager::Find("Canvas/LevelSelectMenu/AnimationHolder/LevelSelectMenuScroll/"
                                            "LevelPacksHolder/LevelPack/Tabs/Level6");
     ASSERT_NE(tile, nullptr);
-    EXPECT_NEAR(OffOrigin(levels, tile), 0, 1);
+    // As in the world list, the row above the player's level sits at the origin: the level
+    // just finished shows whole inside the view, not cut by its top edge under the header.
+    SceneObject* finished = tile->parent()->Find("Level5");
+    ASSERT_NE(finished, nullptr);
+    EXPECT_NEAR(OffOrigin(levels, finished), 0, 1);
+    const Rect view = UiBounds(*levels->parent());
+    for (SceneObject* row : {finished, tile}) {
+        const Rect r = UiBounds(*row);
+        EXPECT_TRUE(r.y >= view.y && r.y + r.h <= view.y + view.h) << row->name << " is cut by the view's edge";
+    }
+}
+
+// Back on the map after the first level: its tile shows whole above the next one and takes a
+// press, which replays it.
+TEST_F(ScreensTest, TheLevelJustFinishedTakesAPressOnTheMap) {
+    StoreProgress(0, 0, 1);
+    BootInto("MainScene");
+    Advance(0.5f);
+    Press("Canvas/MainMenu/ButtonPlay");
+    Advance(2.0f);
+    Press(kWorldsRoot + "Pack1/Tabs/World1/Button");
+    Advance(2.0f);
+    ASSERT_TRUE(Shown("Canvas/LevelSelectMenu"));
+    Press(kLevelsRoot + "Level1/Button");
+    Advance(2.0f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Level");
+    EXPECT_EQ(LevelsParser::selectedLevel(), 0);
 }
 
 const std::string kWorlds = "Canvas/WorldSelectMenu/AnimationHolder/WorldSelectMenuScroll/WorldPacksHolder/";
