@@ -40,6 +40,10 @@ struct GameSession {
     int32_t bonusCoinsAmount = 0;
     GlobalVariables* globalVariables = nullptr;
 
+    // MapLists: the "maxletters" of the world the world list laid out last (0 until it has been
+    // shown in this run); LevelsParser::maxLetterCount() reads it for the swipe trail.
+    int32_t mapMaxLetterCount = 0;
+
     // LevelsParser: the level to play
     int32_t selectedPack = 0;
     int32_t selectedWorld = 0;

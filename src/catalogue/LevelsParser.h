@@ -29,7 +29,10 @@ public:
     int32_t lastUnlockedPack = 0;
     int32_t lastUnlockedWorld = 0;
     int32_t lastUnlockedLevel = 0;
-    int32_t maxLetterCount = 0;
+    // The "maxletters" of the world the map's world list laid out last (each world's tab
+    // overwrites it, so after a build it is the last world's), 0 before the list was shown in
+    // this run. The map keeps it; the catalogue only hands it to the swipe trail.
+    int32_t maxLetterCount() const { return GameSession::Current().mapMaxLetterCount; }
 
     static int32_t& selectedPack() { return GameSession::Current().selectedPack; }
     static int32_t& selectedWorld() { return GameSession::Current().selectedWorld; }

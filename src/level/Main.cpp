@@ -73,7 +73,7 @@ void Main::ProcessInput() {
         count = finger ? static_cast<int32_t>(finger->listOfSelectedLetters.size()) : 0;
         if (count >= 1) {
             points.clear();
-            const int maxLetters = LevelsParser::levelParser() ? LevelsParser::levelParser()->maxLetterCount : 0;
+            const int maxLetters = LevelsParser::levelParser() ? LevelsParser::levelParser()->maxLetterCount() : 0;
             for (int i = 0; i < count; ++i) {
                 fingerPosition = finger->listOfSelectedLetters[i]->gameObject->WorldPosition();
                 AddGuidePoints(i, count, fingerPosition, worldPosition, maxLetters, points);

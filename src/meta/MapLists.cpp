@@ -103,8 +103,8 @@ void MapLists::SetPackWorlds() {
             }
 
             SetText(tab, "AnimationHolder/WorldName", parser->WorldAttribute(p, w, "title"));
-            parser->maxLetterCount = static_cast<int32_t>(std::strtol(parser->WorldAttribute(p, w, "maxletters").c_str(), nullptr, 10));
-            SetText(tab, "AnimationHolder/LetterNumberText", std::to_string(parser->maxLetterCount) + " letters max");
+            maxLetterCount() = static_cast<int32_t>(std::strtol(parser->WorldAttribute(p, w, "maxletters").c_str(), nullptr, 10));
+            SetText(tab, "AnimationHolder/LetterNumberText", std::to_string(maxLetterCount()) + " letters max");
 
             int stars = 0;
             for (int l = 0; l < parser->LevelCount(p, w); ++l) stars += static_cast<int>(parser->LevelList(p, w, l, "words").size());

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "catalogue/GameSession.h"
 #include "catalogue/LevelsMap.h"
 #include "platform/Behaviour.h"
 #include "platform/SceneObject.h"
@@ -35,6 +36,9 @@ public:
     Routine SetTabsAppropriately(SceneObject* packsHolder);
     // Moves the content so that `target` sits at the view's origin.
     static void SnapTo(SceneObject* target, SceneObject* contentPanel, ScrollRect* scrollRect);
+    // The "maxletters" the world list read last (kept for the run: the level reads it through
+    // LevelsParser::maxLetterCount()).
+    static int32_t& maxLetterCount() { return GameSession::Current().mapMaxLetterCount; }
 };
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "meta/MapLists.h"
 #include "level/GameplayManager.h"
 #include "catalogue/LevelsParser.h"
 #include "level/BezierPath.h"
@@ -77,7 +78,7 @@ protected:
         BootLevel({.letters = "t,e,a,s,r", .words = "tea,eat,rats"});
         gm = StartLevel();
         ASSERT_NE(gm, nullptr);
-        LevelsParser::levelParser()->maxLetterCount = maxLetters;
+        MapLists::maxLetterCount() = maxLetters;  // as if the map had shown a world of that many
     }
     Main& trail() { return *Main::instance(); }
     LineRenderer& line() { return *trail().lineRenderer; }

@@ -148,7 +148,7 @@ TEST_F(MapListsTest, WorldTabShowsTitleLettersAndStarSum) {
     EXPECT_EQ(TextAt(Tab(2, 3), "AnimationHolder/WorldName"), "World 2.3");
     EXPECT_EQ(TextAt(Tab(2, 3), "AnimationHolder/LetterNumberText"), "7 letters max");
     EXPECT_EQ(TextAt(Find("WorldPacksHolder")->GetChild(4), "Tabs/TitleHolder"), "Pack 4");
-    EXPECT_EQ(LevelsParser::levelParser()->maxLetterCount, 7);
+    EXPECT_EQ(LevelsParser::levelParser()->maxLetterCount(), 7);
 }
 
 TEST_F(MapListsTest, LevelListIsReusedAcrossWorldsOfDifferentSizes) {
