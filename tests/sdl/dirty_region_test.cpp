@@ -208,4 +208,57 @@ TEST(DirtyRegion, ChangesUnderAnOpaquePanelAreNotRepainted) {
     EXPECT_TRUE(RepaintedIn(a, b, regions, view) == full.Pixels());
 }
 
+// A swipe's frame: the trail's end follows the finger, and a sparkle appears early in the list
+// while the objects drawn after it stay put. Only what changed is repainted, and the repaint
+// still gives the full picture.
+TEST(DirtyRegion, ATrailsNewEndAndANewSparkleRepaintOnlyWhatChanged) {
+    static Sprite round{"round", SpriteShape::Circle, 0, "", {}, 0, false};
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    int backdrop = 0, trail = 0, sparkle = 0, disc = 0;  // stand-ins for the drawing objects
+    auto from = [](int& who) { return reinterpret_cast<const SceneObject*>(&who); };
+    auto frame = [&](Vec2 finger, bool withSparkle) {
+        DrawList l = StillScreen();
+        l.commands.resize(1);
+        l.commands[0].source = from(backdrop);
+        if (withSparkle) {
+            DrawCommand dots = Dots(1, 0);
+            dots.source = from(sparkle);
+            l.commands.push_back(dots);
+        }
+        DrawCommand line;
+        line.kind = DrawCommand::Kind::Line;
+        line.source = from(trail);
+        for (int k = 0; k <= 20; ++k)  // a long zigzag over most of the window
+            line.points.push_back({-420 + 40.f * k, (k % 2 ? 700.f : -700.f) * (1 - k / 25.f)});
+        line.points.push_back(finger);
+        line.color = {1, 0.9f, 0.3f, 0.8f};
+        line.width = 24;
+        l.commands.push_back(line);
+        DrawCommand ring = Quad({-250, -250, 500, 500}, {1, 1, 1, 0.5f}, &round);
+        ring.source = from(disc);
+        l.commands.push_back(ring);
+        return l;
+    };
+    struct Case {
+        const char* what;
+        DrawList before, after;
+        long mostArea;  // pixels
+    };
+    const Case cases[] = {
+        {"the trail's end moved", frame({400, 0}, false), frame({420, 40}, false), long(kW) * kH / 8},
+        {"a sparkle appeared as the trail moved on", frame({400, 0}, false), frame({420, 40}, true),
+         long(kW) * kH / 8},
+    };
+    for (const Case& c : cases) {
+        std::vector<SDL_Rect> regions;
+        ASSERT_TRUE(DirtyRegion::Changed(c.before, c.after, view, regions)) << c.what;
+        long area = 0;
+        for (const SDL_Rect& r : regions) area += long(r.w) * r.h;
+        EXPECT_LT(area, c.mostArea) << c.what << ": repaints what did not change";
+        Target full;
+        full.painter().Paint(c.after, view);
+        EXPECT_TRUE(RepaintedIn(c.before, c.after, regions, view) == full.Pixels()) << c.what;
+    }
+}
+
 }  // namespace

@@ -60,6 +60,7 @@ struct SdlBackend::Impl {
     bool fullscreen_ = false;
     bool presentPending_ = false;
     int presents_ = 0;
+    long long paintedPixels_ = 0;
     bool drawn_ = false;
     bool paused_ = false;
     bool paceFrames_ = true;
@@ -388,11 +389,15 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
     if (drawn_) {
-        for (const SDL_Rect& region : regions_) painter_->PaintRegion(list, view, region);
+        for (const SDL_Rect& region : regions_) {
+            painter_->PaintRegion(list, view, region);
+            paintedPixels_ += static_cast<long long>(region.w) * region.h;
+        }
         painter_->EndFrame(view);
         shown_.insert(shown_.end(), regions_.begin(), regions_.end());
     } else {
         painter_->Paint(list, view);
+        paintedPixels_ += static_cast<long long>(dw) * dh;
         showAll_ = true;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -514,6 +519,8 @@ bool SdlBackend::ShareText(const std::string& text) {
 }
 bool SdlBackend::fullscreen() const { return impl_->fullscreen_; }
 int SdlBackend::presents() const { return impl_->presents_; }
+
+long long SdlBackend::paintedPixels() const { return impl_->paintedPixels_; }
 void SdlBackend::WindowedSize(int& width, int& height) const { impl_->WindowedSize(width, height); }
 
 }  // namespace lumora

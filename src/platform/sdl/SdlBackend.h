@@ -46,6 +46,8 @@ public:
     bool fullscreen() const;
     // Pictures sent to the window so far; a screen where nothing changed sends none.
     int presents() const;
+    // Pixels painted into the kept picture so far (a frame's changed regions, or all of it).
+    long long paintedPixels() const;
     // The window's size when not full screen (window points), to remember between runs.
     void WindowedSize(int& width, int& height) const;
 

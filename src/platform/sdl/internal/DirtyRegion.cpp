@@ -79,6 +79,17 @@ std::vector<SDL_Rect> TileBands(const std::vector<SDL_Rect>& rects, const SDL_Re
     return bands;
 }
 
+// Two lines drawn alike but for their points (and the points' colours).
+bool SameLineStyle(const DrawCommand& x, const DrawCommand& y) {
+    return x.kind == DrawCommand::Kind::Line && y.kind == DrawCommand::Kind::Line && x.color == y.color &&
+           x.width == y.width && x.clip == y.clip && x.pointColors.empty() == y.pointColors.empty();
+}
+
+bool SamePointColor(const DrawCommand& x, const DrawCommand& y, size_t i) {
+    const bool hasX = i < x.pointColors.size(), hasY = i < y.pointColors.size();
+    return hasX == hasY && (!hasX || x.pointColors[i] == y.pointColors[i]);
+}
+
 }  // namespace
 
 bool DirtyRegion::Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -160,9 +171,37 @@ bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const C
         SDL_Rect b = Bounds(cmd, view), visible;
         if (SDL_IntersectRect(&b, &target, &visible)) out.push_back(visible);
     };
+    auto addBox = [&](const Box& box) {
+        SDL_Rect b = box.ToRect(), visible;
+        if (SDL_IntersectRect(&b, &target, &visible)) out.push_back(visible);
+    };
+    // A line that only moved its end (the swipe's trail following the finger): the segments
+    // from the first moved point on, each on its own, not the box round the whole line.
+    auto addChange = [&](const DrawCommand& x, const DrawCommand& y) {
+        if (!SameLineStyle(x, y)) {
+            add(x);
+            add(y);
+            return;
+        }
+        size_t k = 0;
+        const size_t common = std::min(x.points.size(), y.points.size());
+        while (k < common && x.points[k] == y.points[k] && SamePointColor(x, y, k)) ++k;
+        const size_t from = k > 0 ? k - 1 : 0;  // the segment into the first moved point changed too
+        const float pad = kEdgePad + x.width * view.scale;
+        for (const DrawCommand* line : {&x, &y}) {
+            const auto& pts = line->points;
+            for (size_t i = from; i < pts.size(); ++i) {
+                Box box;
+                box.Add(view.ToPixels(pts[i]), pad);
+                if (i + 1 < pts.size()) box.Add(view.ToPixels(pts[i + 1]), pad);
+                addBox(box);
+            }
+        }
+    };
     // Between them the same objects usually draw in the same order: walk them object by object
-    // so a still picture between two moving parts is not repainted. Once the objects differ
-    // (one appeared or went), the rest of the stretch counts as changed.
+    // so a still picture between two moving parts is not repainted. Where an object appeared or
+    // went (a trail's sparkle, a letter picked), the walk skips it on that side and meets the
+    // other list again; the two stay in order, so whatever is left unmarked looks the same.
     size_t i = head, j = head;
     const size_t endB = nb - tail, endA = na - tail;
     auto runEnd = [](const DrawList& list, size_t from, size_t end) {
@@ -170,14 +209,29 @@ bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const C
         while (k < end && list.commands[k].source == list.commands[from].source) ++k;
         return k;
     };
-    while (i < endB && j < endA && before.commands[i].source == after.commands[j].source) {
+    constexpr size_t kNoMeet = ~size_t{0};
+    auto ahead = [](const DrawList& list, size_t from, size_t end, const SceneObject* source) {
+        const size_t reach = std::min(end, from + kResyncReach);
+        for (size_t k = from; k < reach; ++k)
+            if (list.commands[k].source == source) return k - from;
+        return kNoMeet;
+    };
+    while (i < endB && j < endA) {
+        if (before.commands[i].source != after.commands[j].source) {
+            const size_t lost = ahead(before, i, endB, after.commands[j].source);
+            const size_t gained = ahead(after, j, endA, before.commands[i].source);
+            if (lost == kNoMeet && gained == kNoMeet) break;
+            if (gained == kNoMeet || (lost != kNoMeet && lost <= gained))
+                for (const size_t stop = i + lost; i < stop; ++i) add(before.commands[i]);
+            else
+                for (const size_t stop = j + gained; j < stop; ++j) add(after.commands[j]);
+            continue;
+        }
         const size_t ib = runEnd(before, i, endB), ja = runEnd(after, j, endA);
         if (ib - i == ja - j) {
             for (; i < ib; ++i, ++j)
-                if (!DrawListPainter::SameCommand(before.commands[i], after.commands[j])) {
-                    add(before.commands[i]);
-                    add(after.commands[j]);
-                }
+                if (!DrawListPainter::SameCommand(before.commands[i], after.commands[j]))
+                    addChange(before.commands[i], after.commands[j]);
         } else {
             for (; i < ib; ++i) add(before.commands[i]);
             for (; j < ja; ++j) add(after.commands[j]);

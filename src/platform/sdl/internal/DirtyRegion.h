@@ -25,6 +25,8 @@ public:
     // coarse grid, and the marked tiles go out as a few bands of whole tiles.
     static constexpr size_t kMaxSorted = 48;
     static constexpr int kTile = 32;  // pixels
+    // How far ahead the comparison looks for an object again after objects appeared or went.
+    static constexpr size_t kResyncReach = 256;
     // The pixel rectangle a command surely covers with opaque paint (its interior, clear of
     // soft edges, rounded corners and outlines); false when it covers none.
     static bool OpaqueInterior(const DrawCommand& command, const CanvasView& view, SDL_Rect& out);

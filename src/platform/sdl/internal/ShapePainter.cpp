@@ -159,8 +159,16 @@ void ShapePainter::DrawLine(const std::vector<Vec2>& points, const std::vector<C
     if (points.empty() || width <= 0) return;
     auto colorAt = [&](size_t i) { return TriangleBatch::ToSdl(i < colors.size() ? colors[i] : fallback); };
     const float half = width * view_.scale / 2;
+    // A repaint of a small region builds only the pieces that reach it: a long trail crosses
+    // many regions.
+    const float reach = half + 5;  // the soft fringe, mitred corners included
+    auto shows = [&](Vec2 a, Vec2 b) {
+        return batch_.Visible(std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+                              std::max(a.y, b.y) + reach);
+    };
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         Vec2 a = view_.ToPixels(points[i]), b = view_.ToPixels(points[i + 1]);
+        if (!shows(a, b)) continue;
         Vec2 d = b - a;
         float len = d.Length();
         if (len < 1e-3f) continue;
@@ -169,7 +177,10 @@ void ShapePainter::DrawLine(const std::vector<Vec2>& points, const std::vector<C
         batch_.FillConvex({a + n, b + n, b - n, a - n}, {ca, cb, cb, ca});
     }
     // Round joins and caps.
-    for (size_t i = 0; i < points.size(); ++i) DrawDot(points[i], width, colorAt(i));
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec2 p = view_.ToPixels(points[i]);
+        if (shows(p, p)) DrawDot(points[i], width, colorAt(i));
+    }
 }
 
 void ShapePainter::DrawShape(const DrawCommand& cmd, const QuadFrame& f) {

@@ -146,6 +146,13 @@ void TriangleBatch::FillBand(const std::vector<Vec2>& outer, const std::vector<V
     }
 }
 
+bool TriangleBatch::Visible(float x0, float y0, float x1, float y1) const {
+    if (!renderer_ || !SDL_RenderIsClipEnabled(renderer_)) return true;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    return x1 > clip.x && x0 < clip.x + clip.w && y1 > clip.y && y0 < clip.y + clip.h;
+}
+
 void TriangleBatch::VisibleRows(int& first, int& end) const {
     if (!renderer_ || !SDL_RenderIsClipEnabled(renderer_)) return;
     SDL_Rect clip;

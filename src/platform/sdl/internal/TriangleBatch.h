@@ -29,6 +29,8 @@ public:
     void FillRect(const SDL_Rect& rect, SDL_Color color);
     // The rows a fill can reach under the renderer's clip rectangle: [first, end).
     void VisibleRows(int& first, int& end) const;
+    // Whether anything inside the pixel box [x0, x1) x [y0, y1) can show under that clip.
+    bool Visible(float x0, float y0, float x1, float y1) const;
 
     void Flush();
     bool empty() const { return indices_.empty(); }
