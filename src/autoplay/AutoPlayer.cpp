@@ -259,22 +259,22 @@ void AutoPlayer::DecideMainScene() {
         SceneObject* tab = nullptr;
         Walk(map->worldSelectMenu, [&](SceneObject* o) {
             auto* s = o->GetComponent<WorldLevelScript>();
-            if (!tab && s && s->packIndex == parser->lastUnlockedPack && s->worldIndex == parser->lastUnlockedWorld)
+            if (!tab && s && s->packIndex == parser->lastUnlockedPack() && s->worldIndex == parser->lastUnlockedWorld())
                 tab = o;
         });
         if (!Press(tab)) Wait(0.3f);
         return;
     }
     if (map->IsCurrentMenu(map->levelSelectMenu)) {
-        if (LevelsParser::selectedPack() != parser->lastUnlockedPack ||
-            LevelsParser::selectedWorld() != parser->lastUnlockedWorld) {
+        if (LevelsParser::selectedPack() != parser->lastUnlockedPack() ||
+            LevelsParser::selectedWorld() != parser->lastUnlockedWorld()) {
             if (!PressNamed(map->levelSelectMenu, {"BtnBack"})) Wait(0.2f);
             return;
         }
         SceneObject* tile = nullptr;
         Walk(map->levelSelectMenu, [&](SceneObject* o) {
             auto* s = o->GetComponent<WorldLevelScript>();
-            if (!tile && s && s->levelIndex == parser->lastUnlockedLevel) tile = o;
+            if (!tile && s && s->levelIndex == parser->lastUnlockedLevel()) tile = o;
         });
         if (!Press(tile)) Wait(0.3f);
         return;

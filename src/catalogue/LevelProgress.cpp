@@ -15,7 +15,7 @@ LevelProgress::LevelProgress(const LevelsParser& parser, bool finalSolved) : par
 
 bool LevelProgress::IsSolved(int pack, int world, int level) const {
     const auto at = std::make_tuple(pack, world, level);
-    const auto last = std::make_tuple(parser_.lastUnlockedPack, parser_.lastUnlockedWorld, parser_.lastUnlockedLevel);
+    const auto last = std::make_tuple(parser_.lastUnlockedPack(), parser_.lastUnlockedWorld(), parser_.lastUnlockedLevel());
     if (at < last) return true;
     // The mark never moves past the final level, so only the flag says that one is done.
     return at == last && finalSolved_ &&
@@ -24,17 +24,17 @@ bool LevelProgress::IsSolved(int pack, int world, int level) const {
 
 bool LevelProgress::IsCurrent(int pack, int world, int level) const {
     return std::make_tuple(pack, world, level) ==
-               std::make_tuple(parser_.lastUnlockedPack, parser_.lastUnlockedWorld, parser_.lastUnlockedLevel) &&
+               std::make_tuple(parser_.lastUnlockedPack(), parser_.lastUnlockedWorld(), parser_.lastUnlockedLevel()) &&
            !IsSolved(pack, world, level);
 }
 
 int LevelProgress::SolvedInWorld(int pack, int world) const {
     const int levels = parser_.LevelCount(pack, world);
     const auto at = std::make_tuple(pack, world);
-    const auto last = std::make_tuple(parser_.lastUnlockedPack, parser_.lastUnlockedWorld);
+    const auto last = std::make_tuple(parser_.lastUnlockedPack(), parser_.lastUnlockedWorld());
     if (at < last) return levels;
     if (at > last) return 0;
-    int solved = parser_.lastUnlockedLevel;
+    int solved = parser_.lastUnlockedLevel();
     if (solved < levels && IsSolved(pack, world, solved)) ++solved;
     return solved < levels ? solved : levels;
 }

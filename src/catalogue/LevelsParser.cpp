@@ -246,42 +246,42 @@ void LevelsParser::ReadLastUnlockedLevel() {
         // Stale keys are reset too, not only missing ones created: otherwise the first finish
         // would write the level key next to an old pack and world, and the next run would
         // start the player somewhere never reached.
-        lastUnlockedPack = lastUnlockedWorld = lastUnlockedLevel = 0;
+        lastUnlockedPack_ = lastUnlockedWorld_ = lastUnlockedLevel_ = 0;
         for (const char* key : {K::LastUnlockedPack, K::LastUnlockedWorld, K::LastUnlockedLevel})
             if (!store.HasKey(key) || store.GetInt(key) != 0) store.SetInt(key, 0);
         return;
     }
-    lastUnlockedPack = store.GetInt(K::LastUnlockedPack);
-    lastUnlockedWorld = store.GetInt(K::LastUnlockedWorld);
-    lastUnlockedLevel = store.GetInt(K::LastUnlockedLevel);
+    lastUnlockedPack_ = store.GetInt(K::LastUnlockedPack);
+    lastUnlockedWorld_ = store.GetInt(K::LastUnlockedWorld);
+    lastUnlockedLevel_ = store.GetInt(K::LastUnlockedLevel);
 }
 
 void LevelsParser::CheckIfLastLevelWasFinished(int targetWordCount) {
     namespace K = SettingsKeys;
     if (std::tie(selectedPack(), selectedWorld(), selectedLevel()) !=
-        std::tie(lastUnlockedPack, lastUnlockedWorld, lastUnlockedLevel))
+        std::tie(lastUnlockedPack_, lastUnlockedWorld_, lastUnlockedLevel_))
         return;  // a replay earns nothing
 
     SettingsStore& store = SettingsStore::Get();
-    if (lastUnlockedLevel < LevelCount(lastUnlockedPack, lastUnlockedWorld) - 1) {
-        ++lastUnlockedLevel;
-        store.SetInt(K::LastUnlockedLevel, lastUnlockedLevel);
+    if (lastUnlockedLevel_ < LevelCount(lastUnlockedPack_, lastUnlockedWorld_) - 1) {
+        ++lastUnlockedLevel_;
+        store.SetInt(K::LastUnlockedLevel, lastUnlockedLevel_);
         store.Save();
         Log::Message("Level povecan");
     } else if (selectedWorld() < WorldCount(selectedPack()) - 1) {
-        ++lastUnlockedWorld;
-        lastUnlockedLevel = 0;
+        ++lastUnlockedWorld_;
+        lastUnlockedLevel_ = 0;
         store.SetInt(K::LastUnlockedLevel, 0);
-        store.SetInt(K::LastUnlockedWorld, lastUnlockedWorld);
+        store.SetInt(K::LastUnlockedWorld, lastUnlockedWorld_);
         store.Save();
         Log::Message("World povecan");
-    } else if (lastUnlockedPack < PackCount() - 1) {
-        ++lastUnlockedPack;
-        lastUnlockedWorld = 0;
-        lastUnlockedLevel = 0;
+    } else if (lastUnlockedPack_ < PackCount() - 1) {
+        ++lastUnlockedPack_;
+        lastUnlockedWorld_ = 0;
+        lastUnlockedLevel_ = 0;
         store.SetInt(K::LastUnlockedLevel, 0);
         store.SetInt(K::LastUnlockedWorld, 0);
-        store.SetInt(K::LastUnlockedPack, lastUnlockedPack);
+        store.SetInt(K::LastUnlockedPack, lastUnlockedPack_);
         store.Save();
         Log::Message("Pack povecan");
     }

@@ -26,9 +26,11 @@ public:
 
     pugi::xml_document xmlDocument;
     std::vector<pugi::xml_node> packs;  // the root's `category` elements
-    int32_t lastUnlockedPack = 0;
-    int32_t lastUnlockedWorld = 0;
-    int32_t lastUnlockedLevel = 0;
+    // The last unlocked level (how far the player has come): moved on only by the unlocking
+    // below (ReadLastUnlockedLevel, CheckIfLastLevelWasFinished); everything else reads it.
+    int32_t lastUnlockedPack() const { return lastUnlockedPack_; }
+    int32_t lastUnlockedWorld() const { return lastUnlockedWorld_; }
+    int32_t lastUnlockedLevel() const { return lastUnlockedLevel_; }
     // The "maxletters" of the world the map's world list laid out last (each world's tab
     // overwrites it, so after a build it is the last world's), 0 before the list was shown in
     // this run. The map keeps it; the catalogue only hands it to the swipe trail.
@@ -113,6 +115,11 @@ public:
     void LockedSelected(int pack, int world, int level);
 
 private:
+    // Tests place the player anywhere, valid or not, without going through the store.
+    friend struct LevelsParserTestAccess;
+    int32_t lastUnlockedPack_ = 0;
+    int32_t lastUnlockedWorld_ = 0;
+    int32_t lastUnlockedLevel_ = 0;
     std::string loadError_;
     // Every child node of each pack and of each world, in document order, made once at load:
     // looking a level up is then an index, not a walk along its siblings.

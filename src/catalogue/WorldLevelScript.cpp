@@ -12,7 +12,7 @@ void WorldLevelScript::WorldSelected() {
     LevelsParser::selectedWorld() = worldIndex;
     LevelsParser* parser = LevelsParser::levelParser();
     if (!parser) return;
-    if (std::tie(packIndex, worldIndex) > std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld)) {
+    if (std::tie(packIndex, worldIndex) > std::make_tuple(parser->lastUnlockedPack(), parser->lastUnlockedWorld())) {
         parser->LockedSelected(packIndex, worldIndex, -1);
         return;
     }
@@ -24,7 +24,7 @@ void WorldLevelScript::LevelSelected() {
     LevelsParser* parser = LevelsParser::levelParser();
     if (!parser) return;
     if (std::tie(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), levelIndex) >
-        std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel)) {
+        std::make_tuple(parser->lastUnlockedPack(), parser->lastUnlockedWorld(), parser->lastUnlockedLevel())) {
         parser->LockedSelected(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), levelIndex);
         return;
     }

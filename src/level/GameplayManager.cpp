@@ -220,7 +220,7 @@ bool GameplayManager::OnFinalLevel() {
 bool GameplayManager::OnLastUnlockedLevel() {
     const LevelsParser* parser = LevelsParser::levelParser();
     return parser && std::tie(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()) ==
-                         std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel);
+                         std::make_tuple(parser->lastUnlockedPack(), parser->lastUnlockedWorld(), parser->lastUnlockedLevel());
 }
 
 void GameplayManager::ShowCoins() {

@@ -135,7 +135,7 @@ bool Achievements_LeaderBoard::UnlockAchievement(const std::string& achId) {
 void Achievements_LeaderBoard::UnlockProgressBasedAchievements() {
     const LevelsParser* parser = LevelsParser::levelParser();
     if (!parser) return;
-    const char* name = MilestoneAt(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel);
+    const char* name = MilestoneAt(parser->lastUnlockedPack(), parser->lastUnlockedWorld(), parser->lastUnlockedLevel());
     if (!name) return;
     const std::string id = IdOf(name);
     if (id.empty()) {

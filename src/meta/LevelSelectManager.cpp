@@ -31,9 +31,9 @@ SceneObject* PacksHolder(const char* name) { return SceneManager::FindByName(nam
 
 void SelectLastUnlocked() {
     if (LevelsParser* parser = LevelsParser::levelParser()) {
-        LevelsParser::selectedPack() = parser->lastUnlockedPack;
-        LevelsParser::selectedWorld() = parser->lastUnlockedWorld;
-        LevelsParser::selectedLevel() = parser->lastUnlockedLevel;
+        LevelsParser::selectedPack() = parser->lastUnlockedPack();
+        LevelsParser::selectedWorld() = parser->lastUnlockedWorld();
+        LevelsParser::selectedLevel() = parser->lastUnlockedLevel();
     }
 }
 }  // namespace

@@ -72,7 +72,7 @@ void MapLists::SetPackWorlds() {
     LevelsParser* parser = LevelsParser::levelParser();
     if (!holder || !parser || !packTemplate || !worldTabTemplate) return;
     const bool finalSolved = FinalLevelSolved();
-    const bool lastIsFinalWorld = parser->lastUnlockedPack == LevelsParser::kFinalPack && parser->lastUnlockedWorld == LevelsParser::kFinalWorld;
+    const bool lastIsFinalWorld = parser->lastUnlockedPack() == LevelsParser::kFinalPack && parser->lastUnlockedWorld() == LevelsParser::kFinalWorld;
     const LevelProgress progress(*parser, finalSolved);
 
     for (int p = 0; p < parser->PackCount(); ++p) {
@@ -86,7 +86,7 @@ void MapLists::SetPackWorlds() {
             tab->localScale = {1, 1};
 
             const auto here = std::tie(p, w);
-            const auto last = std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld);
+            const auto last = std::make_tuple(parser->lastUnlockedPack(), parser->lastUnlockedWorld());
             SetActiveAt(tab, kLock, here > last);
             SetActiveAt(tab, kWorldMark, !(here > last));
             if (here > last) {
@@ -115,7 +115,7 @@ void MapLists::SetPackWorlds() {
 
         SetText(block, "Tabs/TitleHolder", parser->PackAttribute(p, "name"));
         if (SceneObject* title = container->GetChild(0)) {
-            const bool completed = p < parser->lastUnlockedPack || (lastIsFinalWorld && finalSolved);
+            const bool completed = p < parser->lastUnlockedPack() || (lastIsFinalWorld && finalSolved);
             if (SceneObject* done = title->Find("WorldCompletedHolder")) done->SetActive(completed);
             // A pack under way says how far into it the player is; a finished one wears its badge.
             if (SceneObject* share = title->Find("Progress")) {
@@ -152,16 +152,16 @@ void MapLists::SetWorldLevels(int packIndex, int worldIndex) {
         return tile;
     };
 
-    const bool inLastWorld = LevelsParser::selectedPack() == parser->lastUnlockedPack && LevelsParser::selectedWorld() == parser->lastUnlockedWorld;
-    const bool allSolved = parser->lastUnlockedPack == LevelsParser::kFinalPack && parser->lastUnlockedWorld == LevelsParser::kFinalWorld &&
-                           parser->lastUnlockedLevel == LevelsParser::kFinalLevel && FinalLevelSolved();
+    const bool inLastWorld = LevelsParser::selectedPack() == parser->lastUnlockedPack() && LevelsParser::selectedWorld() == parser->lastUnlockedWorld();
+    const bool allSolved = parser->lastUnlockedPack() == LevelsParser::kFinalPack && parser->lastUnlockedWorld() == LevelsParser::kFinalWorld &&
+                           parser->lastUnlockedLevel() == LevelsParser::kFinalLevel && FinalLevelSolved();
     const LevelProgress progress(*parser);
     auto mark = [&](SceneObject* tile, int l) {
         float alpha = 1;
         bool solved = true;
         if (inLastWorld) {
-            solved = l < parser->lastUnlockedLevel;
-            if (l > parser->lastUnlockedLevel) alpha = kLockedAlpha;
+            solved = l < parser->lastUnlockedLevel();
+            if (l > parser->lastUnlockedLevel()) alpha = kLockedAlpha;
         }
         if (allSolved) {
             alpha = 1;
@@ -222,7 +222,7 @@ Routine MapLists::SetTabsAppropriately(SceneObject* packsHolder) {
         SceneObject* block = packsHolder->GetChild(0);
         SceneObject* container = block ? block->GetChild(0) : nullptr;
         SceneObject* target = container ? container->GetChild(LevelsParser::selectedLevel() + 1) : nullptr;
-        if (LevelsParser::selectedPack() == parser->lastUnlockedPack && LevelsParser::selectedWorld() == parser->lastUnlockedWorld && target) {
+        if (LevelsParser::selectedPack() == parser->lastUnlockedPack() && LevelsParser::selectedWorld() == parser->lastUnlockedWorld() && target) {
             // As the world list does: the row above the selected level's sits at the origin (the
             // title for the first level), so the level just finished stays in view under the
             // header instead of behind its edge.

@@ -179,7 +179,7 @@ bool Game::Boot(const GameOptions& options) {
         // As on the map: only levels up to the last unlocked one can be played, so a start
         // from the command line cannot finish levels the player never reached.
         const auto chosen = std::make_tuple(options.pack, options.world, options.level);
-        const auto reached = std::make_tuple(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel);
+        const auto reached = std::make_tuple(parser->lastUnlockedPack(), parser->lastUnlockedWorld(), parser->lastUnlockedLevel());
         if (chosen > reached)
             return Fail("Level " + std::to_string(options.pack) + ", " + std::to_string(options.world) + ", " +
                         std::to_string(options.level) + " is locked: the last unlocked level is " +

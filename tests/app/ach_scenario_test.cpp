@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ProgressScenario, ReachingTheSecondLevelOfTheSecondWorldUnlocksGreatStartOnce) {
     FinishLevel(0, 1, 0);
-    ASSERT_EQ(LevelsParser::levelParser()->lastUnlockedLevel, 1);
+    ASSERT_EQ(LevelsParser::levelParser()->lastUnlockedLevel(), 1);
     const std::string id = ProductSettings::Get("achievement_great_start");
     ASSERT_FALSE(id.empty());
     EXPECT_EQ(service.reported, std::vector<std::string>{id});

@@ -7,6 +7,7 @@
 #include "catalogue/LevelProgress.h"
 #include "catalogue/LevelsParser.h"
 #include "platform/EngineContext.h"
+#include "support/LevelsParserTestAccess.h"
 
 namespace lumora {
 namespace {
@@ -16,7 +17,7 @@ protected:
     EngineContext engine;
     LevelsParser parser;
     void SetUp() override { ASSERT_TRUE(parser.LoadFromText(catalogue_fixture::Catalogue(7, 4, 16), "fixture.xml")); }
-    void Reach(int p, int w, int l) { std::tie(parser.lastUnlockedPack, parser.lastUnlockedWorld, parser.lastUnlockedLevel) = std::tie(p, w, l); }
+    void Reach(int p, int w, int l) { LevelsParserTestAccess::Reach(parser, p, w, l); }
 };
 
 TEST_F(LevelProgressTest, WorldsAndPacksCountTheLevelsBeforeTheLastUnlockedOne) {

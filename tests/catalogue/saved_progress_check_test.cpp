@@ -133,7 +133,7 @@ TEST(SavedProgressCheck, EveryBadStoredValueIsRepairedSaidAndWrittenBack) {
         EXPECT_EQ(Said(c.key), c.repaired);
         // The player is never treated as new: the intact progress survives every case.
         EXPECT_GT(GlobalVariables::stars(), 0);
-        EXPECT_GE(std::tie(parser.lastUnlockedPack, parser.lastUnlockedWorld), std::make_tuple(0, 1));
+        EXPECT_GE(std::make_tuple(parser.lastUnlockedPack(), parser.lastUnlockedWorld()), std::make_tuple(0, 1));
         SettingsStore::Close();
         Log::StopCapture();
         EXPECT_EQ(Stored(path, c.key), c.expected) << "the repair was not written back";

@@ -36,9 +36,9 @@ TEST(CatalogueStartup, CreatedObjectsLoadTheShippedFileWithTheSavedProgress) {
     EXPECT_TRUE(parser->loaded()) << parser->loadError();
     EXPECT_EQ(parser->PackCount(), 7);
     EXPECT_EQ(GlobalVariables::stars(), 9);
-    EXPECT_EQ(parser->lastUnlockedPack, 1);
-    EXPECT_EQ(parser->lastUnlockedWorld, 2);
-    EXPECT_EQ(parser->lastUnlockedLevel, 3);
+    EXPECT_EQ(parser->lastUnlockedPack(), 1);
+    EXPECT_EQ(parser->lastUnlockedWorld(), 2);
+    EXPECT_EQ(parser->lastUnlockedLevel(), 3);
     EXPECT_TRUE(scene.roots().empty());  // moved to the objects kept across loads
     ASSERT_FALSE(SceneManager::PersistentScene()->roots().empty());
     EXPECT_EQ(SceneManager::PersistentScene()->roots().back().get(), root);

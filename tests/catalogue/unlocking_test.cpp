@@ -56,7 +56,7 @@ protected:
         std::tie(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()) = level;
         parser.CheckIfLastLevelWasFinished();
     }
-    Position Last() const { return {parser.lastUnlockedPack, parser.lastUnlockedWorld, parser.lastUnlockedLevel}; }
+    Position Last() const { return {parser.lastUnlockedPack(), parser.lastUnlockedWorld(), parser.lastUnlockedLevel()}; }
     // What a second reader of the database file sees: only flushed values.
     Position StoredLast() const {
         int p = -1, w = -1, l = -1;
@@ -159,7 +159,7 @@ TEST_F(Unlocking, StoredPositionIsIgnoredWhileThereAreNoStars) {
     LevelsParser again;
     GlobalVariables::LoadCounters();
     ASSERT_TRUE(again.LoadFromText(ThreePacks(), "fixture.xml"));
-    EXPECT_EQ(Position(again.lastUnlockedPack, again.lastUnlockedWorld, again.lastUnlockedLevel), Position(0, 0, 1));
+    EXPECT_EQ(Position(again.lastUnlockedPack(), again.lastUnlockedWorld(), again.lastUnlockedLevel()), Position(0, 0, 1));
 }
 
 TEST_F(Unlocking, CatalogueLoadCreatesTheProgressKeysOnFirstStart) {
@@ -197,7 +197,7 @@ TEST_F(Unlocking, NextLevelSelectionWalksLevelsWorldsAndPacksAndStopsAtTheEnd) {
         EXPECT_EQ(Position(LevelsParser::selectedPack(), LevelsParser::selectedWorld(), LevelsParser::selectedLevel()), c.to)
             << testing::PrintToString(c.from);
     }
-    EXPECT_EQ(parser.lastUnlockedLevel, 0);  // moving the selection unlocks nothing
+    EXPECT_EQ(parser.lastUnlockedLevel(), 0);  // moving the selection unlocks nothing
     EXPECT_FALSE(SettingsStore::Get().HasKey("SelectedLevel"));
 }
 

@@ -184,7 +184,7 @@ TEST_F(Finish, AReplayPaysCoinsButShowsAlreadyCompletedAndKeepsProgress) {
     EXPECT_FALSE(Pop("AnimationHolder/StarNumberHolder")->activeSelf());
     EXPECT_EQ(GlobalVariables::coins(), 103);
     EXPECT_EQ(GlobalVariables::stars(), 3);
-    EXPECT_EQ(LevelsParser::levelParser()->lastUnlockedLevel, 1);
+    EXPECT_EQ(LevelsParser::levelParser()->lastUnlockedLevel(), 1);
 }
 
 TEST_F(Finish, NextDuringTheCountUpShowsTheTotalAndLoadsTheNextLevelBehindTheCurtain) {

@@ -20,6 +20,7 @@
 #include "scenes/Clips.h"
 #include "scenes/Game.h"
 #include "services/ServiceFakes.h"
+#include "support/LevelsParserTestAccess.h"
 #include "support/Harness.h"
 
 using namespace lumora;
@@ -204,8 +205,7 @@ TEST_F(AchievementsTest, MilestoneTable) {
     Achievements_LeaderBoard* c = SignedInController();
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "(" << k.pack << ", " << k.world << ", " << k.level << ")");
-        std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) =
-            std::tie(k.pack, k.world, k.level);
+        LevelsParserTestAccess::Reach(*parser, k.pack, k.world, k.level);
         service.reports.clear();
         c->UnlockProgressBasedAchievements();
         if (!k.expected) {
@@ -222,7 +222,7 @@ TEST_F(AchievementsTest, MilestoneTable) {
 TEST_F(AchievementsTest, EachAchievementIsReportedOncePerRun) {
     LevelsParser* parser = CreateCatalogue();
     Achievements_LeaderBoard* c = SignedInController();
-    std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(6, 3, 15);
+    LevelsParserTestAccess::Reach(*parser, 6, 3, 15);
     // The final level stays the last unlocked one, so each finish of it checks again.
     TellProgress();
     TellProgress();
@@ -234,7 +234,7 @@ TEST_F(AchievementsTest, EachAchievementIsReportedOncePerRun) {
 TEST_F(AchievementsTest, NothingIsReportedOrRememberedWhileSignedOut) {
     LevelsParser* parser = CreateCatalogue();
     Achievements_LeaderBoard* c = CreateController();
-    std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(0, 1, 1);
+    LevelsParserTestAccess::Reach(*parser, 0, 1, 1);
     c->UnlockProgressBasedAchievements();
     EXPECT_TRUE(service.reports.empty());
     EXPECT_TRUE(c->mUnlockedAchievements.empty());
@@ -249,7 +249,7 @@ TEST_F(AchievementsTest, MissingIdIsNeverReported) {
     ProductSettings::Clear();
     LevelsParser* parser = CreateCatalogue();
     Achievements_LeaderBoard* c = SignedInController();
-    std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(1, 0, 0);
+    LevelsParserTestAccess::Reach(*parser, 1, 0, 0);
     c->UnlockProgressBasedAchievements();
     EXPECT_TRUE(service.reports.empty());
 }
@@ -286,7 +286,7 @@ TEST_F(AchievementsTest, ANewUnlockIsToastedOverAnySceneOncePerDevice) {
     LevelsParser* parser = CreateCatalogue();
     Achievements_LeaderBoard* c = SignedInController();
     EXPECT_EQ(toast->currentState(), "Hidden");
-    std::tie(parser->lastUnlockedPack, parser->lastUnlockedWorld, parser->lastUnlockedLevel) = std::tuple(0, 1, 1);
+    LevelsParserTestAccess::Reach(*parser, 0, 1, 1);
     TellProgress();
     EXPECT_EQ(toast->currentState(), "Show");
     EXPECT_EQ(AchievementToast::instance()->title->text, "Great start");

@@ -33,9 +33,9 @@ TEST_F(AutoplayTest, PlaysTheFirstWorldFromTheIntro) {
     EXPECT_EQ(bot.stats.levelsFinished, 16);
 
     LevelsParser* parser = LevelsParser::levelParser();
-    EXPECT_EQ(parser->lastUnlockedPack, 0);
-    EXPECT_EQ(parser->lastUnlockedWorld, 1);
-    EXPECT_EQ(parser->lastUnlockedLevel, 0);
+    EXPECT_EQ(parser->lastUnlockedPack(), 0);
+    EXPECT_EQ(parser->lastUnlockedWorld(), 1);
+    EXPECT_EQ(parser->lastUnlockedLevel(), 0);
     EXPECT_EQ(StoredInt(K::LastUnlockedWorld), 1);
     EXPECT_EQ(StoredInt(K::LastUnlockedLevel), 0);
 

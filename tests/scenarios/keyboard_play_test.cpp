@@ -136,7 +136,7 @@ TEST_F(KeyboardPlay, FromTheFirstLaunchThroughLevelsTheJarTheShopAndTheDailyPuzz
         Advance(4);  // the stars count up
         if (level < 2) Key(Key::Enter);
     }
-    EXPECT_EQ(LevelsParser::levelParser()->lastUnlockedLevel, 3);
+    EXPECT_EQ(LevelsParser::levelParser()->lastUnlockedLevel(), 3);
 
     // The jar: reached with Tab from the finished level's next board; Enter claims or closes it.
     Key(Key::Enter);
