@@ -105,6 +105,7 @@ SdlBackend::Options WindowOptions(const CommandLine::Options& options) {
     } else if (!error.empty()) {
         Say("warning: " + error + "; using " + std::to_string(window.width) + " x " + std::to_string(window.height));
     }
+    window.restRate = options.screenshot.empty();
     if (options.screenWidth > 0) {
         window.width = options.screenWidth;
         window.height = options.screenHeight;

@@ -31,6 +31,9 @@ public:
     virtual bool ShareText(const std::string& /*text*/) { return false; }
     // False when nobody will look at the frames (a headless bot run): the draw pass is skipped.
     virtual bool drawsFrames() const { return true; }
+    // False for a frame the backend would not paint anyway (a screen at rest, painted at a lower
+    // rate): its draw list is not built either. Asked after BeginFrame.
+    virtual bool drawsThisFrame() const { return true; }
     // True while a committed save is still on its way to storage that outlives the process (the
     // browser's IndexedDB): what a player must find again waits for it.
     virtual bool savesInFlight() const { return false; }

@@ -113,7 +113,7 @@ void RunFrame(float dt, const InputState& input) {
     // 7 layout
     UISystem::LayoutPass();
     // 8 draw
-    if (!e.backend || e.backend->drawsFrames()) {
+    if (!e.backend || (e.backend->drawsFrames() && e.backend->drawsThisFrame())) {
         UISystem::BuildDrawList(e.drawList);
         if (e.backend) e.backend->Draw(e.drawList);
     }

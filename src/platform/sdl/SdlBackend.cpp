@@ -74,6 +74,8 @@ struct SdlBackend::Impl {
     Uint64 lastFrame_ = 0;
     Uint64 lastInput_ = 0;  // SDL ticks of the last event
     Uint64 lastPaint_ = 0;  // SDL ticks of the last painted frame
+    bool restRate_ = true;
+    bool resting_ = false;  // this frame falls between two paints of a screen at rest
     const DrawList* skipped_ = nullptr;  // the engine's list of a frame left unpainted
     int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
     int windowedX_ = SDL_WINDOWPOS_CENTERED, windowedY_ = SDL_WINDOWPOS_CENTERED;
@@ -123,6 +125,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     b->minHeight_ = options.minHeight;
     b->fullscreen_ = options.fullscreen;
     b->paceFrames_ = options.paceFrames;
+    b->restRate_ = options.restRate;
     b->windowedWidth_ = options.width;
     b->windowedHeight_ = options.height;
     b->renderer_ = RendererChoice::Create(b->window_, RendererChoice::Asked(options.renderer));
@@ -354,6 +357,10 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
         lastInput_ = SDL_GetTicks64();
     }
     CheckFullscreen();
+    // Nobody touching the window: what still moves is ambient (drifting tiles, sparkles), and
+    // film's frame rate is plenty for it. The skipped changes are painted with the next frame.
+    const Uint64 ticks = SDL_GetTicks64();
+    resting_ = restRate_ && drawn_ && ticks - lastInput_ > kAmbientAfterMs && ticks - lastPaint_ < kAmbientFrameMs;
     input.paused = paused_;
     input.pauseChanged = paused_ != wasPaused;
     input.quitRequested = quit_;
@@ -376,10 +383,8 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         return;
     }
     const CanvasView view = CanvasView::Fit(dw, dh);
-    // Nobody touching the window: what still moves is ambient (drifting tiles, sparkles), and
-    // film's frame rate is plenty for it. The skipped changes are painted with the next frame.
     const Uint64 now = SDL_GetTicks64();
-    if (drawn_ && now - lastInput_ > kAmbientAfterMs && now - lastPaint_ < kAmbientFrameMs) {
+    if (resting_) {
         skipped_ = &list;
         return;
     }
@@ -519,6 +524,8 @@ bool SdlBackend::ShareText(const std::string& text) {
 }
 bool SdlBackend::fullscreen() const { return impl_->fullscreen_; }
 int SdlBackend::presents() const { return impl_->presents_; }
+
+bool SdlBackend::drawsThisFrame() const { return !impl_->resting_; }
 
 long long SdlBackend::paintedPixels() const { return impl_->paintedPixels_; }
 void SdlBackend::WindowedSize(int& width, int& height) const { impl_->WindowedSize(width, height); }

@@ -28,6 +28,9 @@ public:
         // Hold each frame to 60 Hz. Off where the host paces the frames itself (a browser's
         // animation frames), which also never wait for events.
         bool paceFrames = true;
+        // At rest (no input for a second) paint at most 25 times a second. Off for a run that
+        // takes a screenshot: its picture must be the frame it is taken at.
+        bool restRate = true;
         // The smallest window the player can drag it to.
         int minWidth = 270;
         int minHeight = 480;
@@ -38,6 +41,7 @@ public:
 
     float BeginFrame(InputState& input) override;
     void Draw(const DrawList& list) override;
+    bool drawsThisFrame() const override;
     bool SaveScreenshot(const std::string& path) override;
     bool quitRequested() const override;
     void SetFullscreen(bool on) override;

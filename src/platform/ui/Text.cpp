@@ -79,8 +79,21 @@ void Text::SetScale(float scale) {
 
 float Text::scale() { return EngineContext::Current().Get<Measurer>(EngineContext::Part::TextMeasure).scale; }
 
-std::vector<std::string> Text::Lines(float size, float width) const {
-    std::vector<std::string> lines;
+std::vector<std::string> Text::Lines(float size, float width) const { return CachedLines(size, width); }
+
+const std::vector<std::string>& Text::CachedLines(float size, float width) const {
+    LinesCache& c = lines_;
+    if (c.measurer == gMeasurerGeneration && c.size == size && c.width == width && c.wrap == wrap && c.bold == bold &&
+        c.text == text)
+        return c.lines;
+    c.text = text;
+    c.size = size;
+    c.width = width;
+    c.wrap = wrap;
+    c.bold = bold;
+    c.measurer = gMeasurerGeneration;
+    std::vector<std::string>& lines = c.lines;
+    lines.clear();
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
@@ -92,7 +105,7 @@ std::vector<std::string> Text::Lines(float size, float width) const {
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
-    return lines;
+    return c.lines;
 }
 
 Vec2 Text::PreferredSize() const {
@@ -151,7 +164,7 @@ void Text::DrawIn(DrawList& out, float groupAlpha, const Rect& clip, const Canva
     cmd.rotation = frame.rotation;
     cmd.color = color.WithAlpha(color.a * groupAlpha);
     if (wrap) {
-        auto lines = Lines(size, box.x);
+        const auto& lines = CachedLines(size, box.x);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i) cmd.text += '\n';
             cmd.text += lines[i];

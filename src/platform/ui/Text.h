@@ -56,6 +56,16 @@ private:
     };
     mutable FitCache fit_;
     float ComputeFit(Vec2 box) const;
+    // The last lines worked out, kept the same way: a wrapped text is drawn every frame.
+    struct LinesCache {
+        std::string text;
+        float size = -1, width = -1;
+        bool wrap = false, bold = false;
+        unsigned measurer = 0;
+        std::vector<std::string> lines;
+    };
+    mutable LinesCache lines_;
+    const std::vector<std::string>& CachedLines(float size, float width) const;
 };
 
 }  // namespace lumora
