@@ -22,7 +22,12 @@ void BM_WindowFrameAtIdleMenu(benchmark::State& state) {
     if (SceneManager::ActiveSceneName() != "MainScene") return state.SkipWithError("the main menu did not open");
     for (int i = 0; i < 60 * 3; ++i) Engine::Frame();
 
+    const long long paintedBefore = bench.window().paintedPixels();
+    const int presentsBefore = bench.window().presents();
     for (auto _ : state) Engine::Frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["px_per_frame"] = static_cast<double>(bench.window().paintedPixels() - paintedBefore) / frames;
+    state.counters["presents_per_frame"] = (bench.window().presents() - presentsBefore) / frames;
 }
 
 }  // namespace
