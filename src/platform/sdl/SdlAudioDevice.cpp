@@ -25,7 +25,8 @@ int Gain(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 
 }  // namespace
 
 // The callback runs on SDL's audio thread; everything else takes the device lock first. A voice
-// that ends keeps its clip until the next Play reuses it, so no clip is freed on that thread.
+// that ends keeps its clip until the next Play reuses it, so no clip is freed on that thread; a
+// stopped one lets go of it at once.
 struct SdlAudioDevice::Mixer {
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
@@ -154,8 +155,12 @@ int SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float vol
 }
 
 void SdlAudioDevice::Stop(int voice) {
+    std::shared_ptr<const AudioClip> stopped;  // freed after the lock is let go
     Mixer::Lock lock(mixer_->device);
-    if (Mixer::Voice* v = mixer_->Find(voice)) v->playing = false;
+    if (Mixer::Voice* v = mixer_->Find(voice)) {
+        v->playing = false;
+        stopped = std::move(v->clip);  // a stopped loop's samples are not held by the device
+    }
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume) {
