@@ -46,9 +46,11 @@ struct SdlBackend::Impl {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DrawListPainter> painter_;
-    SDL_Texture* frame_ = nullptr;  // the last picture; null when targets are not supported
+    // The last picture; null when targets are not supported, and on SDL's software renderer,
+    // whose window keeps its pixels itself: frames are painted straight into it there.
+    SDL_Texture* frame_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
-    DrawList last_;                 // what frame_ shows
+    DrawList last_;                 // what the last picture shows
     std::vector<SDL_Rect> regions_;  // what the frame being drawn changed
     bool showPending_ = false;      // frame_ changed or the window needs it again
     // On SDL's software renderer the window keeps its pixels: a present then copies and sends
@@ -287,10 +289,12 @@ void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
 }
 
 void SdlBackend::Impl::Present() {
-    if (frame_ && showPending_ && partialPresent_ && !showAll_) {
-        for (const SDL_Rect& r : shown_) SDL_RenderCopy(renderer_, frame_, &r, &r);
+    if (partialPresent_ && showPending_ && !showAll_) {
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurfaceRects(window_, shown_.data(), int(shown_.size()));
+        ++presents_;
+    } else if (partialPresent_ && showPending_) {
+        SDL_RenderPresent(renderer_);  // the window's own pixels, whole
         ++presents_;
     } else if (frame_ && showPending_) {
         // The picture covers the whole output and is copied without blending: no clear needed.
@@ -375,7 +379,15 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
     if (dw <= 0 || dh <= 0) return;
-    if (!EnsureFrameTexture(dw, dh)) {
+    if (partialPresent_) {
+        // The window's pixels are the picture: a new size means a fresh, blank surface.
+        if (frameW_ != dw || frameH_ != dh) {
+            frameW_ = dw;
+            frameH_ = dh;
+            last_.commands.clear();
+            drawn_ = false;
+        }
+    } else if (!EnsureFrameTexture(dw, dh)) {
         // No render targets: paint straight into the back buffer every frame.
         painter_->Paint(list, CanvasView::Fit(dw, dh));
         presentPending_ = true;
@@ -416,12 +428,13 @@ bool SdlBackend::Impl::SaveScreenshot(const std::string& path) {
         lastPaint_ = 0;
         Draw(*skipped_);
     }
-    if (!drawn_ || (!frame_ && !presentPending_)) {
+    const bool kept = frame_ || partialPresent_;  // the last picture is still there to read
+    if (!drawn_ || (!kept && !presentPending_)) {
         Log::Warning("Screenshot failed: no frame drawn yet");
         return false;
     }
     int w = frameW_, h = frameH_;
-    if (!frame_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!kept) SDL_GetRendererOutputSize(renderer_, &w, &h);
     PixelImage image;
     image.width = w;
     image.height = h;
