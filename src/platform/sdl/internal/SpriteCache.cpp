@@ -344,7 +344,7 @@ void SpriteCache::EndFrame(int width, int height) {
         if (it->second.baked && it->second.lastUsed + kBakedKept < frame_) Drop(it);
         it = next;
     }
-    budget_ = std::max(kMinBytes, kScreensKept * size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
+    budget_ = std::max(kMinBytes, size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4 / kScreenShare);
     MakeRoom(0);  // what this frame drew stays: the next frame most likely draws it again
     ++frame_;
 }

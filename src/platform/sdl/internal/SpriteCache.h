@@ -20,7 +20,7 @@ namespace lumora {
 // Shapes of a single colour are kept in white; each colour they are shown in gets a picture of
 // its own, made from the white one by one tinted copy, and is then copied without modulation. A cacheable command is always drawn from its picture, never sometimes from
 // triangles: a repainted part of the window then matches the part left as it was.
-// The cache holds at most its budget (sized to the window: kScreensKept screens' worth of pixels)
+// The cache holds at most its budget (sized to the window: 1/kScreenShare of its pixels)
 // and kMaxEntries: a new picture first makes room by letting go of the least recently used ones
 // not drawn in this frame. A white picture is let go as soon as its colour's copy is made; only
 // one asked for again in another colour (a colour tween) is kept beside its copies.
@@ -32,8 +32,9 @@ public:
                                      const QuadFrame& frame)>;
 
     static constexpr size_t kMaxEntries = 600;
-    static constexpr size_t kScreensKept = 1;      // a screen's pictures; a pop-up's rise makes a few more
-    static constexpr size_t kMinBytes = 2u << 20;  // a tiny window still keeps its pictures
+    // Pictures cover a part of the screen; large boxes are kept as their corners.
+    static constexpr size_t kScreenShare = 2;
+    static constexpr size_t kMinBytes = 1u << 20;  // a tiny window still keeps its pictures
     static constexpr int kMaxSide = 1200;  // larger pictures are not kept
     static constexpr int kMaxBakedArea = 400 * 400;  // pixels; larger pictures are tinted as copied
     static constexpr int kMinSlicedArea = 160 * 160;  // pixels; smaller boxes are kept whole
