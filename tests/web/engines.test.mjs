@@ -8,6 +8,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { engineProblem, launchEngine } from './engines.mjs';
 import { Player, startServer, until } from './game.mjs';
+import { decodePng, lightSeams } from './png.mjs';
 
 const ENGINES = (process.env.LUMORA_WEB_ENGINES || 'firefox,webkit').split(',').filter(Boolean);
 // Each WebKit trial starts WebKitWebDriver and a browser twice, about 17 s on a fast machine and
@@ -59,6 +60,25 @@ for (const engine of ENGINES) {
     after(async () => {
       await browser?.close();
       rmSync(dir, { recursive: true, force: true });
+    });
+
+    // Firefox once drew a light one-pixel line across the breathing PLAY disc in some frames.
+    test('the PLAY disc shows no seam, frame after frame', async () => {
+      await until('the main menu', async () => (await player.state()).scene === 'MainScene');
+      await until('the how-to-play cards', () => player.closeHowToPlay(), { timeout: 60000 });
+      await until('PLAY to take a press', async () => (await player.probe('object ButtonPlay')).hit);
+      for (let frame = 0; frame < 6; ++frame) {
+        // Inside the disc, clear of its rim, in the screenshot's pixels.
+        const disc = await player.probe('object ButtonPlay');
+        const [[x, y], [rim]] = await player.toPage([disc.centre, [disc.centre[0] + disc.size[0] / 2, disc.centre[1]]]);
+        const k = await player.page.evaluate(() => window.devicePixelRatio || 1);
+        const half = Math.floor(0.6 * (rim - x) * k);
+        const [cx, cy] = [Math.round(x * k), Math.round(y * k)];
+        const image = decodePng(await player.screenshot());
+        const box = { x0: cx - half, y0: cy - half, x1: cx + half, y1: cy + half };
+        assert.deepEqual(lightSeams(image, box), [], `frame ${frame}`);
+        await player.nextFrame();
+      }
     });
 
     test('a level is played, and its save is written before its pop-up shows', async () => {

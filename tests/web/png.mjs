@@ -57,3 +57,29 @@ export function colourSpread({ width, height, channels, pixels }, samples = 64) 
     }
   return { colours: counts.size, commonest: Math.max(...counts.values()) / (samples * samples) };
 }
+
+// Light one-pixel lines through a box of one solid colour (a seam between repainted areas): rows
+// (or columns) where at least `run` pixels in a row are lighter, by more than `by` over the three
+// channels, than both their neighbours across the line, which are themselves alike.
+export function lightSeams({ width, channels, pixels }, { x0, y0, x1, y1 }, { run = 8, by = 12 } = {}) {
+  const sum = (x, y) => {
+    const at = (y * width + x) * channels;
+    return pixels[at] + pixels[at + 1] + pixels[at + 2];
+  };
+  const found = [];
+  const scan = (across, lines, along, at) => {
+    for (const line of lines) {
+      let length = 0;
+      for (const step of along) {
+        const [before, here, after] = [-1, 0, 1].map((d) => sum(...at(line + d, step)));
+        const lit = here - Math.max(before, after) > by && Math.abs(before - after) <= by;
+        length = lit ? length + 1 : 0;
+        if (length === run) found.push(`${across} ${line}`);
+      }
+    }
+  };
+  const range = (a, b) => Array.from({ length: Math.max(0, b - a) }, (_, i) => a + i);
+  scan('row', range(y0 + 1, y1 - 1), range(x0, x1), (y, x) => [x, y]);
+  scan('column', range(x0 + 1, x1 - 1), range(y0, y1), (x, y) => [x, y]);
+  return [...new Set(found)];
+}
