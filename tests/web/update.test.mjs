@@ -70,12 +70,9 @@ test('a new version found mid-level waits for the next start', async () => {
   await player.running();
   assert.equal(await player.page.evaluate(() => !!navigator.serviceWorker.controller), true);
   await player.page.evaluate(() => { window.sameDocument = true; });
-  // A fresh profile's first launch shows the how-to-play cards over the menu: closed first.
-  await until('the how-to-play cards', () => player.closeHowToPlay());
-  await player.press('ButtonPlay');
-  await player.press('WorldPacksHolder/0/0/1');
-  await player.press('LevelPacksHolder/0/0/1');
-  await until('the level', async () => {
+  await player.pressFor('ButtonPlay', 'the world list', async () => (await player.state()).menu === 'WorldSelectMenu');
+  await player.pressFor('WorldPacksHolder/0/0/1', 'the level list', async () => (await player.state()).menu === 'LevelSelectMenu');
+  await player.pressFor('LevelPacksHolder/0/0/1', 'the level', async () => {
     const s = await player.state();
     return s.scene === 'Level' && !s.curtain;
   });
