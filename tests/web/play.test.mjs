@@ -33,6 +33,9 @@ test('the menu renders at the screen pixel density', async () => {
   const first = await player.running();
   console.log(`first frame ${first.firstFrameMs} ms after the page started`);
   await until('the main menu', async () => (await player.state()).scene === 'MainScene');
+  // A first launch's how-to-play cards rise over the menu a moment after it shows, and PLAY
+  // takes presses beneath them while they are faint: closed first, so PLAY is judged as it stays.
+  await until('the how-to-play cards to be closed', () => player.closeHowToPlay(), { timeout: 60000 });
   await player.pressable('ButtonPlay');
   const play = await player.probe('object ButtonPlay');
   assert.ok(play.shown && play.hit, 'PLAY is shown and takes presses');
