@@ -327,8 +327,12 @@ public:
     }
     // What an object offers a layout: its enabled layout parts and what they ask for.
     void AddContent(const SceneObject& o) {
+        // Only these parts are read by a layout pass: pictures, buttons and behaviours are not.
+        constexpr unsigned kLaidOutKinds = Component::kUiText | Component::kUiLayoutElement |
+                                           Component::kUiLayoutGroup | Component::kUiGridLayout |
+                                           Component::kUiSizeFitter;
         for (auto& c : o.components()) {
-            if (!c->enabled) continue;
+            if (!c->enabled || !(c->uiKind & kLaidOutKinds)) continue;
             Add(c->uiKind);
             if (c->uiKind & Component::kUiText) {
                 auto* t = static_cast<const Text*>(c.get());
