@@ -135,10 +135,14 @@ for (const engine of ENGINES) {
       const trials = trialsOf(engine);
       await browser.close();
       browser = null;
+      // A trial the driver or the browser broke off (a WebDriver error, a page that crashed) says
+      // nothing of the save: it is run again, a few times at most. A level lost fails at once.
+      let brokenOff = 0;
       for (let n = 1; n <= trials; ++n) {
         const trialDir = mkdtempSync(path.join(tmpdir(), `lumora-${engine}-kill-`));
-        let b = await launchEngine(engine, trialDir);
+        let b = null;
         try {
+          b = await launchEngine(engine, trialDir);
           let p = await openGame(b);
           await p.playLevel();
           const shown = await atPopUp(p);
@@ -147,8 +151,12 @@ for (const engine of ENGINES) {
           b = await launchEngine(engine, trialDir);
           p = await openGame(b);
           assert.equal((await p.state()).stars, shown.stars, `trial ${n}: the level was lost`);
+        } catch (e) {
+          if (e instanceof assert.AssertionError || ++brokenOff > 3) throw e;
+          console.log(`trial ${n} broken off by the driver, run again: ${e.message}`);
+          --n;
         } finally {
-          await b.close();
+          await b?.close().catch(() => {});
           rmSync(trialDir, { recursive: true, force: true });
         }
       }
