@@ -23,16 +23,25 @@ before(async () => {
 after(() => server?.close());
 
 // Waits in the page, frame by frame, for the finished pop-up; says what the storage was doing
-// on the frame it first showed.
-const atPopUp = (player) => player.page.evaluate(() => new Promise((done) => {
-  const look = () => {
-    const s = window.lumora.probe('state');
-    if (!s.finished) return requestAnimationFrame(look);
-    const storage = window.lumora.storage;
-    done({ stars: s.stars, writing: storage.busy || storage.queued.length > 0 });
-  };
-  look();
-}));
+// on the frame it first showed. Bounded in the page, under the drivers' limits for one call
+// (WebKit's is 60 s), so a pop-up that never comes says what the game was doing.
+const atPopUp = async (player) => {
+  const shown = await player.page.evaluate(() => new Promise((done) => {
+    const end = performance.now() + 50000;
+    const look = () => {
+      const s = window.lumora.probe('state');
+      if (!s.finished) {
+        if (performance.now() > end) return done({ late: JSON.stringify(s) });
+        return requestAnimationFrame(look);
+      }
+      const storage = window.lumora.storage;
+      done({ stars: s.stars, writing: storage.busy || storage.queued.length > 0 });
+    };
+    look();
+  }));
+  if (shown.late) throw new Error(`no finished pop-up within 50 s: ${shown.late}`);
+  return shown;
+};
 
 // A start right after a kill waits a few seconds, saying the game is open elsewhere, until the
 // killed game's heartbeat is stale; a slow machine needs more than Player.running's 30 s then.
