@@ -19,56 +19,12 @@ if [ -z "${DISPLAY:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "skipped: no display and no xvfb-run"; exit 0; }
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$exe" "$runs"
 fi
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Clicks in window coordinates after the main menu (or the level) is up.
-declare -A steps=(
-  [menu]="" [settings]="270,798" [achievements]="379,799" [moregames]="160,799" [shop]="300,49"
-  [calendar]="150,337" [rate]="" [daily]="" [worlds]="270,541" [levels]="270,541 150,310"
-  [level]="" [pause]="35,45" [jar]="55,880"
-)
-declare -A args=([level]="--level 0,0,0" [pause]="--level 0,0,0" [jar]="--level 0,0,0")
-declare -A seeds=(
-  [daily]="VremeQuit=text:$(date -d yesterday '+%Y-%m-%d_12:00:00') LevelReward=int:1"
-  [rate]="appStartedNumber=int:6"
-)
-order=(play menu settings achievements moregames shop calendar rate daily worlds levels level pause jar)
+source bench/window_screens.sh
+order=(play "${screens[@]}")
 [ -n "${LUMORA_MEMORY_SCREENS:-}" ] && read -r -a order <<<"$LUMORA_MEMORY_SCREENS"
-
-seed() {  # data dir, "key=kind:value" ...
-  local dir="$1"
-  shift
-  python3 - "$dir/settings.db" "$@" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
-           " int_value INTEGER, text_value TEXT)")
-for item in sys.argv[2:]:
-    key, rest = item.split("=", 1)
-    kind, value = rest.split(":", 1)
-    value = value.replace("_", " ")
-    if kind == "int":
-        db.execute("INSERT OR REPLACE INTO settings VALUES (?, 0, ?, NULL)", (key, int(value)))
-    else:
-        db.execute("INSERT OR REPLACE INTO settings VALUES (?, 1, NULL, ?)", (key, value))
-db.commit()
-PY
-}
 
 hwm_mib() {  # pid: its peak resident memory so far, MiB
   awk '/^VmHWM:/ {printf "%.1f\n", $2 / 1024}' "/proc/$1/status"
-}
-
-stop() {
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
 }
 
 play() {  # the bot plays five levels from a fresh install, start to exit
@@ -80,42 +36,16 @@ play() {  # the bot plays five levels from a fresh install, start to exit
 }
 
 screen() {  # screen name: peak memory once it is reached and settled
-  local name="$1" pid wid
-  rm -rf "$work/$name"
-  mkdir -p "$work/$name"
-  # shellcheck disable=SC2086
-  [ -n "${seeds[$name]:-}" ] && seed "$work/$name" ${seeds[$name]}
-  # shellcheck disable=SC2086
-  "$exe" --data-dir "$work/$name" ${args[$name]:-} >/dev/null 2>&1 &
-  pid=$!
-  pids+=("$pid")
-  sleep 9  # intro 1.5 s, splash 5 s, the menu opening
-  wid=""
-  for _ in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || { echo fail; return; }
-    wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [ -n "$wid" ] && break
-    sleep 0.5
-  done
-  [ -n "$wid" ] || { stop "$pid"; echo fail; return; }
-  for click in ${steps[$name]}; do
-    xdotool mousemove --window "$wid" "${click%,*}" "${click#*,}" click 1
-    sleep 3
-  done
+  open_screen "$1" || { echo fail; return; }
   sleep 3  # the pop-up's rise and anything it loads
-  hwm_mib "$pid"
-  stop "$pid"
+  hwm_mib "$screen_pid"
+  stop "$screen_pid"
 }
 
-peer() {  # tuxtype on its menu, in a window, without sound
-  local home="$work/peer" pid
-  mkdir -p "$home"
-  HOME="$home" "$peer_exe" --window --nosound >/dev/null 2>&1 &
-  pid=$!
-  pids+=("$pid")
-  sleep 6
-  kill -0 "$pid" 2>/dev/null || { echo fail; return; }
-  hwm_mib "$pid"
-  stop "$pid"
+peer() {  # tuxtype on its menu
+  open_peer || { echo fail; return; }
+  hwm_mib "$peer_pid"
+  stop "$peer_pid"
 }
 
 bare() {  # the bare program on the software renderer, as the game chooses here: draw a text, quit
@@ -137,13 +67,9 @@ times_of() {  # function and its arguments, run $runs times
 }
 
 for name in "${order[@]}"; do
-  [ "$name" = play ] || [ -n "${steps[$name]+set}" ] || { echo "unknown screen $name" >&2; exit 2; }
+  [ "$name" = play ] || check_screens "$name"
 done
-peer_exe="$(command -v tuxtype || echo /usr/games/tuxtype)"
-if [ ! -x "$peer_exe" ]; then
-  source scripts/apt.sh
-  ensure_packages tuxtype
-fi
+find_peer
 font="$(dirname "$exe")/content/Font.ttf"
 [ -f "$font" ] || font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 g++ -O2 -o "$work/bare" bench/bare/bare.cpp $(pkg-config --cflags --libs sdl2 SDL2_ttf)
