@@ -52,7 +52,8 @@ test('the loading bar shows until the game has what it needs', async () => {
   await page.goto(url);
   const player = new Player(page);
   await until('the download to start', async () => (await page.locator('#bar').isVisible()));
-  assert.equal((await player.status()).state, 'loading');
+  // The page closed just before may leave its heartbeat for a few seconds: "open elsewhere" first.
+  await until('the loading state', async () => (await player.status()).state === 'loading');
   assert.match(await page.locator('#message').innerText(), /Loading Lumora/);
   release();
   await player.running();
