@@ -69,7 +69,10 @@ case "${1:-build}" in
     # software-drawn games of CPU.
     at_once=2
     [ "$(nproc 2>/dev/null || echo 1)" -le 2 ] && at_once=1
-    (cd tests/web && LUMORA_WEB_BUILD="$PWD/../../$build/dist" xvfb-run -a node --test --test-concurrency="$at_once")
+    # A file that hangs (a browser that stopped answering) is stopped after 30 minutes and counts
+    # as failed; the longest file takes about 15 on two cores.
+    (cd tests/web && LUMORA_WEB_BUILD="$PWD/../../$build/dist" xvfb-run -a node --test --test-concurrency="$at_once" \
+      --test-timeout=1800000)
     ;;
   *)
     echo "usage: bash scripts/web.sh [build | dist | serve [PORT] | test]" >&2

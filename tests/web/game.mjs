@@ -51,7 +51,9 @@ export class Profile {
     return this.context;
   }
   async close() {
-    if (this.context) await this.context.close();
+    if (this.context) {
+      await within(this.context.close(), 60000 * PATIENCE, 'the browser to close').catch((e) => console.warn(e.message));
+    }
     this.context = null;
   }
   async remove() {
@@ -104,11 +106,21 @@ export async function launchKillable(dir) {
 // one on a workstation, more so with two browsers at once: every wait stretches by this much.
 export const PATIENCE = Number(process.env.LUMORA_TEST_PATIENCE) || (availableParallelism() <= 2 ? 4 : 1);
 
+// The promise's value, or an error once `ms` have passed: a page that stopped answering (its
+// evaluate never returns) fails the wait instead of holding the whole run.
+export function within(promise, ms, what) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`timed out waiting for ${what}: no answer in ${Math.round(ms / 1000)} s`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 export async function until(what, check, { timeout = 30000, every = 100 } = {}) {
   const end = Date.now() + timeout * PATIENCE;
-  let last;
   for (;;) {
-    last = await check();
+    // A check that does not answer gets the wait's time left, and a little more for one slow answer.
+    const last = await within(Promise.resolve().then(check), Math.max(end - Date.now(), 0) + 10000 * PATIENCE, what);
     if (last) return last;
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await new Promise((done) => setTimeout(done, every));
@@ -129,15 +141,26 @@ export class Player {
     return player;
   }
 
+  // Closed, or given up on: Chromium can leave the close of a page caught loading itself again
+  // unanswered, and the context's own close ends that page anyway.
+  async close() {
+    await within(this.page.close(), 20000 * PATIENCE, 'the page to close').catch((e) => console.warn(e.message));
+  }
+
   status() {
     return this.page.evaluate(() => {
       const { state, error, firstFrameMs, bootMs, worker } = window.lumora;
       return { state, error, firstFrameMs, bootMs, worker };
     });
   }
+  // The page may load itself again on the way (a waiting new version is taken at a start): a
+  // question its old document could not answer is asked again of the new one.
   async running() {
     return until('the first frame', async () => {
-      const s = await this.status();
+      const s = await this.status().catch((e) => {
+        if (/context was destroyed|navigat/i.test(e.message)) return {};
+        throw e;
+      });
       if (s.state === 'error') throw new Error('the page failed: ' + s.error);
       return s.state === 'running' && s;
     }, { timeout: 60000 });

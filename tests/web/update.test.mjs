@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../app/web/serve.mjs';
-import { BUILD, Player, Profile, until } from './game.mjs';
+import { BUILD, PATIENCE, Player, Profile, until, within } from './game.mjs';
 
 const MARK = '<meta name="lumora-test-version" content="next">';
 let next, server, port, profile;
@@ -44,10 +44,10 @@ async function serveFolder(folder) {
 }
 
 // What the page itself is, and what its service worker hands out for the page's address.
-const versions = (player) => player.page.evaluate(async () => ({
+const versions = (player) => within(player.page.evaluate(async () => ({
   document: !!document.querySelector('meta[name="lumora-test-version"]'),
   served: (await (await fetch('lumora.html')).text()).includes('lumora-test-version'),
-}));
+})), 30000 * PATIENCE, 'the page and what its worker serves');
 
 before(async () => {
   next = nextRelease();
@@ -79,7 +79,8 @@ test('a new version found mid-level waits for the next start', async () => {
   const words = await player.probe('words');
 
   await serveFolder(next);
-  await player.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+  await within(player.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update())),
+    60000 * PATIENCE, 'the service worker to look for a new version');
   await until('the new version to wait', async () => (await player.status()).worker === 'update-waiting',
     { timeout: 60000 });
   // Still the same page, in the same level, given its own version's files.
@@ -99,6 +100,6 @@ test('a new version found mid-level waits for the next start', async () => {
     assert.deepEqual(await versions(again), { document: true, served: true });
     assert.equal(await again.page.evaluate(async () => !(await navigator.serviceWorker.getRegistration()).waiting), true);
   } finally {
-    await again.page.close();
+    await again.close();
   }
 });
