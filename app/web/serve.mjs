@@ -21,7 +21,6 @@ const TYPES = {
   '.png': 'image/png',
   '.ico': 'image/x-icon',
   '.webmanifest': 'application/manifest+json',
-  '.txt': 'text/plain; charset=utf-8',
   '.xml': 'application/xml',
 };
 // A name with its content's hash in it never changes content (app/web/dist.mjs).
