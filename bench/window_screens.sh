@@ -34,6 +34,9 @@ declare -A seeds=(
   [daily]="VremeQuit=text:$(date -d yesterday '+%Y-%m-%d_12:00:00') LevelReward=int:1"
   [rate]="appStartedNumber=int:6"
 )
+# Every screen: the first launch's how-to-play cards already seen, or they would cover the menu
+# and take the clicks meant for the screen.
+first_launch_seen="LUMHowToPlaySeen=int:1"
 screens=(menu settings achievements moregames shop calendar rate daily worlds levels level pause jar)
 
 seed() {  # data dir, "key=kind:value" ...
@@ -68,7 +71,7 @@ open_screen() {  # screen name
   rm -rf "${work:?}/$name"
   mkdir -p "$work/$name"
   # shellcheck disable=SC2086
-  [ -n "${seeds[$name]:-}" ] && seed "$work/$name" ${seeds[$name]}
+  seed "$work/$name" $first_launch_seen ${seeds[$name]:-}
   # shellcheck disable=SC2086
   "$exe" --data-dir "$work/$name" ${args[$name]:-} >/dev/null 2>&1 &
   screen_pid=$!

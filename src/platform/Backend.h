@@ -21,6 +21,9 @@ public:
     virtual ~Backend() = default;
     // Fills this frame's input; returns the time step to advance (seconds).
     virtual float BeginFrame(InputState& input) = 0;
+    // Told before BeginFrame: game seconds until a waiting routine wants its frame (0: the next
+    // frame). A window showing a still picture may sleep until then or until input comes.
+    virtual void SetNextWake(double /*seconds*/) {}
     virtual void Draw(const DrawList& list) = 0;
     // Writes the last drawn frame to a PNG file; false with a logged reason on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;

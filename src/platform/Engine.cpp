@@ -147,7 +147,10 @@ Clock& Engine::clock() { return E().clock; }
 void Engine::Frame() {
     InputState input;
     float dt = kHeadlessStep;
-    if (Backend* b = E().backend) dt = b->BeginFrame(input);
+    if (Backend* b = E().backend) {
+        b->SetNextWake(RoutineScheduler::SecondsToNextResume());
+        dt = b->BeginFrame(input);
+    }
     InputInjector::Merge(input);
     RunFrame(dt, input);
 }

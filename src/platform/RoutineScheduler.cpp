@@ -136,6 +136,17 @@ int RoutineScheduler::runningCount() {
     return n;
 }
 
+double RoutineScheduler::SecondsToNextResume() {
+    const double now = Engine::clock().preciseTime();
+    double soonest = 1e30;
+    for (const Entry& e : entries()) {
+        if (e.dead || !e.handle) continue;
+        if (e.handle.promise().wait == Routine::WaitKind::Seconds)
+            soonest = std::min(soonest, std::max(0.0, e.resumeAt - now));
+    }
+    return soonest;
+}
+
 void RoutineScheduler::ResumeTimed() {
     const double now = Engine::clock().preciseTime();
     const std::int64_t frame = Engine::clock().frameCount();

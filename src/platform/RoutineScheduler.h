@@ -20,6 +20,10 @@ public:
     static void StopAll(Behaviour* owner);
     static bool IsRunning(RoutineHandle handle);
     static int runningCount();
+    // Game seconds until the soonest timed wait ends (0 when one is due), a huge number when no
+    // routine waits on the clock. Routines waiting for a frame run on whichever frame comes next:
+    // a window showing a still picture sleeps until input or this deadline.
+    static double SecondsToNextResume();
 
     // Frame passes: Seconds and NextFrame waits (step 5), EndOfFrame waits (step 9).
     static void ResumeTimed();

@@ -6,6 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RoutineScheduler.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -123,6 +124,27 @@ Routine Forever(int* steps, int* freed) {
         co_await NextFrame();
         ++*steps;
     }
+}
+
+// A still window sleeps until the soonest timed wait ends: that deadline must be the nearest
+// one, counted from now, and untouched by routines that only wait for frames.
+TEST_F(RoutineTest, NextWakeIsTheSoonestTimedWaitFromNow) {
+    EXPECT_GT(RoutineScheduler::SecondsToNextResume(), 1e6);
+    runner->StartRoutine(Forever(&steps, &freed));  // waits a frame at a time
+    EXPECT_GT(RoutineScheduler::SecondsToNextResume(), 1e6);
+    std::int64_t frameA = -1, frameB = -1;
+    float timeA = 0, timeB = 0;
+    runner->StartRoutine(WaitThenMark(2.5f, &frameB, &timeB));
+    runner->StartRoutine(WaitThenMark(0.9f, &frameA, &timeA));
+    EXPECT_NEAR(RoutineScheduler::SecondsToNextResume(), 0.9, 1e-5);
+    Frames(30);
+    EXPECT_NEAR(RoutineScheduler::SecondsToNextResume(), 0.4, 1e-4);
+    Frames(24);  // the 0.9 s wait ended on this frame: the 2.5 s one is next
+    ASSERT_NE(frameA, -1);
+    EXPECT_NEAR(RoutineScheduler::SecondsToNextResume(), 1.6, 1e-4);
+    Frames(96);
+    EXPECT_NE(frameB, -1);
+    EXPECT_GT(RoutineScheduler::SecondsToNextResume(), 1e6);
 }
 
 TEST_F(RoutineTest, StopByHandleEndsOnlyThatRoutineAndFreesIt) {

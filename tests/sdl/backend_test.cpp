@@ -214,6 +214,30 @@ TEST_F(Backend, FramesArePacedAtSixtyPerSecondAtMost) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
 }
 
+// Left alone on a picture that no longer changes, the window sleeps between frames, but never
+// past a timed routine's deadline, and the key press that wakes it reaches the game.
+TEST_F(Backend, AStillPictureSleepsUntilTheNextDeadlineOrInput) {
+    DrawList list;
+    list.commands.push_back(Quad({-540, 0, 1080, 960}, {1, 0, 0, 1}));
+    InputState in;
+    auto frame = [&](double nextWake) {
+        backend->SetNextWake(nextWake);
+        const float dt = backend->BeginFrame(in);
+        backend->Draw(list);
+        return dt;
+    };
+    // A second without input first: until then every frame comes at 60 Hz.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1300)) frame(1e30);
+    EXPECT_GE(frame(1e30), 0.09f);  // nothing due: it slept most of a tenth of a second
+    EXPECT_GE(frame(0.03), 0.03f);
+    EXPECT_LT(frame(0.03), 0.08f) << "slept past a routine's deadline";
+    SDL_Event key = KeyDown(SDLK_RETURN);
+    SDL_PushEvent(&key);
+    frame(1e30);
+    EXPECT_TRUE(in.keyDown[static_cast<int>(Key::Enter)]) << "the key that ended the wait was lost";
+}
+
 TEST_F(Backend, ScreenshotHoldsTheLastDrawnFrame) {
     TempDir dir;
     EXPECT_FALSE(backend->SaveScreenshot(dir.File("early.png")));

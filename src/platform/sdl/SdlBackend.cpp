@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -24,6 +25,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxStep = 0.1f;  // a long stall does not jump the game ahead
 constexpr Uint64 kAmbientAfterMs = 1000;  // this long without input, the screen is at rest
 constexpr Uint64 kAmbientFrameMs = 40;    // then painted at most 25 times a second, as film is
+// A screen at rest whose last few frames drew the same picture sleeps until input, a routine's
+// timed wait or this long, whichever comes first: short of kMaxStep, so no time is lost.
+constexpr Uint64 kStillFrameMs = 96;
+constexpr int kStillAfterFrames = 3;  // unchanged frames in a row before the screen counts as still
 constexpr Uint64 kFullscreenCheckMs = 400;
 }  // namespace
 
@@ -77,6 +82,10 @@ struct SdlBackend::Impl {
     Uint64 lastInput_ = 0;  // SDL ticks of the last event
     Uint64 lastPaint_ = 0;  // SDL ticks of the last painted frame
     bool restRate_ = true;
+    int unchangedFrames_ = 0;  // frames drawn in a row that showed the same picture
+    double nextWake_ = 1e30;   // seconds until a routine's timed wait ends
+    SDL_Event wakingEvent_{};  // the event that ended a wait, handled first
+    bool hasWakingEvent_ = false;
     bool resting_ = false;  // this frame falls between two paints of a screen at rest
     const DrawList* skipped_ = nullptr;  // the engine's list of a frame left unpainted
     int windowedWidth_ = 0, windowedHeight_ = 0;  // kept while full screen
@@ -332,12 +341,27 @@ bool SdlBackend::Impl::EnsureFrameTexture(int w, int h) {
 float SdlBackend::Impl::BeginFrame(InputState& input) {
     Present();
     // Frame pacing: vsync usually holds us in Present; when it does not (software renderer,
-    // virtual displays), sleep out the rest of a 60 Hz frame. Minimised, wait for events.
+    // virtual displays), sleep out the rest of the frame. Minimised, wait for events. At rest
+    // the frames come at the ambient rate, and a still picture waits for input or the next
+    // timed routine; either way an event ends the wait at once.
     const Uint64 freq = SDL_GetPerformanceFrequency();
-    if (paused_ && paceFrames_) SDL_WaitEventTimeout(nullptr, 100);
-    if (lastFrame_ != 0 && paceFrames_) {
-        double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / freq;
-        if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
+    if (paused_ && paceFrames_ && SDL_WaitEventTimeout(&wakingEvent_, 100) == 1) hasWakingEvent_ = true;
+    if (lastFrame_ != 0 && paceFrames_ && !hasWakingEvent_) {
+        double period = kFrameSeconds;
+        if (restRate_ && drawn_ && SDL_GetTicks64() - lastInput_ > kAmbientAfterMs) {
+            const Uint64 ms = unchangedFrames_ >= kStillAfterFrames ? kStillFrameMs : kAmbientFrameMs;
+            period = std::min(double(ms) / 1000.0, std::max(kFrameSeconds, nextWake_));
+        }
+        const double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / freq;
+        if (elapsed < period) {
+            // Waiting without taking the event (a null event) returns at once on SDL's own
+            // queue markers: take the event and hand it on with the rest below. The wait is
+            // rounded up so a timed routine's frame does not come a hair early.
+            if (period <= kFrameSeconds)
+                SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
+            else if (SDL_WaitEventTimeout(&wakingEvent_, int(std::ceil((period - elapsed) * 1000.0))) == 1)
+                hasWakingEvent_ = true;
+        }
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     float dt = lastFrame_ == 0 ? float(kFrameSeconds) : float(double(now - lastFrame_) / freq);
@@ -355,6 +379,11 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
         input.pointerPosition = position_ = deferredUpAt_;
         held_ = false;
     }
+    if (hasWakingEvent_) {
+        hasWakingEvent_ = false;
+        HandleEvent(wakingEvent_, input);
+        lastInput_ = SDL_GetTicks64();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         HandleEvent(e, input);
@@ -364,7 +393,9 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
     // Nobody touching the window: what still moves is ambient (drifting tiles, sparkles), and
     // film's frame rate is plenty for it. The skipped changes are painted with the next frame.
     const Uint64 ticks = SDL_GetTicks64();
-    resting_ = restRate_ && drawn_ && ticks - lastInput_ > kAmbientAfterMs && ticks - lastPaint_ < kAmbientFrameMs;
+    // A paced window already holds frames at rest to the ambient rate.
+    resting_ = restRate_ && !paceFrames_ && drawn_ && ticks - lastInput_ > kAmbientAfterMs &&
+               ticks - lastPaint_ < kAmbientFrameMs;
     input.paused = paused_;
     input.pauseChanged = paused_ != wasPaused;
     input.quitRequested = quit_;
@@ -392,6 +423,7 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         painter_->Paint(list, CanvasView::Fit(dw, dh));
         presentPending_ = true;
         drawn_ = true;
+        unchangedFrames_ = 0;
         return;
     }
     const CanvasView view = CanvasView::Fit(dw, dh);
@@ -401,7 +433,11 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         return;
     }
     skipped_ = nullptr;
-    if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) return;
+    if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) {
+        ++unchangedFrames_;
+        return;
+    }
+    unchangedFrames_ = 0;
     lastPaint_ = now;
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
@@ -537,6 +573,8 @@ bool SdlBackend::ShareText(const std::string& text) {
 }
 bool SdlBackend::fullscreen() const { return impl_->fullscreen_; }
 int SdlBackend::presents() const { return impl_->presents_; }
+
+void SdlBackend::SetNextWake(double seconds) { impl_->nextWake_ = seconds; }
 
 bool SdlBackend::drawsThisFrame() const { return !impl_->resting_; }
 

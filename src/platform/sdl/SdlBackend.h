@@ -40,6 +40,7 @@ public:
     ~SdlBackend() override;
 
     float BeginFrame(InputState& input) override;
+    void SetNextWake(double seconds) override;
     void Draw(const DrawList& list) override;
     bool drawsThisFrame() const override;
     bool SaveScreenshot(const std::string& path) override;
