@@ -38,6 +38,7 @@ public:
     static constexpr int kMaxSide = 1200;  // larger pictures are not kept
     static constexpr int kMaxBakedArea = 400 * 400;  // pixels; larger pictures are tinted as copied
     static constexpr int kMinSlicedArea = 160 * 160;  // pixels; smaller boxes are kept whole
+    static constexpr int kSmallArea = 24 * 24;  // pixels; pictures this small outlast the budget
 
     SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {}
     ~SpriteCache();
