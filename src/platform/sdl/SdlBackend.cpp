@@ -352,15 +352,20 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
             const Uint64 ms = unchangedFrames_ >= kStillAfterFrames ? kStillFrameMs : kAmbientFrameMs;
             period = std::min(double(ms) / 1000.0, std::max(kFrameSeconds, nextWake_));
         }
-        const double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / freq;
-        if (elapsed < period) {
-            // Waiting without taking the event (a null event) returns at once on SDL's own
-            // queue markers: take the event and hand it on with the rest below. The wait is
-            // rounded up so a timed routine's frame does not come a hair early.
-            if (period <= kFrameSeconds)
-                SDL_Delay(static_cast<Uint32>((period - elapsed) * 1000.0));
-            else if (SDL_WaitEventTimeout(&wakingEvent_, int(std::ceil((period - elapsed) * 1000.0))) == 1)
+        // Waiting without taking the event (a null event) returns at once on SDL's own queue
+        // markers: take the event and hand it on with the rest below. SDL's wait counts whole
+        // milliseconds and may end a hair early: wait again until a timed routine's frame is due.
+        for (;;) {
+            const double left = period - double(SDL_GetPerformanceCounter() - lastFrame_) / freq;
+            if (left <= 0) break;
+            if (period <= kFrameSeconds) {
+                SDL_Delay(static_cast<Uint32>(left * 1000.0));
+                break;
+            }
+            if (SDL_WaitEventTimeout(&wakingEvent_, int(std::ceil(left * 1000.0))) == 1) {
                 hasWakingEvent_ = true;
+                break;
+            }
         }
     }
     const Uint64 now = SDL_GetPerformanceCounter();
