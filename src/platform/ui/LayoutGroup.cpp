@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <utility>
 
 #include "platform/SceneObject.h"
 #include "platform/ui/LayoutElement.h"
@@ -40,13 +41,13 @@ struct ChildSizes {
     float min, preferred, flexible;
 };
 
-ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand) {
+ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand, const LayoutSizes* asked) {
     ChildSizes s{0, 0, 0};
     if (!control) {
         s.min = s.preferred = At(ch.RectSize(), axis);
     } else {
-        s.min = At(LayoutUtility::MinSize(ch), axis);
-        s.preferred = std::max(s.min, At(LayoutUtility::PreferredSize(ch), axis));
+        s.min = At(asked->min, axis);
+        s.preferred = std::max(s.min, At(asked->preferred, axis));
         if (auto* le = EnabledUi<LayoutElement>(ch)) {
             float f = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
             if (f > 0) s.flexible = f;
@@ -55,28 +56,44 @@ ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand
     if (expand) s.flexible = std::max(s.flexible, 1.f);
     return s;
 }
+
+// A child's sizes along and across the row, its own wishes asked once for both axes.
+std::pair<ChildSizes, ChildSizes> SizesOf(const SceneObject& ch, int main, const bool control[2],
+                                          const bool expand[2]) {
+    LayoutSizes asked{};
+    if (control[0] || control[1]) asked = LayoutUtility::Sizes(ch);
+    return {SizesAlong(ch, main, control[main], expand[main], &asked),
+            SizesAlong(ch, 1 - main, control[1 - main], expand[1 - main], &asked)};
+}
 }  // namespace
 
-Vec2 LayoutGroup::Measure(bool preferred) const {
+LayoutSizes LayoutGroup::Sizes() const {
     if (!gameObject) return {};
     const int main = horizontal() ? 0 : 1;
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
-    float sum = 0, maxCross = 0;
+    float sumMin = 0, sumPreferred = 0, crossMin = 0, crossPreferred = 0;
     auto kids = LaidOutChildren(*gameObject);
     for (auto* ch : kids) {
-        ChildSizes m = SizesAlong(*ch, main, control[main], expand[main]);
-        ChildSizes c = SizesAlong(*ch, 1 - main, control[1 - main], expand[1 - main]);
-        sum += preferred ? m.preferred : m.min;
-        maxCross = std::max(maxCross, preferred ? c.preferred : c.min);
+        auto [m, c] = SizesOf(*ch, main, control, expand);
+        sumMin += m.min;
+        sumPreferred += m.preferred;
+        crossMin = std::max(crossMin, c.min);
+        crossPreferred = std::max(crossPreferred, c.preferred);
     }
-    if (kids.size() > 1) sum += spacing * static_cast<float>(kids.size() - 1);
-    float padX = paddingLeft + paddingRight, padY = paddingTop + paddingBottom;
-    return horizontal() ? Vec2{padX + sum, padY + maxCross} : Vec2{padX + maxCross, padY + sum};
+    if (kids.size() > 1) {
+        sumMin += spacing * static_cast<float>(kids.size() - 1);
+        sumPreferred += spacing * static_cast<float>(kids.size() - 1);
+    }
+    const float padX = paddingLeft + paddingRight, padY = paddingTop + paddingBottom;
+    auto shape = [&](float sum, float cross) {
+        return horizontal() ? Vec2{padX + sum, padY + cross} : Vec2{padX + cross, padY + sum};
+    };
+    return {shape(sumMin, crossMin), shape(sumPreferred, crossPreferred)};
 }
 
-Vec2 LayoutGroup::PreferredSize() const { return Measure(true); }
-Vec2 LayoutGroup::MinSize() const { return Measure(false); }
+Vec2 LayoutGroup::PreferredSize() const { return Sizes().preferred; }
+Vec2 LayoutGroup::MinSize() const { return Sizes().min; }
 
 void LayoutGroup::Apply() {
     if (!gameObject) return;
@@ -103,8 +120,8 @@ void LayoutGroup::Apply() {
     const float gaps = spacing * static_cast<float>(kids.size() - 1);
     float totalMin = padTotal[main] + gaps, totalPreferred = totalMin, totalFlexible = 0;
     for (auto* ch : kids) {
-        Item it{ch, SizesAlong(*ch, main, control[main], expand[main]),
-                SizesAlong(*ch, cross, control[cross], expand[cross])};
+        auto [along, across] = SizesOf(*ch, main, control, expand);
+        Item it{ch, along, across};
         totalMin += it.along.min;
         totalPreferred += it.along.preferred;
         totalFlexible += it.along.flexible;

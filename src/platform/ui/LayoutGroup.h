@@ -3,6 +3,7 @@
 #include "platform/Math2D.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutUtility.h"
 
 namespace lumora {
 
@@ -30,9 +31,8 @@ public:
     Vec2 PreferredSize() const;
     // The same from the children's minimum sizes.
     Vec2 MinSize() const;
-
-private:
-    Vec2 Measure(bool preferred) const;
+    // Both from one walk of the children.
+    LayoutSizes Sizes() const;
 };
 
 }  // namespace lumora

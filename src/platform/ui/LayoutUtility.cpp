@@ -15,30 +15,27 @@ float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
-Vec2 LayoutUtility::PreferredSize(const SceneObject& obj) {
-    Vec2 size = obj.RectSize();
-    if (auto* g = EnabledUi<LayoutGroup>(obj))
-        size = g->PreferredSize();
-    else if (auto* grid = EnabledUi<GridLayoutGroup>(obj))
-        size = grid->PreferredSize();
-    else if (auto* t = EnabledUi<Text>(obj))
-        size = t->PreferredSize();
-    if (auto* le = EnabledUi<LayoutElement>(obj)) {
-        if (le->preferredWidth >= 0) size.x = le->preferredWidth;
-        if (le->preferredHeight >= 0) size.y = le->preferredHeight;
-    }
-    return size;
-}
+Vec2 LayoutUtility::PreferredSize(const SceneObject& obj) { return Sizes(obj).preferred; }
 
-Vec2 LayoutUtility::MinSize(const SceneObject& obj) {
-    Vec2 size{0, 0};
-    if (auto* g = EnabledUi<LayoutGroup>(obj)) size = g->MinSize();
-    else if (auto* grid = EnabledUi<GridLayoutGroup>(obj)) size = grid->PreferredSize();
-    if (auto* le = EnabledUi<LayoutElement>(obj)) {
-        if (le->minWidth >= 0) size.x = le->minWidth;
-        if (le->minHeight >= 0) size.y = le->minHeight;
+Vec2 LayoutUtility::MinSize(const SceneObject& obj) { return Sizes(obj).min; }
+
+LayoutSizes LayoutUtility::Sizes(const SceneObject& obj) {
+    LayoutSizes s{{0, 0}, obj.RectSize()};
+    if (auto* g = EnabledUi<LayoutGroup>(obj)) {
+        s = g->Sizes();
+    } else if (auto* grid = EnabledUi<GridLayoutGroup>(obj)) {
+        s.preferred = grid->PreferredSize();
+        s.min = s.preferred;
+    } else if (auto* t = EnabledUi<Text>(obj)) {
+        s.preferred = t->PreferredSize();
     }
-    return size;
+    if (auto* le = EnabledUi<LayoutElement>(obj)) {
+        if (le->preferredWidth >= 0) s.preferred.x = le->preferredWidth;
+        if (le->preferredHeight >= 0) s.preferred.y = le->preferredHeight;
+        if (le->minWidth >= 0) s.min.x = le->minWidth;
+        if (le->minHeight >= 0) s.min.y = le->minHeight;
+    }
+    return s;
 }
 
 Vec2 LayoutUtility::ParentSize(const SceneObject& obj) {

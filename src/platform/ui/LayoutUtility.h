@@ -5,12 +5,18 @@ namespace lumora {
 
 class SceneObject;
 
+struct LayoutSizes {
+    Vec2 min, preferred;
+};
+
 // Sizes the layout pass asks of an object: what its own layout group, grid, text or
 // LayoutElement wants, falling back to its current rectangle.
 class LayoutUtility {
 public:
     static Vec2 PreferredSize(const SceneObject& obj);
     static Vec2 MinSize(const SceneObject& obj);
+    // Both at once: a nested group walks its children once instead of once per question.
+    static LayoutSizes Sizes(const SceneObject& obj);
     // Size of the parent rectangle (the canvas for a root).
     static Vec2 ParentSize(const SceneObject& obj);
     // Sets the rectangle's size on one axis (0 = x, 1 = y), keeping the pivot in place.
