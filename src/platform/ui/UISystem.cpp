@@ -74,12 +74,15 @@ void CollectHits(SceneObject* o, const CanvasFrame* parent, Vec2 p, std::vector<
     const unsigned kinds = EnabledUiKinds(*o);
     if (kinds & Component::kUiCanvasGroup)
         if (auto* g = EnabledUi<CanvasGroup>(*o); g && (!g->blocksRaycasts || g->alpha < g->hitsFromAlpha)) return;
+    const Graphic* gr = (kinds & Component::kUiGraphic) ? EnabledUi<Graphic>(*o) : nullptr;
+    const bool target = gr && gr->raycastTarget;
+    // A leaf nothing can hit (a label, an empty holder) needs no frame worked out.
+    if (!target && o->children().empty()) return;
     const CanvasFrame frame = CanvasFrame::Child(parent, *o);
-    if (kinds & Component::kUiGraphic)
-        if (auto* gr = EnabledUi<Graphic>(*o); gr && gr->raycastTarget && frame.Contains(p)) {
-            bool visible = std::all_of(clips.begin(), clips.end(), [&](const CanvasFrame& m) { return m.Contains(p); });
-            if (visible) out.push_back(o);
-        }
+    if (target && frame.Contains(p)) {
+        bool visible = std::all_of(clips.begin(), clips.end(), [&](const CanvasFrame& m) { return m.Contains(p); });
+        if (visible) out.push_back(o);
+    }
     const bool clipper = (kinds & kClipKinds) != 0;
     if (clipper) clips.push_back(frame);
     for (auto& ch : o->children()) CollectHits(ch.get(), &frame, p, clips, out);
