@@ -14,9 +14,9 @@ trap cleanup EXIT
 # Clicks in window coordinates after the main menu (or the level) is up.
 declare -A steps=(
   [menu]=""
-  [settings]="270,798"
-  [achievements]="379,799"
-  [moregames]="160,799"
+  [settings]="270,848"
+  [achievements]="419,850"
+  [moregames]="119,850"
   [shop]="300,49"
   [calendar]="150,337"
   [rate]=""

@@ -121,10 +121,12 @@ const SpriteCache::Entry* SpriteCache::Find(const std::string& key,
 
 void SpriteCache::MakeRoom(size_t bytes) {
     const size_t adding = bytes > 0 ? 1 : 0;
-    // Mid-frame, what the last frame drew stays too: this frame is most likely still to draw
-    // it, and letting it go would make its picture again, pushing out the next one, and so on
-    // through the whole frame. The end of the frame trims to the budget.
-    const std::uint64_t keptFrom = adding && frame_ > 0 ? frame_ - 1 : frame_;
+    // Mid-frame, what the last frame drew stays too, up to kFrameKeptShare budgets: this frame
+    // is most likely still to draw it, and letting it go would make its picture again, pushing
+    // out the next one, and so on through the whole frame. The end of the frame trims to the
+    // budget.
+    const bool keepLastFrame = adding && frame_ > 0 && bytes_ + bytes <= kFrameKeptShare * budget_;
+    const std::uint64_t keptFrom = keepLastFrame ? frame_ - 1 : frame_;
     while (!cache_.empty() && (bytes_ + bytes > budget_ || cache_.size() + adding > kMaxEntries)) {
         // Small pictures (a particle's dot at each quarter-pixel size) weigh next to nothing
         // and are asked for again a frame later: only the entry count lets them go.

@@ -39,6 +39,7 @@ public:
     static constexpr int kMaxBakedArea = 400 * 400;  // pixels; larger pictures are tinted as copied
     static constexpr int kMinSlicedArea = 160 * 160;  // pixels; smaller boxes are kept whole
     static constexpr int kSmallArea = 24 * 24;  // pixels; pictures this small outlast the budget
+    static constexpr size_t kFrameKeptShare = 3;  // budgets the last frame's pictures may hold mid-frame
 
     SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {}
     ~SpriteCache();
