@@ -55,6 +55,21 @@ struct Surface {
     SDL_Renderer* renderer;
 };
 
+// The background and the command straight from its triangles, as the painter would without pictures.
+void PaintTriangles(const DrawCommand& cmd, Surface& target) {
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    DrawListPainter plain(target.renderer);
+    DrawList background;
+    background.clearColor = kBg;
+    plain.Paint(background, view);
+    SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
+    TriangleBatch batch(target.renderer);
+    QuadFrame frame;
+    EXPECT_TRUE(QuadFrame::From(cmd.corners, frame));
+    DrawListPainter::PaintShapes(batch, view, cmd, frame);
+    batch.Flush();
+}
+
 // The same command drawn from its cached picture and straight from its triangles.
 std::pair<int, double> CachedAgainstTriangles(const DrawCommand& cmd) {
     const CanvasView view = CanvasView::Fit(kW, kH);
@@ -67,16 +82,7 @@ std::pair<int, double> CachedAgainstTriangles(const DrawCommand& cmd) {
     EXPECT_EQ(painter.sprites().painted(), 1u) << "the sprite is drawn from a picture";
 
     Surface direct;
-    DrawListPainter plain(direct.renderer);
-    DrawList background;
-    background.clearColor = kBg;
-    plain.Paint(background, view);
-    SDL_SetRenderDrawBlendMode(direct.renderer, SDL_BLENDMODE_BLEND);
-    TriangleBatch batch(direct.renderer);
-    QuadFrame frame;
-    EXPECT_TRUE(QuadFrame::From(cmd.corners, frame));
-    DrawListPainter::PaintShapes(batch, view, cmd, frame);
-    batch.Flush();
+    PaintTriangles(cmd, direct);
     return cached.Diff(direct);
 }
 
@@ -227,7 +233,6 @@ TEST(SpriteCache, AGrowingShapeStaysWithinTheBudget) {
         painter.Paint(list, view);
         most = std::max(most, painter.sprites().bytes());
     }
-    EXPECT_EQ(painter.sprites().painted(), 40u) << "every size is drawn from a picture";
     EXPECT_GT(made, 2 * painter.sprites().budget()) << "the sizes together overflow the budget";
     EXPECT_LE(most, painter.sprites().budget());
 }
@@ -246,6 +251,90 @@ TEST(SpriteCache, ALargeBoxKeepsOnePictureForEverySize) {
     }
     EXPECT_EQ(painter.sprites().painted(), 1u) << "one picture of the corners serves every size";
     EXPECT_LT(painter.sprites().bytes(), 40u * 40u * 4u);
+}
+
+TEST(SpriteCache, ATweenedSizeTakesAFewPicturesAndKeepsItsLook) {
+    // The intro's rings grow by an eighth in 30 frames, one size a frame (here 176 to
+    // 198 pixels, the last size 2.5 % under its step of the ladder)..
+    static const Sprite ring{"ring", SpriteShape::Ring, 24, "", {}, 0, false};
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    DrawCommand last;
+    for (int frame = 0; frame <= 30; ++frame) {
+        const float side = (176.f + frame * (198.f - 176.f) / 30) / view.scale;
+        DrawList list;
+        list.clearColor = kBg;
+        last = Quad({-side / 2, -side / 2, side, side}, {0.9f, 0.7f, 0.3f, 0.8f}, &ring);
+        list.commands = {last};
+        painter.Paint(list, view);
+    }
+    // Two exact sizes before it counts as a tween, then a step of the ladder every 3 %, each
+    // painted white and made once in the ring's colour.
+    EXPECT_LE(painter.sprites().painted(), 2u + 6u) << "not a picture a frame";
+    EXPECT_GE(painter.sprites().painted(), 3u) << "the ladder's pictures";
+    Surface direct;
+    PaintTriangles(last, direct);
+    auto [clear, mean] = target.Diff(direct);
+    // Scaled down, its edges may move by a pixel (about twice the ring's length in pixels);
+    // copied at the ladder's size unscaled they would miss by two or three.
+    EXPECT_LE(clear, 1300) << "the scaled ring lies where its triangles would";
+    EXPECT_LT(mean, 1.0);
+
+    // Back at rest the ladder's picture is copied on, nothing painted again.
+    const size_t painted = painter.sprites().painted();
+    DrawList still;
+    still.clearColor = kBg;
+    still.commands = {last};
+    for (int frame = 0; frame < 5; ++frame) painter.Paint(still, view);
+    EXPECT_EQ(painter.sprites().painted(), painted);
+}
+
+TEST(SpriteCache, SeveralSizesOfAShapeInOneFrameAreNoTween) {
+    // Letters' discs of a few sizes on one screen: each painted once at its own size, as exact
+    // as a lone one.
+    static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    DrawList list;
+    list.clearColor = kBg;
+    for (int i = 0; i < 4; ++i) list.commands.push_back(Quad({-500.f + i * 250, -300, 100.f + i * 40, 100.f + i * 40}, {1, 1, 1, 1}, &disc));
+    for (int frame = 0; frame < 6; ++frame) painter.Paint(list, view);
+    EXPECT_EQ(painter.sprites().painted(), 4u);
+    EXPECT_EQ(painter.sprites().entries(), 4u);
+}
+
+TEST(SpriteCache, APaintBudgetSpreadsNewPicturesOverFrames) {
+    static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
+    static const Sprite framed{"framed", SpriteShape::RoundedRect, 40, "", {0.9f, 0.8f, 0.2f, 1}, 16, false};
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    DrawList list;
+    list.clearColor = kBg;
+    for (int i = 0; i < 4; ++i) {
+        list.commands.push_back(Quad({-480.f + i * 240, -600, 200, 200}, {1, 0.3f * i, 0.2f, 1}, &disc));
+        list.commands.push_back(Quad({-480.f + i * 240, 200, 200, 120}, {1, 1, 1, 1}, &framed));
+    }
+    Surface spread, atOnce;
+    DrawListPainter budgeted(spread.renderer), unlimited(atOnce.renderer);
+    budgeted.sprites().SetPaintBudget(0);  // one new picture a frame
+    unlimited.Paint(list, view);
+    const size_t all = unlimited.sprites().painted();
+
+    budgeted.Paint(list, view);
+    EXPECT_EQ(budgeted.sprites().painted(), 1u);
+    EXPECT_TRUE(budgeted.sprites().deferred());
+    // Meanwhile the waiting shapes are drawn from their triangles: the frame is all there.
+    EXPECT_LT(spread.Diff(atOnce).second, 1.5);
+    int frames = 1;
+    while (budgeted.sprites().deferred() && frames < 100) {
+        budgeted.Paint(list, view);
+        ++frames;
+    }
+    EXPECT_FALSE(budgeted.sprites().deferred());
+    EXPECT_EQ(budgeted.sprites().painted(), all);
+    EXPECT_GE(frames, int(all)) << "one picture a frame";
+    EXPECT_EQ(spread.Diff(atOnce), (std::pair<int, double>{0, 0.0})) << "the same pictures in the end";
 }
 
 }  // namespace

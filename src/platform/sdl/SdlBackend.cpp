@@ -51,6 +51,7 @@ struct SdlBackend::Impl {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DrawListPainter> painter_;
+    bool wholeNext_ = false;  // the last frame left shapes to triangles: paint the next one whole
     // The last picture; null when targets are not supported, and on SDL's software renderer,
     // whose window keeps its pixels itself: frames are painted straight into it there.
     SDL_Texture* frame_ = nullptr;
@@ -149,6 +150,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         return nullptr;
     }
     b->painter_ = std::make_unique<DrawListPainter>(b->renderer_);
+    b->painter_->sprites().SetPaintBudget(options.pictureBudgetMs);
     SDL_RendererInfo info{};
     b->partialPresent_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 && info.name &&
                          std::string(info.name) == "software";
@@ -438,7 +440,8 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         return;
     }
     skipped_ = nullptr;
-    if (drawn_ && !DirtyRegion::Changed(last_, list, view, regions_)) {
+    const bool whole = !drawn_ || wholeNext_;
+    if (!whole && !DirtyRegion::Changed(last_, list, view, regions_)) {
         ++unchangedFrames_;
         return;
     }
@@ -446,7 +449,7 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     lastPaint_ = now;
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
-    if (drawn_) {
+    if (!whole) {
         for (const SDL_Rect& region : regions_) {
             painter_->PaintRegion(list, view, region);
             paintedPixels_ += static_cast<long long>(region.w) * region.h;
@@ -460,6 +463,9 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     last_ = list;
+    // Shapes drawn from triangles while their pictures wait: the next frame paints the whole
+    // window, so no part of it keeps the triangles' edges beside the pictures'.
+    wholeNext_ = painter_->sprites().deferred();
     drawn_ = true;
     showPending_ = true;
 }

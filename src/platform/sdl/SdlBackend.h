@@ -31,6 +31,10 @@ public:
         // At rest (no input for a second) paint at most 25 times a second. Off for a run that
         // takes a screenshot: its picture must be the frame it is taken at.
         bool restRate = true;
+        // Milliseconds a frame may spend painting new sprite pictures (negative: no limit). The
+        // rest wait for later frames and are drawn from triangles meanwhile, so a scene's first
+        // frame is not one long task. A frame that left some whole is followed by a whole one.
+        double pictureBudgetMs = -1;
         // The smallest window the player can drag it to.
         int minWidth = 270;
         int minHeight = 480;

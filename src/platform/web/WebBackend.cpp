@@ -25,6 +25,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string* error) {
     options.title = "Lumora";
     // WebGL, whatever draws it: a page cannot see whether the browser has a GPU behind it.
     options.renderer = SdlBackend::Renderer::Accelerated;
+    // Pictures are painted in software on the page's one thread: a scene's first frame would
+    // otherwise paint every one of them at once, a long task on a phone.
+    options.pictureBudgetMs = 4;
     std::unique_ptr<WebBackend> backend(new WebBackend());
     backend->window_ = SdlBackend::Create(options, error);
     if (!backend->window_) return nullptr;

@@ -78,6 +78,7 @@ SDL_Texture* SpriteCache::Render(int width, int height, const std::function<void
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     ++painted_;
+    const Uint64 started = SDL_GetPerformanceCounter();
     SDL_Renderer* offscreen = SDL_CreateSoftwareRenderer(surface);
     if (!offscreen) {
         SDL_FreeSurface(surface);
@@ -97,6 +98,8 @@ SDL_Texture* SpriteCache::Render(int width, int height, const std::function<void
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    paintedThisFrame_ = true;
+    paintedMsThisFrame_ += double(SDL_GetPerformanceCounter() - started) * 1000.0 / double(SDL_GetPerformanceFrequency());
     return texture;
 }
 
@@ -172,10 +175,35 @@ SDL_Texture* SpriteCache::Bake(const Entry& white, SDL_Color tint, int& w, int& 
     return baked;
 }
 
-void SpriteCache::Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint) {
+int SpriteCache::LadderSide(int px) {
+    if (px <= 1) return 1;
+    const double step = std::ceil(std::log(double(px)) / std::log(kLadderStep) - 1e-9);
+    return std::max(px, int(std::lround(std::pow(kLadderStep, step))));
+}
+
+bool SpriteCache::OutOfPaintTime() const {
+    return paintBudgetMs_ >= 0 && paintedThisFrame_ && paintedMsThisFrame_ >= paintBudgetMs_;
+}
+
+bool SpriteCache::Tweening(const std::string& family) const {
+    auto it = sizeChanges_.find(family);
+    return it != sizeChanges_.end() && it->second.streak >= 2 && it->second.lastFrame + kTweenGap >= frame_;
+}
+
+void SpriteCache::NoteNewSize(const std::string& family) {
+    if (sizeChanges_.size() >= kMaxForgotten && !sizeChanges_.count(family)) sizeChanges_.clear();
+    SizeChanges& c = sizeChanges_[family];
+    if (c.streak > 0 && c.lastFrame == frame_) return;  // several sizes in one frame are no tween
+    c.streak = c.streak > 0 && c.lastFrame + kTweenGap >= frame_ ? c.streak + 1 : 1;
+    c.lastFrame = frame_;
+}
+
+void SpriteCache::Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint,
+                       Vec2 scale) {
     SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(e.texture, tint.a);
-    SDL_FRect dst{centerPx.x - e.w / 2.f, centerPx.y - e.h / 2.f, float(e.w), float(e.h)};
+    const float w = e.w * scale.x, h = e.h * scale.y;
+    SDL_FRect dst{centerPx.x - w / 2.f, centerPx.y - h / 2.f, w, h};
     if (angle == 0 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
     else
@@ -224,30 +252,64 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     const bool sliced = s.shape == SpriteShape::RoundedRect && upright && !s.gradient &&
                         s.outline * view.scale < corner && wPx >= slice + 2 && hPx >= slice + 2 &&
                         wPx * hPx >= kMinSlicedArea;
-    const int pictureW = sliced ? slice : wPx, pictureH = sliced ? slice : hPx;
+    int pictureW = sliced ? slice : wPx, pictureH = sliced ? slice : hPx;
 
-    std::string key;
-    key.reserve(64 + s.text.size());
-    key.push_back('s');
-    Put(key, s.shape);
-    Put(key, s.radius);
-    Put(key, s.outline);
-    Put(key, s.gradient);
-    Put(key, view.scale);
-    Put(key, pictureW);
-    Put(key, pictureH);
-    PutColor(key, TriangleBatch::ToSdl(s.secondary));
-    if (!tinted) PutColor(key, {color.r, color.g, color.b, 255});
-    key += s.text;
+    // Everything but the size: the same shape at another size is the same family.
+    std::string family;
+    family.reserve(64 + s.text.size());
+    family.push_back('s');
+    Put(family, s.shape);
+    Put(family, s.radius);
+    Put(family, s.outline);
+    Put(family, s.gradient);
+    Put(family, view.scale);
+    PutColor(family, TriangleBatch::ToSdl(s.secondary));
+    if (!tinted) PutColor(family, {color.r, color.g, color.b, 255});
+    family += s.text;
 
     SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
     const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    std::string bakedKey;
-    if (coloured) {
-        bakedKey = key;
-        bakedKey.push_back('b');
-        PutColor(bakedKey, tint);
+    auto keyOf = [&](int w, int h, bool ladder) {
+        std::string k = family;
+        Put(k, w);
+        Put(k, h);
+        if (ladder) k.push_back('q');
+        return k;
+    };
+    auto bakedOf = [&](const std::string& k) {
+        std::string b = k;
+        b.push_back('b');
+        PutColor(b, tint);
+        return b;
+    };
+    auto kept = [&](const std::string& k) {
+        auto it = cache_.find(k);
+        if (it != cache_.end()) return true;  // a failed picture too: it is not tried again
+        if (!coloured) return false;
+        auto baked = cache_.find(bakedOf(k));
+        return baked != cache_.end() && baked->second.texture;
+    };
+    std::string key = keyOf(pictureW, pictureH, false);
+    bool ladder = false;
+    if (!kept(key)) {
+        if (!sliced && Tweening(family)) {
+            const int ladderW = LadderSide(pictureW), ladderH = LadderSide(pictureH);
+            if (ladderW <= kMaxSide && ladderH <= kMaxSide) {
+                ladder = true;
+                pictureW = ladderW;
+                pictureH = ladderH;
+                key = keyOf(pictureW, pictureH, true);
+            }
+        }
+        if (!kept(key) && OutOfPaintTime()) {
+            deferredNow_ = true;
+            return false;
+        }
+        if (!sliced) NoteNewSize(family);
     }
+    const Vec2 scale = ladder ? Vec2{float(wPx) / pictureW, float(hPx) / pictureH} : Vec2{1, 1};
+    std::string bakedKey;
+    if (coloured) bakedKey = bakedOf(key);
     // A colour already baked needs no white picture: asking for the white one first would make
     // it again, from triangles, each time the budget had let it go.
     const Entry* e = nullptr;
@@ -311,8 +373,12 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     const Vec2 center = view.ToPixels(frame.ToCanvas({frame.w / 2, frame.h / 2}));
     if (sliced)
         BlitSliced(*e, center, wPx + 2 * kPad, hPx + 2 * kPad, kPad + corner, tint, color.a == 255);
-    else
-        Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint);
+    else {
+        // A ladder's picture is always copied scaled: smoothly, not by nearest pixels.
+        if (ladder) SDL_SetTextureScaleMode(e->texture, SDL_ScaleModeLinear);
+        Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint,
+             scale);
+    }
     return true;
 }
 
@@ -356,6 +422,10 @@ void SpriteCache::EndFrame(int width, int height) {
     }
     budget_ = std::max(kMinBytes, size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4 / kScreenShare);
     MakeRoom(0);  // what this frame drew stays: the next frame most likely draws it again
+    deferredLast_ = deferredNow_;
+    deferredNow_ = false;
+    paintedThisFrame_ = false;
+    paintedMsThisFrame_ = 0;
     ++frame_;
 }
 

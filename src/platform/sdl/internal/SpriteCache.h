@@ -24,6 +24,11 @@ namespace lumora {
 // and kMaxEntries: a new picture first makes room by letting go of the least recently used ones
 // not drawn in this frame. A white picture is let go as soon as its colour's copy is made; only
 // one asked for again in another colour (a colour tween) is kept beside its copies.
+// A shape asked for at a new size frame after frame (a growing ring) is painted at the next
+// size of a fine ladder and scaled down as it is copied, so a tween makes a few pictures, not one
+// a frame. With a paint budget set, a frame that has spent it draws the rest of its new shapes
+// from triangles and says so (deferred()): the caller then paints the next frame whole, when
+// those shapes get their pictures.
 class SpriteCache {
 public:
     // Paints a sprite's shapes into `batch`: the command's frame is upright at the origin in the
@@ -59,6 +64,15 @@ public:
     size_t entries() const { return cache_.size(); }
     size_t painted() const { return painted_; }  // pictures painted from triangles so far
     size_t bytes() const { return bytes_; }
+    // Painting time a frame may spend on new pictures (at least one is always made); negative
+    // for no limit, the default.
+    void SetPaintBudget(double milliseconds) { paintBudgetMs_ = milliseconds; }
+    // Whether the last frame left a cacheable shape to its triangles for want of paint time.
+    bool deferred() const { return deferredLast_; }
+    // Sides of the ladder's steps are kLadderStep times apart (about 3 %).
+    static constexpr double kLadderStep = 1.0293022366434921;  // 2^(1/24)
+    // The side of the ladder step at or above `px`.
+    static int LadderSide(int px);
     // Whether a command may be drawn from a picture at all (full images of the sprite shapes).
     static bool Cacheable(const DrawCommand& cmd);
 
@@ -80,7 +94,16 @@ private:
     SDL_Texture* Render(int width, int height, const std::function<void(TriangleBatch&)>& draw);
     // A copy of a white picture in one colour (nullptr when the renderer has no targets).
     SDL_Texture* Bake(const Entry& white, SDL_Color tint, int& w, int& h);
-    void Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint);
+    // Copies the picture centred at centerPx, `scale` times its own size.
+    void Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint, Vec2 scale = {1, 1});
+    // Whether a shape that needs a new picture must wait for a later frame's paint time.
+    bool OutOfPaintTime() const;
+    // A slow tween reaches a new whole pixel only every few frames.
+    static constexpr std::uint64_t kTweenGap = 4;
+    // Whether the shape `family` (its key without the size) asked for new sizes at least twice,
+    // each within kTweenGap frames of the last: then it is tweening.
+    bool Tweening(const std::string& family) const;
+    void NoteNewSize(const std::string& family);
     // A sliced picture stretched to w x h pixels (padding included); `edge` is its corners' side;
     // `opaque` when its middle is (the command's colour is).
     void BlitSliced(const Entry& e, Vec2 centerPx, int w, int h, int edge, SDL_Color tint, bool opaque);
@@ -93,6 +116,15 @@ private:
     size_t painted_ = 0;
     size_t budget_ = kMinBytes;
     std::uint64_t frame_ = 0;
+    struct SizeChanges {
+        std::uint64_t lastFrame = 0;
+        int streak = 0;  // frames in a row with a new size
+    };
+    std::unordered_map<std::string, SizeChanges> sizeChanges_;
+    double paintBudgetMs_ = -1;
+    double paintedMsThisFrame_ = 0;
+    bool paintedThisFrame_ = false;
+    bool deferredNow_ = false, deferredLast_ = false;
 };
 
 }  // namespace lumora
