@@ -62,6 +62,9 @@ struct SdlBackend::Impl {
     // On SDL's software renderer the window keeps its pixels: a present then copies and sends
     // only the regions changed since the last one (`shown_`), unless the whole is due.
     bool partialPresent_ = false;
+    // A browser canvas asked to preserve its drawing buffer keeps its pixels too: frames are
+    // painted straight into it, with no switch to an offscreen target (which waits on the GPU).
+    bool keptBackBuffer_ = false;
     bool showAll_ = true;
     std::vector<SDL_Rect> shown_;
     bool quit_ = false;
@@ -307,6 +310,9 @@ void SdlBackend::Impl::Present() {
     } else if (partialPresent_ && showPending_) {
         SDL_RenderPresent(renderer_);  // the window's own pixels, whole
         ++presents_;
+    } else if (keptBackBuffer_ && showPending_) {
+        SDL_RenderPresent(renderer_);
+        ++presents_;
     } else if (frame_ && showPending_) {
         // The picture covers the whole output and is copied without blending: no clear needed.
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
@@ -417,7 +423,7 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
     if (dw <= 0 || dh <= 0) return;
-    if (partialPresent_) {
+    if (partialPresent_ || keptBackBuffer_) {
         // The window's pixels are the picture: a new size means a fresh, blank surface.
         if (frameW_ != dw || frameH_ != dh) {
             frameW_ = dw;
@@ -475,7 +481,7 @@ bool SdlBackend::Impl::SaveScreenshot(const std::string& path) {
         lastPaint_ = 0;
         Draw(*skipped_);
     }
-    const bool kept = frame_ || partialPresent_;  // the last picture is still there to read
+    const bool kept = frame_ || partialPresent_ || keptBackBuffer_;  // the last picture is still there to read
     if (!drawn_ || (!kept && !presentPending_)) {
         Log::Warning("Screenshot failed: no frame drawn yet");
         return false;
@@ -574,6 +580,16 @@ SdlBackend::SdlBackend() : impl_(std::make_unique<Impl>()) {}
 SdlBackend::~SdlBackend() = default;
 float SdlBackend::BeginFrame(InputState& input) { return impl_->BeginFrame(input); }
 void SdlBackend::Draw(const DrawList& list) { impl_->Draw(list); }
+void SdlBackend::SetBackBufferKept(bool kept) {
+    if (kept == impl_->keptBackBuffer_ || impl_->partialPresent_) return;
+    impl_->keptBackBuffer_ = kept;
+    if (impl_->frame_) SDL_DestroyTexture(impl_->frame_);
+    impl_->frame_ = nullptr;
+    impl_->frameW_ = impl_->frameH_ = 0;
+    impl_->last_.commands.clear();
+    impl_->drawn_ = false;
+    impl_->showAll_ = true;
+}
 bool SdlBackend::SaveScreenshot(const std::string& path) { return impl_->SaveScreenshot(path); }
 bool SdlBackend::quitRequested() const { return impl_->quit_; }
 void SdlBackend::SetFullscreen(bool on) { impl_->SetFullscreen(on); }

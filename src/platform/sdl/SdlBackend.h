@@ -46,6 +46,10 @@ public:
     float BeginFrame(InputState& input) override;
     void SetNextWake(double seconds) override;
     void Draw(const DrawList& list) override;
+    // Whether the window's back buffer keeps its pixels from one present to the next (a browser
+    // canvas that preserves its drawing buffer): then frames repaint what changed straight into
+    // it instead of into an offscreen picture copied over at each present.
+    void SetBackBufferKept(bool kept);
     bool drawsThisFrame() const override;
     bool SaveScreenshot(const std::string& path) override;
     bool quitRequested() const override;

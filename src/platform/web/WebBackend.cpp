@@ -31,6 +31,14 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string* error) {
     std::unique_ptr<WebBackend> backend(new WebBackend());
     backend->window_ = SdlBackend::Create(options, error);
     if (!backend->window_) return nullptr;
+    // The page asks for a canvas that keeps its pixels; a browser that gave one lets the frames
+    // repaint straight into it.
+    const bool kept = EM_ASM_INT({
+        const gl = Module.ctx;
+        const attributes = gl && gl.getContextAttributes ? gl.getContextAttributes() : null;
+        return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+    });
+    backend->window_->SetBackBufferKept(kept);
     emscripten_set_visibilitychange_callback(backend.get(), EM_FALSE, OnVisibility);
     return backend;
 }
