@@ -48,6 +48,7 @@ export class Profile {
       deviceScaleFactor: 2,
       ...options,
     });
+    this.context.setDefaultNavigationTimeout(30000 * PATIENCE);
     return this.context;
   }
   async close() {
@@ -87,6 +88,7 @@ export async function launchKillable(dir) {
   child.stderr.resume();
   const browser = await chromium.connectOverCDP(endpoint);
   const ended = new Promise((done) => child.once('exit', done));
+  browser.contexts()[0].setDefaultNavigationTimeout(30000 * PATIENCE);
   return {
     context: browser.contexts()[0],
     async kill() {
@@ -137,7 +139,9 @@ export class Player {
     const player = new Player(page);
     player.problems = [];
     page.on('pageerror', (e) => player.problems.push(e.message));
-    await page.goto(url);
+    // The page's own start is waited on by the caller (running, status): the load event can lag
+    // far behind it on a busy machine, with the game's files preloading.
+    await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 30000 * PATIENCE });
     return player;
   }
 
