@@ -6,70 +6,54 @@
 // animation frames, and Chromium reading the canvas back for its compositor (what a machine
 // without a GPU does at each frame shown). Run after bash scripts/web.sh dist (or test):
 //   node bench/measure_web_long_tasks.mjs [RUNS] [SECONDS after the first frame, default 8]
-import { Player, Profile, startServer } from '../tests/web/game.mjs';
+import { Player } from '../tests/web/game.mjs';
+import { eachVisit, median, visitOnPhone } from './phone_visits.mjs';
 
 const runs = Number(process.argv[2] || 3);
 const seconds = Number(process.argv[3] || 8);
-const { server, url } = await startServer();
-const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
-async function visit() {
-  const profile = new Profile();
-  try {
-    const context = await profile.open({
-      viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true,
-    });
-    const page = await context.newPage();
-    await page.addInitScript(() => {
-      window.longTasks = [];
-      new PerformanceObserver((list) => {
-        for (const e of list.getEntries()) window.longTasks.push({ at: e.startTime, ms: e.duration });
-      }).observe({ type: 'longtask', buffered: true });
-    });
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const events = [];
-    cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
-    const traced = new Promise((resolve) => cdp.on('Tracing.tracingComplete', resolve));
-    await cdp.send('Tracing.start', { categories: 'devtools.timeline,disabled-by-default-devtools.timeline,toplevel,gpu', transferMode: 'ReportEvents' });
-    await page.goto(url);
-    await new Player(page).running();
-    const firstFrame = await page.evaluate(() => window.lumora.firstFrameAt);
-    await page.waitForFunction((until) => performance.now() > until, firstFrame + seconds * 1000,
-      { timeout: (seconds + 60) * 1000, polling: 500 });
-    await cdp.send('Tracing.end');
-    await traced;
-    const after = (await page.evaluate(() => window.longTasks)).filter((t) => t.at >= firstFrame);
-    // The page's main thread: where its tasks, frames and canvas read-backs ran.
-    const threads = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain')
-      .map((e) => `${e.pid}:${e.tid}`));
-    const total = (name) => events.filter((e) => e.ph === 'X' && e.name === name && threads.has(`${e.pid}:${e.tid}`))
-      .reduce((sum, e) => sum + e.dur / 1000, 0);
-    return {
-      firstFrame: Math.round(firstFrame),
-      count: after.length,
-      longest: Math.round(Math.max(0, ...after.map((t) => t.ms))),
-      blocking: Math.round(after.reduce((sum, t) => sum + t.ms - 50, 0)),
-      tasks: Math.round(total('RunTask')),
-      frames: Math.round(total('FireAnimationFrame')),
-      readBack: Math.round(total('GLES2::ReadPixels')),
-    };
-  } finally {
-    await profile.remove();
-  }
-}
+// Lighthouse's phone.
+const visit = (url) => visitOnPhone({ width: 412, height: 823, scale: 1.75 }, async (page, cdp) => {
+  await page.addInitScript(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longTasks.push({ at: e.startTime, ms: e.duration });
+    }).observe({ type: 'longtask', buffered: true });
+  });
+  const events = [];
+  cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
+  const traced = new Promise((resolve) => cdp.on('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', { categories: 'devtools.timeline,disabled-by-default-devtools.timeline,toplevel,gpu', transferMode: 'ReportEvents' });
+  await page.goto(url);
+  await new Player(page).running();
+  const firstFrame = await page.evaluate(() => window.lumora.firstFrameAt);
+  await page.waitForFunction((until) => performance.now() > until, firstFrame + seconds * 1000,
+    { timeout: (seconds + 60) * 1000, polling: 500 });
+  await cdp.send('Tracing.end');
+  await traced;
+  const after = (await page.evaluate(() => window.longTasks)).filter((t) => t.at >= firstFrame);
+  // The page's main thread: where its tasks, frames and canvas read-backs ran.
+  const threads = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain')
+    .map((e) => `${e.pid}:${e.tid}`));
+  const total = (name) => events.filter((e) => e.ph === 'X' && e.name === name && threads.has(`${e.pid}:${e.tid}`))
+    .reduce((sum, e) => sum + e.dur / 1000, 0);
+  return {
+    firstFrame: Math.round(firstFrame),
+    count: after.length,
+    longest: Math.round(Math.max(0, ...after.map((t) => t.ms))),
+    blocking: Math.round(after.reduce((sum, t) => sum + t.ms - 50, 0)),
+    tasks: Math.round(total('RunTask')),
+    frames: Math.round(total('FireAnimationFrame')),
+    readBack: Math.round(total('GLES2::ReadPixels')),
+  };
+});
 
-try {
-  const results = [];
-  for (let i = 0; i < runs; i++) results.push(await visit());
-  const line = (key) => `median ${median(results.map((r) => r[key]))} (${results.map((r) => r[key]).join(', ')})`;
-  console.log(`first frame at ms: ${line('firstFrame')}`);
-  console.log(`in the ${seconds} s after it, tasks over 50 ms: ${line('count')}`);
-  console.log(`  the longest, ms: ${line('longest')}`);
-  console.log(`  their time beyond 50 ms (blocking), ms: ${line('blocking')}`);
-  console.log(`main thread from the start, ms of tasks: ${line('tasks')}`);
-  console.log(`  of which the game's animation frames: ${line('frames')}`);
-  console.log(`  and reading the canvas back for the compositor: ${line('readBack')}`);
-} finally {
-  server.close();
-}
+const results = await eachVisit(runs, visit);
+const line = (key) => `median ${median(results.map((r) => r[key]))} (${results.map((r) => r[key]).join(', ')})`;
+console.log(`first frame at ms: ${line('firstFrame')}`);
+console.log(`in the ${seconds} s after it, tasks over 50 ms: ${line('count')}`);
+console.log(`  the longest, ms: ${line('longest')}`);
+console.log(`  their time beyond 50 ms (blocking), ms: ${line('blocking')}`);
+console.log(`main thread from the start, ms of tasks: ${line('tasks')}`);
+console.log(`  of which the game's animation frames: ${line('frames')}`);
+console.log(`  and reading the canvas back for the compositor: ${line('readBack')}`);
