@@ -181,7 +181,12 @@ TEST(KillDuringPlay, NoFinishedLevelIsLostAndTheStoreStaysWhole) {
     EXPECT_NE(out.find("autoplay: 2 levels finished"), std::string::npos) << out;
     const Saved after = ReadStore(dir + "/settings.db");
     EXPECT_EQ(after.integrity, "ok");
-    EXPECT_GT(after.unlocked, best.unlocked);
+    // A fast machine's bot may have finished the whole catalogue between the kills: its last level
+    // stays the last unlocked one and pays again.
+    if (best.unlocked == Position{6, 3, 15})
+        EXPECT_GT(after.stars, best.stars);
+    else
+        EXPECT_GT(after.unlocked, best.unlocked);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
