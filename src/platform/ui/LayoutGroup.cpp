@@ -1,8 +1,8 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "platform/SceneObject.h"
 #include "platform/ui/LayoutElement.h"
@@ -41,13 +41,13 @@ struct ChildSizes {
     float min, preferred, flexible;
 };
 
-ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand, const LayoutSizes* asked) {
+ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand, const LayoutSizes& asked) {
     ChildSizes s{0, 0, 0};
     if (!control) {
         s.min = s.preferred = At(ch.RectSize(), axis);
     } else {
-        s.min = At(asked->min, axis);
-        s.preferred = std::max(s.min, At(asked->preferred, axis));
+        s.min = At(asked.min, axis);
+        s.preferred = std::max(s.min, At(asked.preferred, axis));
         if (auto* le = EnabledUi<LayoutElement>(ch)) {
             float f = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
             if (f > 0) s.flexible = f;
@@ -62,8 +62,8 @@ std::pair<ChildSizes, ChildSizes> SizesOf(const SceneObject& ch, int main, const
                                           const bool expand[2]) {
     LayoutSizes asked{};
     if (control[0] || control[1]) asked = LayoutUtility::Sizes(ch);
-    return {SizesAlong(ch, main, control[main], expand[main], &asked),
-            SizesAlong(ch, 1 - main, control[1 - main], expand[1 - main], &asked)};
+    return {SizesAlong(ch, main, control[main], expand[main], asked),
+            SizesAlong(ch, 1 - main, control[1 - main], expand[1 - main], asked)};
 }
 }  // namespace
 
