@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
+#include "platform/SceneObject.h"
 #include "platform/render/IconPen.h"
 #include "platform/render/IconRegistry.h"
 #include "platform/sdl/internal/DrawListPainter.h"
@@ -288,6 +290,53 @@ TEST(SpriteCache, ATweenedSizeTakesAFewPicturesAndKeepsItsLook) {
     still.commands = {last};
     for (int frame = 0; frame < 5; ++frame) painter.Paint(still, view);
     EXPECT_EQ(painter.sprites().painted(), painted);
+}
+
+TEST(SpriteCache, ABreathingObjectMakesNoPictureAgainWhenTheCacheIsFull) {
+    // A play button that breathes 3.5 % in and out among more pictures than the budget holds:
+    // a picture per ladder step would be let go each time the breath left it and made again on
+    // the way back, every breath.
+    static const Sprite disc{"disc", SpriteShape::Circle, 0, "", {}, 0, false};
+    SceneObject button("ButtonPlay");
+    std::vector<std::unique_ptr<SceneObject>> plates;
+    Surface target;
+    DrawListPainter painter(target.renderer);
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    auto frameAt = [&](int frame) {
+        DrawList list;
+        list.clearColor = kBg;
+        for (int i = 0; i < 8; ++i) {
+            if (plates.size() <= size_t(i)) plates.push_back(std::make_unique<SceneObject>("Plate"));
+            const float side = (180.f + 4 * i) / view.scale;  // their own sizes, a picture each
+            list.commands.push_back(Quad({-540.f + (i % 2) * 400, -900.f + (i / 2) * 400, side, side}, {1, 1, 1, 1}, &disc));
+            list.commands.back().source = plates[size_t(i)].get();
+        }
+        const float phase = float(frame % 22) / 22.f;  // 22 frames a breath, as at 25 frames a second
+        const float side = 160.f * (1 + 0.035f * (1 - std::fabs(2 * phase - 1))) / view.scale;
+        list.commands.push_back(Quad({-side / 2, -side / 2, side, side}, {0.9f, 0.3f, 0.2f, 1}, &disc));
+        list.commands.back().source = &button;
+        return list;
+    };
+    int frame = 0;
+    for (; frame < 2 * 22; ++frame) painter.Paint(frameAt(frame), view);
+    ASSERT_GT(painter.sprites().bytes(), painter.sprites().budget()) << "the cache must be full for this";
+    const size_t painted = painter.sprites().painted();
+    for (; frame < 6 * 22; ++frame) painter.Paint(frameAt(frame), view);
+    EXPECT_EQ(painter.sprites().painted(), painted) << "pictures made again on later breaths";
+
+    // At the top of the breath it still lies where its triangles would.
+    const DrawList top = frameAt(11);
+    Surface direct;
+    PaintTriangles(top.commands.back(), direct);
+    Surface cached;
+    DrawListPainter alone(cached.renderer);
+    DrawList only;
+    only.clearColor = kBg;
+    only.commands = {top.commands.back()};
+    for (int f = 0; f < 3; ++f) alone.Paint(only, view);  // its tween's ladder picture, scaled
+    auto [clear, mean] = cached.Diff(direct);
+    EXPECT_LE(clear, 700) << "the breathing disc lies where its triangles would";
+    EXPECT_LT(mean, 1.0);
 }
 
 TEST(SpriteCache, SeveralSizesOfAShapeInOneFrameAreNoTween) {

@@ -54,7 +54,13 @@ void Unpremultiply(SDL_Surface* surface) {
 
 }  // namespace
 
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
+
 SpriteCache::~SpriteCache() {
+    for (auto& [mover, copy] : sized_) SDL_DestroyTexture(copy.picture.texture);
     for (auto& [key, e] : cache_)
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
@@ -175,6 +181,51 @@ SDL_Texture* SpriteCache::Bake(const Entry& white, SDL_Color tint, int& w, int& 
     return baked;
 }
 
+const SpriteCache::Entry* SpriteCache::Sized(const std::string& mover, const std::string& from, const Entry& picture,
+                                             int w, int h) {
+    auto it = sized_.find(mover);
+    if (it != sized_.end() && it->second.from == from && it->second.picture.w == w && it->second.picture.h == h) {
+        it->second.picture.lastUsed = frame_;
+        return &it->second.picture;
+    }
+    if (it != sized_.end()) {
+        SDL_DestroyTexture(it->second.picture.texture);
+        sized_.erase(it);
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
+    if (made) {
+        // Written, not blended, and unmodulated: the stretch alone, as the scaled copy makes it.
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture.texture, 255);
+        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+        made = SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr) == 0;
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SizedCopy& kept = sized_[mover];
+    kept.picture.texture = copy;
+    kept.picture.w = w;
+    kept.picture.h = h;
+    kept.picture.lastUsed = frame_;
+    kept.from = from;
+    return &kept.picture;
+}
+
 int SpriteCache::LadderSide(int px) {
     if (px <= 1) return 1;
     const double step = std::ceil(std::log(double(px)) / std::log(kLadderStep) - 1e-9);
@@ -195,6 +246,7 @@ void SpriteCache::NoteNewSize(const std::string& family) {
     SizeChanges& c = sizeChanges_[family];
     if (c.streak > 0 && c.lastFrame == frame_) return;  // several sizes in one frame are no tween
     c.streak = c.streak > 0 && c.lastFrame + kTweenGap >= frame_ ? c.streak + 1 : 1;
+    if (c.streak == 1) c.maxW = c.maxH = 0;
     c.lastFrame = frame_;
 }
 
@@ -267,6 +319,11 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     if (!tinted) PutColor(family, {color.r, color.g, color.b, 255});
     family += s.text;
 
+    // A tween is one object's shape changing size: a repainted region draws other objects of the
+    // same shape, at their own sizes, in whatever order it meets them.
+    std::string mover = family;
+    Put(mover, cmd.source);
+
     SDL_Color tint = tinted ? color : SDL_Color{255, 255, 255, color.a};
     const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     auto keyOf = [&](int w, int h, bool ladder) {
@@ -292,8 +349,18 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     std::string key = keyOf(pictureW, pictureH, false);
     bool ladder = false;
     if (!kept(key)) {
-        if (!sliced && Tweening(family)) {
-            const int ladderW = LadderSide(pictureW), ladderH = LadderSide(pictureH);
+        if (!sliced && Tweening(mover)) {
+            SizeChanges& tween = sizeChanges_[mover];
+            auto within = [](int side, int largest) { return largest >= side && largest <= side * kLadderReuse; };
+            if (!within(pictureW, tween.maxW) || !within(pictureH, tween.maxH)) {
+                tween.maxW = std::max(tween.maxW, pictureW);
+                tween.maxH = std::max(tween.maxH, pictureH);
+                if (!within(pictureW, tween.maxW) || !within(pictureH, tween.maxH)) {
+                    tween.maxW = pictureW;
+                    tween.maxH = pictureH;
+                }
+            }
+            const int ladderW = LadderSide(tween.maxW), ladderH = LadderSide(tween.maxH);
             if (ladderW <= kMaxSide && ladderH <= kMaxSide) {
                 ladder = true;
                 pictureW = ladderW;
@@ -305,7 +372,7 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
             deferredNow_ = true;
             return false;
         }
-        if (!sliced) NoteNewSize(family);
+        if (!sliced) NoteNewSize(mover);
     }
     const Vec2 scale = ladder ? Vec2{float(wPx) / pictureW, float(hPx) / pictureH} : Vec2{1, 1};
     std::string bakedKey;
@@ -376,8 +443,18 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
     else {
         // A ladder's picture is always copied scaled: smoothly, not by nearest pixels.
         if (ladder) SDL_SetTextureScaleMode(e->texture, SDL_ScaleModeLinear);
-        Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint,
-             scale);
+        const bool turned = std::fabs(angle) >= 1e-3 || mirrored;
+        if (ladder && software_ && !turned && cmd.source) {
+            // The size the scaled copy would land at (SDL truncates it).
+            const int w = int(e->w * scale.x), h = int(e->h * scale.y);
+            const bool baked = coloured && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            if (w > 0 && h > 0)
+                if (const Entry* sized = Sized(mover, baked ? bakedKey : key, *e, w, h)) {
+                    Blit(*sized, center, 0.0, SDL_FLIP_NONE, tint);
+                    return true;
+                }
+        }
+        Blit(*e, center, std::fabs(angle) < 1e-3 ? 0.0 : angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint, scale);
     }
     return true;
 }
@@ -415,6 +492,14 @@ void SpriteCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
 }
 
 void SpriteCache::EndFrame(int width, int height) {
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->second.picture.lastUsed + kBakedKept < frame_) {
+            SDL_DestroyTexture(it->second.picture.texture);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto next = std::next(it);
         if (it->second.baked && it->second.lastUsed + kBakedKept < frame_) Drop(it);

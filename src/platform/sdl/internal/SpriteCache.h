@@ -24,9 +24,10 @@ namespace lumora {
 // and kMaxEntries: a new picture first makes room by letting go of the least recently used ones
 // not drawn in this frame. A white picture is let go as soon as its colour's copy is made; only
 // one asked for again in another colour (a colour tween) is kept beside its copies.
-// A shape asked for at a new size frame after frame (a growing ring) is painted at the next
-// size of a fine ladder and scaled down as it is copied, so a tween makes a few pictures, not one
-// a frame. With a paint budget set, a frame that has spent it draws the rest of its new shapes
+// An object whose shape is asked for at a new size frame after frame (a growing ring) is painted
+// at the next size of a fine ladder and scaled down as it is copied, so a tween makes a few
+// pictures, not one a frame; one that shrinks back a little (a breathing button) keeps copying
+// its largest size's picture. With a paint budget set, a frame that has spent it draws the rest of its new shapes
 // from triangles and says so (deferred()): the caller then paints the next frame whole, when
 // those shapes get their pictures.
 class SpriteCache {
@@ -46,7 +47,7 @@ public:
     static constexpr int kSmallArea = 24 * 24;  // pixels; pictures this small outlast the budget
     static constexpr size_t kFrameKeptShare = 3;  // budgets the last frame's pictures may hold mid-frame
 
-    SpriteCache(SDL_Renderer* renderer, Paint paint) : renderer_(renderer), paint_(std::move(paint)) {}
+    SpriteCache(SDL_Renderer* renderer, Paint paint);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -96,6 +97,10 @@ private:
     SDL_Texture* Bake(const Entry& white, SDL_Color tint, int& w, int& h);
     // Copies the picture centred at centerPx, `scale` times its own size.
     void Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint, Vec2 scale = {1, 1});
+    // A ladder's picture at one exact size, by one unblended stretch: SDL's software renderer
+    // would otherwise make and clear two scratch pictures for every blended, scaled copy. One
+    // per moving object, outside the budget: the tween's next size replaces it.
+    const Entry* Sized(const std::string& mover, const std::string& from, const Entry& picture, int w, int h);
     // Whether a shape that needs a new picture must wait for a later frame's paint time.
     bool OutOfPaintTime() const;
     // A slow tween reaches a new whole pixel only every few frames.
@@ -119,12 +124,22 @@ private:
     struct SizeChanges {
         std::uint64_t lastFrame = 0;
         int streak = 0;  // frames in a row with a new size
+        int maxW = 0, maxH = 0;  // the largest picture the tween asked for
     };
+    // A tween that shrinks again within this ratio of its largest size (a breathing button)
+    // keeps copying the largest size's picture, scaled, instead of making one a step.
+    static constexpr double kLadderReuse = 1.12;
     std::unordered_map<std::string, SizeChanges> sizeChanges_;
     double paintBudgetMs_ = -1;
     double paintedMsThisFrame_ = 0;
     bool paintedThisFrame_ = false;
     bool deferredNow_ = false, deferredLast_ = false;
+    struct SizedCopy {
+        Entry picture;
+        std::string from;  // the key of the picture it was stretched from
+    };
+    std::unordered_map<std::string, SizedCopy> sized_;
+    bool software_ = false;  // SDL's software renderer: scaled, blended copies are dear there
 };
 
 }  // namespace lumora
