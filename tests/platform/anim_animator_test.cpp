@@ -230,5 +230,38 @@ TEST_F(AnimatorTest, TracksDriveChildPropertiesAndAddAGroupForAlpha) {
     EXPECT_EQ(groups, 1);  // added once, then reused
 }
 
+// Targets are found once and kept while the scene stays put: a child replaced, added late, or
+// given a picture later must still be the one the tracks drive.
+TEST_F(AnimatorTest, TracksFollowChildrenReplacedOrAddedWhilePlaying) {
+    obj->AddChild("Icon")->AddComponent<Image>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->duration = 1;
+    clip->loop = true;
+    clip->Add("Icon", P::PositionX, {{0, 0}, {1, 100}}, Ease::Linear)
+        .Add("Icon", P::ColorR, {{0, 0}, {1, 1}}, Ease::Linear)
+        .Add("Late", P::PositionY, {{0, 7}, {1, 7}})
+        .Add("Late", P::Alpha, {{0, 0}, {1, 1}}, Ease::Linear)
+        .Add("Late", P::Alpha, {{0, 0.5f}, {1, 0.5f}});
+    anim->AddState("Spin", clip);
+    anim->Advance(0.25f);
+    EXPECT_FLOAT_EQ(obj->Find("Icon")->anchoredPosition.x, 25);
+
+    obj->DetachChild(obj->Find("Icon"));  // gone, freed here
+    SceneObject* icon = obj->AddChild("Icon");
+    SceneObject* late = obj->AddChild("Late");
+    anim->Advance(0.25f);
+    EXPECT_FLOAT_EQ(icon->anchoredPosition.x, 50);
+    EXPECT_FLOAT_EQ(late->anchoredPosition.y, 7);
+    ASSERT_NE(late->GetComponent<CanvasGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(late->GetComponent<CanvasGroup>()->alpha, 0.5f);  // the later track wins
+    int groups = 0;
+    for (auto& c : late->components()) groups += dynamic_cast<CanvasGroup*>(c.get()) != nullptr;
+    EXPECT_EQ(groups, 1);  // both alpha tracks drive the one group
+
+    auto* img = icon->AddComponent<Image>();
+    anim->Advance(0.25f);
+    EXPECT_NEAR(img->color.r, 0.75f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace lumora

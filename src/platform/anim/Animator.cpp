@@ -17,6 +17,7 @@ void Animator::AddState(const std::string& name, ClipPtr clip, const std::string
     if (states_.empty() && firstState_.empty()) firstState_ = name;
     State& state = states_[name];
     state = State{std::move(clip), exitTo};
+    targetsOf_ = nullptr;  // the old clip may be gone, and a new one take its address
     if (started_ && name == current_) playing_ = &state;
     settled_ = false;
 }
@@ -167,11 +168,34 @@ void Animator::Advance(float dt) {
     if (ended && !exitTo.empty() && HasState(exitTo)) Enter(exitTo);
 }
 
+void Animator::FindTargets(const AnimationClip& clip) {
+    using P = AnimationClip::Property;
+    targets_.assign(clip.tracks.size(), TrackTarget{});
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const auto& track = clip.tracks[i];
+        SceneObject* target = track.path.empty() ? gameObject : gameObject->Find(track.path);
+        if (!target) continue;
+        Component* part = nullptr;
+        switch (track.property) {
+            case P::PositionX: case P::PositionY: case P::ScaleX: case P::ScaleY: case P::Scale:
+            case P::Rotation: case P::SizeX: case P::SizeY: case P::Active: break;
+            case P::Alpha: part = target->GetComponent<CanvasGroup>(); break;
+            case P::FillAmount: part = target->GetComponent<Image>(); break;
+            default: part = target->GetComponent<Graphic>(); break;
+        }
+        targets_[i] = {target, part};
+    }
+    targetsOf_ = &clip;
+}
+
 void Animator::Apply(const AnimationClip& clip, float time) {
     if (!gameObject) return;
+    if (targetsOf_ != &clip || targetsAt_ != SceneObject::structureVersion || targets_.size() != clip.tracks.size())
+        FindTargets(clip);
     const bool reducedMotion = Engine::reducedMotion();
-    for (const auto& track : clip.tracks) {
-        SceneObject* target = track.path.empty() ? gameObject : gameObject->Find(track.path);
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const auto& track = clip.tracks[i];
+        SceneObject* target = targets_[i].object;
         if (!target) continue;
         float v = clip.Sample(track, track.decorative && reducedMotion ? 0.f : time);
         using P = AnimationClip::Property;
@@ -188,16 +212,21 @@ void Animator::Apply(const AnimationClip& clip, float time) {
                 if (target->activeSelf() != (v > 0.5f)) target->SetActive(v > 0.5f);
                 break;
             case P::Alpha: {
-                auto* g = target->GetComponent<CanvasGroup>();
-                if (!g) g = target->AddComponent<CanvasGroup>();
+                auto* g = static_cast<CanvasGroup*>(targets_[i].part);
+                if (!g) {
+                    g = target->AddComponent<CanvasGroup>();
+                    // Later alpha tracks on the same object find this one, as a lookup would.
+                    for (size_t j = i; j < targets_.size(); ++j)
+                        if (targets_[j].object == target && clip.tracks[j].property == P::Alpha) targets_[j].part = g;
+                }
                 g->alpha = v;
                 break;
             }
             case P::FillAmount:
-                if (auto* img = target->GetComponent<Image>()) img->fillAmount = v;
+                if (auto* img = static_cast<Image*>(targets_[i].part)) img->fillAmount = v;
                 break;
             default:
-                if (auto* g = target->GetComponent<Graphic>()) {
+                if (auto* g = static_cast<Graphic*>(targets_[i].part)) {
                     switch (track.property) {
                         case P::ColorR: g->color.r = v; break;
                         case P::ColorG: g->color.g = v; break;
@@ -210,6 +239,9 @@ void Animator::Apply(const AnimationClip& clip, float time) {
                 break;
         }
     }
+    // Switching objects on or off and adding a canvas group move the structure but leave
+    // every target found above where it was.
+    targetsAt_ = SceneObject::structureVersion;
 }
 
 }  // namespace lumora

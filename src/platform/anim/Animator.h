@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +73,16 @@ private:
     // The current clip ended, holds its last frame and no transition leaves it: nothing to do
     // until a state, parameter or transition changes.
     bool settled_ = false;
+    // What each track of the clip last applied wrote to: looking the objects and parts up again
+    // every frame costs more than the writes. Good while the scene's structure stays put.
+    struct TrackTarget {
+        SceneObject* object = nullptr;
+        Component* part = nullptr;  // the canvas group, image or graphic the property lives on
+    };
+    void FindTargets(const AnimationClip& clip);
+    std::vector<TrackTarget> targets_;
+    const AnimationClip* targetsOf_ = nullptr;
+    std::uint64_t targetsAt_ = 0;
 };
 
 }  // namespace lumora

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutInputs.h"
 #include "platform/ui/SafeAreaStretch.h"
 #include "platform/ui/ScreenCoverScale.h"
 #include "platform/ui/RectMask.h"
@@ -301,97 +301,6 @@ void RunLayout(LayoutWork& work) {
     }
 }
 
-// Everything a layout pass reads or writes, folded into one number: the rectangles of every
-// laid-out object and its children, their layout settings and texts. Most frames nothing of it
-// moved (animations move objects that no group places), and the pass is skipped.
-class LayoutHash {
-public:
-    // Eight bytes at a time: this runs over every laid-out object each frame.
-    void Add(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (; n >= 8; b += 8, n -= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, b, 8);
-            Mix(w);
-        }
-        if (n) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, b, n);
-            Mix(w ^ (std::uint64_t(n) << 56));
-        }
-    }
-    template <class T>
-    void Add(const T& v) { Add(&v, sizeof v); }
-    void AddRect(const SceneObject& o) {
-        const Vec2 fields[5] = {o.anchorMin, o.anchorMax, o.pivot, o.anchoredPosition, o.sizeDelta};
-        Add(fields);
-        Add(o.activeSelf());
-        Add(o.destroyed());
-    }
-    // What an object offers a layout: its enabled layout parts and what they ask for.
-    void AddContent(const SceneObject& o) {
-        // Only these parts are read by a layout pass: pictures, buttons and behaviours are not.
-        constexpr unsigned kLaidOutKinds = Component::kUiText | Component::kUiLayoutElement |
-                                           Component::kUiLayoutGroup | Component::kUiGridLayout |
-                                           Component::kUiSizeFitter;
-        for (auto& c : o.components()) {
-            if (!c->enabled || !(c->uiKind & kLaidOutKinds)) continue;
-            Add(c->uiKind);
-            if (c->uiKind & Component::kUiText) {
-                auto* t = static_cast<const Text*>(c.get());
-                Add(t->text.data(), t->text.size());
-                Add(t->fontSize);
-                Add(t->bold);
-                Add(t->wrap);
-            } else if (c->uiKind & Component::kUiLayoutElement) {
-                auto* le = static_cast<const LayoutElement*>(c.get());
-                const float f[6] = {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight,
-                                    le->flexibleWidth, le->flexibleHeight};
-                Add(f);
-                Add(le->ignoreLayout);
-            } else if (c->uiKind & Component::kUiLayoutGroup) {
-                auto* g = static_cast<const LayoutGroup*>(c.get());
-                const float f[5] = {g->paddingLeft, g->paddingRight, g->paddingTop, g->paddingBottom, g->spacing};
-                Add(f);
-                const bool b[5] = {g->childControlWidth, g->childControlHeight, g->childForceExpandWidth,
-                                   g->childForceExpandHeight, g->reverseArrangement};
-                Add(b);
-                Add(g->childAlignment);
-            } else if (c->uiKind & Component::kUiGridLayout) {
-                auto* g = static_cast<const GridLayoutGroup*>(c.get());
-                const float f[8] = {g->cellSize.x, g->cellSize.y, g->spacing.x, g->spacing.y,
-                                    g->paddingLeft, g->paddingRight, g->paddingTop, g->paddingBottom};
-                Add(f);
-                Add(g->constraintCount);
-            } else if (c->uiKind & Component::kUiSizeFitter) {
-                auto* f = static_cast<const ContentSizeFitter*>(c.get());
-                Add(f->horizontalFit);
-                Add(f->verticalFit);
-            }
-        }
-    }
-    // A group or fitter: its own rectangle within its parent, and each child's.
-    void AddLaidOut(const SceneObject& o) {
-        Add(&o);
-        if (o.parent()) Add(o.parent()->RectSize());
-        AddRect(o);
-        AddContent(o);
-        for (auto& ch : o.children()) {
-            Add(ch.get());
-            AddRect(*ch);
-            AddContent(*ch);
-        }
-    }
-    std::uint64_t value() const { return h_; }
-
-private:
-    void Mix(std::uint64_t w) {
-        h_ = (h_ ^ w) * 0x9E3779B97F4A7C15ull;
-        h_ ^= h_ >> 29;
-    }
-    std::uint64_t h_ = 1469598103934665603ull;
-};
-
 // What the last layout pass ran over and left behind.
 struct LayoutState {
     LayoutWork work;
@@ -400,17 +309,10 @@ struct LayoutState {
     const Scene* persistent = nullptr;
     bool collected = false;
     bool laidOut = false;
-    std::uint64_t after = 0;  // the hash right after the pass
+    // What the pass read, as it was right after it ran: most frames nothing of it moved
+    // (animations move objects that no group places), and the pass is skipped.
+    LayoutInputs inputs;
 };
-std::uint64_t HashLayout(const LayoutWork& work) {
-    LayoutHash h;
-    // A new screen shape or safe area moves whatever is anchored to the canvas's edges.
-    h.Add(Camera::CanvasSize());
-    h.Add(Camera::safeAreaInsets());
-    for (auto* o : work.fitters) h.AddLaidOut(*o);
-    for (auto* o : work.groups) h.AddLaidOut(*o);
-    return h.value();
-}
 
 struct UiState {
     PointerState gesture;
@@ -522,13 +424,14 @@ void UISystem::LayoutPass() {
         st.active = active;
         st.persistent = persistent;
         st.collected = true;
+        st.inputs.Watch(st.work.fitters, st.work.groups);
     }
     // Rooms that follow the screen's shape first: the groups below them size from them.
     ApplyScreenShape(st.work);
     // Nothing the pass reads moved since it last ran: it would change nothing.
-    if (st.laidOut && HashLayout(st.work) == st.after) return;
+    if (st.laidOut && st.inputs.Unchanged()) return;
     RunLayout(st.work);
-    st.after = HashLayout(st.work);
+    st.inputs.Keep();
     st.laidOut = true;
 }
 
