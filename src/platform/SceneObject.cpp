@@ -94,7 +94,9 @@ SceneObject::~SceneObject() {
 
 // --- rectangle transform ---
 
-Vec2 SceneObject::RectSize() const { return SizeIn(*this, AnchorRectIn(*this, parent_, ParentSize(*this))); }
+Vec2 SceneObject::RectSize() const { return RectSizeIn(ParentSize(*this)); }
+
+Vec2 SceneObject::RectSizeIn(Vec2 parentSize) const { return SizeIn(*this, AnchorRectIn(*this, parent_, parentSize)); }
 
 Vec2 SceneObject::localPosition() const { return PositionIn(*this, AnchorRectIn(*this, parent_, ParentSize(*this))); }
 

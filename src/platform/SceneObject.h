@@ -40,6 +40,9 @@ public:
 
     // Size of this rectangle after anchors (parent's size * anchor span + sizeDelta).
     Vec2 RectSize() const;
+    // The same, given the parent's size (anything for a root): for a caller that worked the
+    // parent's out already.
+    Vec2 RectSizeIn(Vec2 parentSize) const;
     // Pivot position in the parent's local space (the parent's pivot is its origin).
     Vec2 localPosition() const;
     void SetLocalPosition(Vec2 p);  // adjusts anchoredPosition

@@ -84,6 +84,17 @@ TEST_F(LayoutInputsTest, EveryInputThatMovesTheChildrenIsSeen) {
              UISystem::LayoutPass();
              canvas->sizeDelta.x = -500;
          }},
+        {"the parent moved under a narrower one",
+         [this] {
+             holder->anchorMin = {0, 0.5f};
+             holder->anchorMax = {1, 0.5f};
+             holder->sizeDelta.x = 0;
+             group->childAlignment = LayoutGroup::Alignment::MiddleCenter;  // placed from the middle
+             SceneObject* narrow = canvas->AddChild("Narrow");
+             narrow->sizeDelta = {300, 300};
+             UISystem::LayoutPass();
+             holder->SetParent(narrow);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

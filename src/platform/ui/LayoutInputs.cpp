@@ -1,6 +1,8 @@
 #include "platform/ui/LayoutInputs.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
@@ -21,11 +23,23 @@ using GroupFields = LayoutInputs::GroupFields;
 using GridFields = LayoutInputs::GridFields;
 using FitterFields = LayoutInputs::FitterFields;
 
-RectFields Read(const SceneObject& o) {
-    return {o.anchorMin, o.anchorMax, o.pivot, o.anchoredPosition, o.sizeDelta, o.activeSelf(), o.destroyed()};
+bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(Vec2 a, Vec2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+template <size_t N>
+bool Same(const float (&a)[N], const float (&b)[N]) {
+    return std::equal(a, a + N, b, [](float x, float y) { return Same(x, y); });
 }
 
-// Each part's fields, read and compared in place (a text is not copied to be compared).
+void Keep(const SceneObject& o, RectFields& f) {
+    f = {o.anchorMin, o.anchorMax, o.pivot, o.anchoredPosition, o.sizeDelta, o.activeSelf(), o.destroyed()};
+}
+bool Same(const SceneObject& o, const RectFields& f) {
+    return Same(o.anchoredPosition, f.anchoredPosition) && Same(o.sizeDelta, f.sizeDelta) &&
+           Same(o.anchorMin, f.anchorMin) && Same(o.anchorMax, f.anchorMax) && Same(o.pivot, f.pivot) &&
+           o.activeSelf() == f.active && o.destroyed() == f.destroyed;
+}
+
+// Each kind of part's fields, kept and compared in place (a text is not copied to be compared).
 struct TextPart {
     static void Keep(const Component& c, TextFields& f) {
         const auto& t = static_cast<const Text&>(c);
@@ -36,7 +50,7 @@ struct TextPart {
     }
     static bool Same(const Component& c, const TextFields& f) {
         const auto& t = static_cast<const Text&>(c);
-        return t.fontSize == f.fontSize && t.bold == f.bold && t.wrap == f.wrap && t.text == f.text;
+        return lumora::Same(t.fontSize, f.fontSize) && t.bold == f.bold && t.wrap == f.wrap && t.text == f.text;
     }
 };
 struct ElementPart {
@@ -46,7 +60,10 @@ struct ElementPart {
                 e.ignoreLayout};
     }
     static void Keep(const Component& c, ElementFields& f) { f = Read(c); }
-    static bool Same(const Component& c, const ElementFields& f) { return Read(c) == f; }
+    static bool Same(const Component& c, const ElementFields& f) {
+        const ElementFields now = Read(c);
+        return lumora::Same(now.sizes, f.sizes) && now.ignoreLayout == f.ignoreLayout;
+    }
 };
 struct GroupPart {
     static GroupFields Read(const Component& c) {
@@ -57,7 +74,11 @@ struct GroupPart {
                 static_cast<int>(g.childAlignment)};
     }
     static void Keep(const Component& c, GroupFields& f) { f = Read(c); }
-    static bool Same(const Component& c, const GroupFields& f) { return Read(c) == f; }
+    static bool Same(const Component& c, const GroupFields& f) {
+        const GroupFields now = Read(c);
+        return lumora::Same(now.padding, f.padding) && std::equal(now.flags, now.flags + 5, f.flags) &&
+               now.alignment == f.alignment;
+    }
 };
 struct GridPart {
     static GridFields Read(const Component& c) {
@@ -67,25 +88,22 @@ struct GridPart {
                 g.constraintCount};
     }
     static void Keep(const Component& c, GridFields& f) { f = Read(c); }
-    static bool Same(const Component& c, const GridFields& f) { return Read(c) == f; }
+    static bool Same(const Component& c, const GridFields& f) {
+        const GridFields now = Read(c);
+        return lumora::Same(now.sizes, f.sizes) && now.constraintCount == f.constraintCount;
+    }
 };
 struct FitterPart {
-    static FitterFields Read(const Component& c) {
-        const auto& f = static_cast<const ContentSizeFitter&>(c);
-        return {static_cast<int>(f.horizontalFit), static_cast<int>(f.verticalFit)};
+    static void Keep(const Component& c, FitterFields& f) {
+        const auto& fit = static_cast<const ContentSizeFitter&>(c);
+        f = {static_cast<int>(fit.horizontalFit), static_cast<int>(fit.verticalFit)};
     }
-    static void Keep(const Component& c, FitterFields& f) { f = Read(c); }
-    static bool Same(const Component& c, const FitterFields& f) { return Read(c) == f; }
+    static bool Same(const Component& c, const FitterFields& f) {
+        FitterFields now;
+        Keep(c, now);
+        return now.horizontal == f.horizontal && now.vertical == f.vertical;
+    }
 };
-
-// The same things, in the same order.
-template <class List>
-bool SameSources(const List& a, const List& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].source != b[i].source) return false;
-    return true;
-}
 
 template <class Part, class List>
 bool PartsUnchanged(const List& list) {
@@ -105,54 +123,115 @@ void KeepParts(List& list) {
 
 }  // namespace
 
-void LayoutInputs::Watch(const std::vector<SceneObject*>& fitters, const std::vector<SceneObject*>& groups) {
-    LayoutInputs next;
-    for (const auto* list : {&fitters, &groups})
-        for (const SceneObject* o : *list) {
-            if (o->parent()) next.parents_.push_back({o->parent(), true, {}});
-            next.WatchObject(*o);
-            for (auto& ch : o->children()) next.WatchObject(*ch);
+// One walk over what the pass reads, in a fixed order: either checking that the lists hold
+// exactly these things, or filling them afresh.
+class LayoutInputs::Walk {
+public:
+    Walk(LayoutInputs& in, bool record) : in_(in), record_(record) {}
+    bool matched() const {
+        return matched_ && parents_ == in_.parents_.size() && rects_ == in_.rects_.size() &&
+               texts_ == in_.texts_.size() && elements_ == in_.elements_.size() && groups_ == in_.groups_.size() &&
+               grids_ == in_.grids_.size() && fitters_ == in_.fitters_.size();
+    }
+    void Over(const std::vector<SceneObject*>& fitters, const std::vector<SceneObject*>& groups) {
+        for (const auto* list : {&fitters, &groups})
+            for (const SceneObject* o : *list) {
+                if (o->parent()) Visit(in_.parents_, parents_, o->parent());
+                Object(*o);
+                for (auto& ch : o->children()) Object(*ch);
+                if (!matched_) return;
+            }
+    }
+
+private:
+    template <class List, class Source>
+    void Visit(List& list, size_t& at, const Source* source) {
+        if (record_) list.push_back({source, false, {}});
+        else if (at >= list.size() || list[at].source != source) matched_ = false;
+        ++at;
+    }
+    void Object(const SceneObject& o) {
+        Visit(in_.rects_, rects_, &o);
+        // Only these parts are read by a layout pass: pictures, buttons and behaviours are not.
+        for (auto& c : o.components()) {
+            const unsigned kind = c->uiKind;
+            if (kind & Component::kUiText) Visit(in_.texts_, texts_, c.get());
+            else if (kind & Component::kUiLayoutElement) Visit(in_.elements_, elements_, c.get());
+            else if (kind & Component::kUiLayoutGroup) Visit(in_.groups_, groups_, c.get());
+            else if (kind & Component::kUiGridLayout) Visit(in_.grids_, grids_, c.get());
+            else if (kind & Component::kUiSizeFitter) Visit(in_.fitters_, fitters_, c.get());
         }
-    if (SameSources(parents_, next.parents_) && SameSources(rects_, next.rects_) && SameSources(texts_, next.texts_) &&
-        SameSources(elements_, next.elements_) && SameSources(groups_, next.groups_) &&
-        SameSources(grids_, next.grids_) && SameSources(fitters_, next.fitters_))
-        return;  // the values kept at the last pass are of these very things
-    *this = std::move(next);
+    }
+    LayoutInputs& in_;
+    bool record_;
+    bool matched_ = true;
+    size_t parents_ = 0, rects_ = 0, texts_ = 0, elements_ = 0, groups_ = 0, grids_ = 0, fitters_ = 0;
+};
+
+void LayoutInputs::Watch(const std::vector<SceneObject*>& fitters, const std::vector<SceneObject*>& groups) {
+    Walk check(*this, false);
+    check.Over(fitters, groups);
+    if (check.matched()) {
+        // The same things: the values kept at the last pass are theirs. Their parents may
+        // hang elsewhere now, though.
+        chain_.clear();
+        chainParent_.clear();
+        for (size_t i = 0; i < parents_.size(); ++i) parentInChain_[i] = ChainIndex(parents_[i].source);
+        return;
+    }
+    kept_ = false;
+    parents_.clear();
+    rects_.clear();
+    texts_.clear();
+    elements_.clear();
+    groups_.clear();
+    grids_.clear();
+    fitters_.clear();
+    Walk record(*this, true);
+    record.Over(fitters, groups);
+    chain_.clear();
+    chainParent_.clear();
+    parentInChain_.clear();
+    for (const auto& p : parents_) parentInChain_.push_back(ChainIndex(p.source));
 }
 
-void LayoutInputs::WatchObject(const SceneObject& o) {
-    rects_.push_back({&o, true, {}});
-    // Only these parts are read by a layout pass: pictures, buttons and behaviours are not.
-    for (auto& c : o.components()) {
-        const unsigned kind = c->uiKind;
-        if (kind & Component::kUiText) texts_.push_back({c.get(), false, {}});
-        else if (kind & Component::kUiLayoutElement) elements_.push_back({c.get(), false, {}});
-        else if (kind & Component::kUiLayoutGroup) groups_.push_back({c.get(), false, {}});
-        else if (kind & Component::kUiGridLayout) grids_.push_back({c.get(), false, {}});
-        else if (kind & Component::kUiSizeFitter) fitters_.push_back({c.get(), false, {}});
-    }
+int LayoutInputs::ChainIndex(const SceneObject* o) {
+    for (size_t i = 0; i < chain_.size(); ++i)
+        if (chain_[i] == o) return static_cast<int>(i);
+    const int parent = o->parent() ? ChainIndex(o->parent()) : -1;
+    chain_.push_back(o);
+    chainParent_.push_back(parent);
+    return static_cast<int>(chain_.size()) - 1;
+}
+
+void LayoutInputs::SizeChain() const {
+    chainSizes_.resize(chain_.size());
+    for (size_t i = 0; i < chain_.size(); ++i)
+        chainSizes_[i] = chain_[i]->RectSizeIn(chainParent_[i] < 0 ? Vec2{} : chainSizes_[chainParent_[i]]);
 }
 
 bool LayoutInputs::Unchanged() const {
     if (!kept_) return false;
     if (!(Camera::CanvasSize() == canvas_) || !(Camera::safeAreaInsets() == insets_)) return false;
     for (const auto& r : rects_)
-        if (!(Read(*r.source) == r.fields)) return false;
+        if (!Same(*r.source, r.fields)) return false;
     if (!PartsUnchanged<TextPart>(texts_) || !PartsUnchanged<ElementPart>(elements_) ||
         !PartsUnchanged<GroupPart>(groups_) || !PartsUnchanged<GridPart>(grids_) ||
         !PartsUnchanged<FitterPart>(fitters_))
         return false;
-    // Last: a parent's size is worked out through its own parents.
-    for (const auto& p : parents_)
-        if (!(p.source->RectSize() == p.fields)) return false;
+    // Last, as it takes sums: the parents' sizes.
+    SizeChain();
+    for (size_t i = 0; i < parents_.size(); ++i)
+        if (!Same(chainSizes_[parentInChain_[i]], parents_[i].fields)) return false;
     return true;
 }
 
 void LayoutInputs::Keep() {
     canvas_ = Camera::CanvasSize();
     insets_ = Camera::safeAreaInsets();
-    for (auto& r : rects_) r.fields = Read(*r.source);
-    for (auto& p : parents_) p.fields = p.source->RectSize();
+    for (auto& r : rects_) lumora::Keep(*r.source, r.fields);
+    SizeChain();
+    for (size_t i = 0; i < parents_.size(); ++i) parents_[i].fields = chainSizes_[parentInChain_[i]];
     KeepParts<TextPart>(texts_);
     KeepParts<ElementPart>(elements_);
     KeepParts<GroupPart>(groups_);

@@ -17,46 +17,42 @@ class Component;
 // per value, with no walk over components.
 class LayoutInputs {
 public:
-    // The objects the pass runs over changed: find what to watch on them. When the same things
-    // are watched as before, the values kept at the last pass still count.
+    // The objects the pass runs over may have changed: find what to watch on them. When the
+    // same things are watched as before, the values kept at the last pass still count.
     void Watch(const std::vector<SceneObject*>& fitters, const std::vector<SceneObject*>& groups);
     // Whether every value is as it was when Keep() last ran.
     bool Unchanged() const;
     // Takes the values as they are now (right after a pass).
     void Keep();
 
-    // The values kept of each kind of thing.
+    // The values kept of each kind of thing: bit patterns, as a float that is not equal to
+    // itself must still count as unchanged.
     struct RectFields {
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
         bool active = false, destroyed = false;
-        bool operator==(const RectFields&) const = default;
     };
     struct TextFields {
         std::string text;
         float fontSize = 0;
         bool bold = false, wrap = false;
-        bool operator==(const TextFields&) const = default;
     };
     struct ElementFields {
         float sizes[6] = {};
         bool ignoreLayout = false;
-        bool operator==(const ElementFields&) const = default;
     };
     struct GroupFields {
         float padding[5] = {};  // left, right, top, bottom, spacing
         bool flags[5] = {};
         int alignment = 0;
-        bool operator==(const GroupFields&) const = default;
     };
     struct GridFields {
         float sizes[8] = {};
         int constraintCount = 0;
-        bool operator==(const GridFields&) const = default;
     };
     struct FitterFields {
         int horizontal = 0, vertical = 0;
-        bool operator==(const FitterFields&) const = default;
     };
+
 private:
     // A watched thing and its value at the last pass. A part's settings count only while it
     // is enabled, as the pass skips disabled ones.
@@ -68,19 +64,27 @@ private:
     };
     template <class Fields>
     using WatchedPart = Watched<Component, Fields>;
-
-    void WatchObject(const SceneObject& o);
+    class Walk;
 
     bool kept_ = false;  // the values below were taken for the things watched now
     Vec2 canvas_{};
     SafeAreaInsets insets_{};
+    // Every parent of a laid-out object and their parents up to the canvas, each once, parents
+    // first: their sizes are worked out in one sweep instead of through the chain for each.
+    std::vector<const SceneObject*> chain_;
+    std::vector<int> chainParent_;  // index in chain_, -1 for a root
+    mutable std::vector<Vec2> chainSizes_;
     std::vector<Watched<SceneObject, Vec2>> parents_;  // a laid-out object's parent: its size
+    std::vector<int> parentInChain_;
     std::vector<Watched<SceneObject, RectFields>> rects_;
     std::vector<WatchedPart<TextFields>> texts_;
     std::vector<WatchedPart<ElementFields>> elements_;
     std::vector<WatchedPart<GroupFields>> groups_;
     std::vector<WatchedPart<GridFields>> grids_;
     std::vector<WatchedPart<FitterFields>> fitters_;
+
+    int ChainIndex(const SceneObject* o);
+    void SizeChain() const;
 };
 
 }  // namespace lumora
