@@ -375,15 +375,19 @@ TEST(SpriteCache, APaintBudgetSpreadsNewPicturesOverFrames) {
     EXPECT_TRUE(budgeted.sprites().deferred());
     // Meanwhile the waiting shapes are drawn from their triangles: the frame is all there.
     EXPECT_LT(spread.Diff(atOnce).second, 1.5);
+    // Later frames repaint only where shapes waited, as the window does.
     int frames = 1;
     while (budgeted.sprites().deferred() && frames < 100) {
-        budgeted.Paint(list, view);
+        const std::vector<SDL_Rect> waited = budgeted.sprites().deferredRegions();
+        for (const SDL_Rect& region : waited) budgeted.PaintRegion(list, view, region);
+        budgeted.EndFrame(view);
         ++frames;
     }
     EXPECT_FALSE(budgeted.sprites().deferred());
     EXPECT_EQ(budgeted.sprites().painted(), all);
     EXPECT_GE(frames, int(all)) << "one picture a frame";
-    EXPECT_EQ(spread.Diff(atOnce), (std::pair<int, double>{0, 0.0})) << "the same pictures in the end";
+    EXPECT_EQ(spread.Diff(atOnce), (std::pair<int, double>{0, 0.0}))
+        << "the same picture in the end: the regions held every pixel the triangles drew";
 }
 
 }  // namespace

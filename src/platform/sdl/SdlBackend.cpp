@@ -51,7 +51,9 @@ struct SdlBackend::Impl {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DrawListPainter> painter_;
-    bool wholeNext_ = false;  // the last frame left shapes to triangles: paint the next one whole
+    // Where the last frame left shapes to triangles for want of paint time: repainted in the next
+    // one, when they get their pictures, so no part keeps the triangles' edges beside pictures.
+    std::vector<SDL_Rect> repaintNext_;
     // The last picture; null when targets are not supported, and on SDL's software renderer,
     // whose window keeps its pixels itself: frames are painted straight into it there.
     SDL_Texture* frame_ = nullptr;
@@ -446,10 +448,25 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         return;
     }
     skipped_ = nullptr;
-    const bool whole = !drawn_ || wholeNext_;
-    if (!whole && !DirtyRegion::Changed(last_, list, view, regions_)) {
-        ++unchangedFrames_;
-        return;
+    const bool whole = !drawn_;
+    if (!whole) {
+        if (!DirtyRegion::Changed(last_, list, view, regions_)) regions_.clear();
+        const SDL_Rect target{0, 0, dw, dh};
+        for (const SDL_Rect& r : repaintNext_) {
+            SDL_Rect visible;
+            if (!SDL_IntersectRect(&r, &target, &visible)) continue;
+            // Joined to a region it overlaps: no pixel is painted twice.
+            auto joined = std::find_if(regions_.begin(), regions_.end(),
+                                       [&](const SDL_Rect& o) { return SDL_HasIntersection(&o, &visible); });
+            if (joined != regions_.end())
+                SDL_UnionRect(&*joined, &visible, &*joined);
+            else
+                regions_.push_back(visible);
+        }
+        if (regions_.empty()) {
+            ++unchangedFrames_;
+            return;
+        }
     }
     unchangedFrames_ = 0;
     lastPaint_ = now;
@@ -469,9 +486,7 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     last_ = list;
-    // Shapes drawn from triangles while their pictures wait: the next frame paints the whole
-    // window, so no part of it keeps the triangles' edges beside the pictures'.
-    wholeNext_ = painter_->sprites().deferred();
+    repaintNext_ = painter_->sprites().deferredRegions();
     drawn_ = true;
     showPending_ = true;
 }

@@ -49,6 +49,8 @@ float WebBackend::BeginFrame(InputState& input) { return window_->BeginFrame(inp
 
 void WebBackend::Draw(const DrawList& list) { window_->Draw(list); }
 
+bool WebBackend::drawsThisFrame() const { return window_->drawsThisFrame(); }
+
 bool WebBackend::SaveScreenshot(const std::string& path) { return window_->SaveScreenshot(path); }
 
 namespace {

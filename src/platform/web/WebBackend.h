@@ -23,6 +23,8 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     // A page is closed by the browser, never from inside.
     bool quitRequested() const override { return false; }
+    // Frames between two paints of a screen at rest build no draw list, as in a window.
+    bool drawsThisFrame() const override;
     // The page's clipboard, and on a touch screen the browser's share sheet as well.
     bool ShareText(const std::string& text) override;
     // The saves live in IndexedDB, written a moment after each commit (WebStorage).

@@ -283,6 +283,27 @@ void SpriteCache::BlitSliced(const Entry& e, Vec2 centerPx, int w, int h, int ed
         }
 }
 
+namespace {
+// The pixels a quad's triangles may touch: its corners' box and a margin for the soft edges.
+SDL_Rect PixelBounds(const QuadFrame& frame, const CanvasView& view) {
+    const Vec2 corners[4] = {frame.ToCanvas({0, 0}), frame.ToCanvas({frame.w, 0}), frame.ToCanvas({0, frame.h}),
+                             frame.ToCanvas({frame.w, frame.h})};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2& c : corners) {
+        const Vec2 p = view.ToPixels(c);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    constexpr int kMargin = 3;
+    const int left = std::max(0, int(std::floor(x0)) - kMargin), top = std::max(0, int(std::floor(y0)) - kMargin);
+    const int right = std::min(view.width, int(std::ceil(x1)) + kMargin);
+    const int bottom = std::min(view.height, int(std::ceil(y1)) + kMargin);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+}  // namespace
+
 bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const CanvasView& view, TriangleBatch& batch) {
     if (!Cacheable(cmd)) return false;
     const Sprite& s = *cmd.sprite;
@@ -369,7 +390,7 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
             }
         }
         if (!kept(key) && OutOfPaintTime()) {
-            deferredNow_ = true;
+            if (const SDL_Rect r = PixelBounds(frame, view); r.w > 0 && r.h > 0) deferredNow_.push_back(r);
             return false;
         }
         if (!sliced) NoteNewSize(mover);
@@ -507,8 +528,8 @@ void SpriteCache::EndFrame(int width, int height) {
     }
     budget_ = std::max(kMinBytes, size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4 / kScreenShare);
     MakeRoom(0);  // what this frame drew stays: the next frame most likely draws it again
-    deferredLast_ = deferredNow_;
-    deferredNow_ = false;
+    deferredLast_.swap(deferredNow_);
+    deferredNow_.clear();
     paintedThisFrame_ = false;
     paintedMsThisFrame_ = 0;
     ++frame_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <SDL.h>
 
@@ -27,9 +28,9 @@ namespace lumora {
 // An object whose shape is asked for at a new size frame after frame (a growing ring) is painted
 // at the next size of a fine ladder and scaled down as it is copied, so a tween makes a few
 // pictures, not one a frame; one that shrinks back a little (a breathing button) keeps copying
-// its largest size's picture. With a paint budget set, a frame that has spent it draws the rest of its new shapes
-// from triangles and says so (deferred()): the caller then paints the next frame whole, when
-// those shapes get their pictures.
+// its largest size's picture. With a paint budget set, a frame that has spent it draws the rest
+// of its new shapes from triangles and says where (deferredRegions()): the caller repaints those
+// parts in the next frame, when the shapes get their pictures.
 class SpriteCache {
 public:
     // Paints a sprite's shapes into `batch`: the command's frame is upright at the origin in the
@@ -69,7 +70,10 @@ public:
     // for no limit, the default.
     void SetPaintBudget(double milliseconds) { paintBudgetMs_ = milliseconds; }
     // Whether the last frame left a cacheable shape to its triangles for want of paint time.
-    bool deferred() const { return deferredLast_; }
+    bool deferred() const { return !deferredLast_.empty(); }
+    // Where the last frame drew shapes from triangles for want of paint time (pixels inside the
+    // target, a margin round each for their soft edges).
+    const std::vector<SDL_Rect>& deferredRegions() const { return deferredLast_; }
     // Sides of the ladder's steps are kLadderStep times apart (about 3 %).
     static constexpr double kLadderStep = 1.0293022366434921;  // 2^(1/24)
     // The side of the ladder step at or above `px`.
@@ -133,7 +137,7 @@ private:
     double paintBudgetMs_ = -1;
     double paintedMsThisFrame_ = 0;
     bool paintedThisFrame_ = false;
-    bool deferredNow_ = false, deferredLast_ = false;
+    std::vector<SDL_Rect> deferredNow_, deferredLast_;
     struct SizedCopy {
         Entry picture;
         std::string from;  // the key of the picture it was stretched from
