@@ -192,13 +192,18 @@ namespace {
 // The start-up in steps, each in a task of its own: the page's thread is never held long enough
 // to miss a tap or a frame of the curtain's bar. Each returns false when the game cannot start
 // (the page was told why).
-bool OpenDrawing() {
+bool OpenFont() {
     std::string error;
     if (!TextRenderer::LoadFont(Resources::ContentPath("Font.ttf"), &error)) {
         Fail(error);
         return false;
     }
     TextRenderer::InstallMeasurer();
+    return true;
+}
+
+bool OpenDrawing() {
+    std::string error;
     gPage.backend = WebBackend::Create(&error);
     if (!gPage.backend) {
         Fail("Lumora cannot draw in this page: " + error);
@@ -237,7 +242,7 @@ bool StartGame() {
     return true;
 }
 
-constexpr bool (*kStartSteps[])() = {OpenDrawing, OpenSound, OpenSettings, StartGame};
+constexpr bool (*kStartSteps[])() = {OpenFont, OpenDrawing, OpenSound, OpenSettings, StartGame};
 
 // Runs one step and hands the next to a later task, after whatever the browser has waiting.
 void RunStartStep(void* at) {

@@ -86,6 +86,7 @@ struct SdlBackend::Impl {
     bool fingerActive_ = false;
     Uint64 lastFrame_ = 0;
     Uint64 lastInput_ = 0;  // SDL ticks of the last event
+    bool played_ = false;   // the player has pressed, moved, typed or scrolled since the start
     Uint64 lastPaint_ = 0;  // SDL ticks of the last painted frame
     bool restRate_ = true;
     int unchangedFrames_ = 0;  // frames drawn in a row that showed the same picture
@@ -212,6 +213,15 @@ void SdlBackend::Impl::PointerUp(InputState& input, Vec2 p) {
 void SdlBackend::Impl::SetPaused(bool paused) { paused_ = paused; }
 
 void SdlBackend::Impl::HandleEvent(const SDL_Event& e, InputState& input) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT: played_ = true; break;
+        default: break;
+    }
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: quit_ = true; break;
@@ -409,7 +419,9 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
     // film's frame rate is plenty for it. The skipped changes are painted with the next frame.
     const Uint64 ticks = SDL_GetTicks64();
     // A paced window already holds frames at rest to the ambient rate.
-    resting_ = restRate_ && !paceFrames_ && drawn_ && ticks - lastInput_ > kAmbientAfterMs &&
+    // Before the player's first touch the screen is at rest too: the page's first second is
+    // its busiest (the game's start), and nothing there answers a touch yet.
+    resting_ = restRate_ && !paceFrames_ && drawn_ && (!played_ || ticks - lastInput_ > kAmbientAfterMs) &&
                ticks - lastPaint_ < kAmbientFrameMs;
     input.paused = paused_;
     input.pauseChanged = paused_ != wasPaused;
