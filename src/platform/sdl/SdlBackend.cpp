@@ -420,7 +420,7 @@ float SdlBackend::Impl::BeginFrame(InputState& input) {
     const Uint64 ticks = SDL_GetTicks64();
     // A paced window already holds frames at rest to the ambient rate.
     // Before the player's first touch the screen is at rest too: the page's first second is
-    // its busiest (the game's start), and nothing there answers a touch yet.
+    // its busiest (the game's start); the first touch brings the full rate back.
     resting_ = restRate_ && !paceFrames_ && drawn_ && (!played_ || ticks - lastInput_ > kAmbientAfterMs) &&
                ticks - lastPaint_ < kAmbientFrameMs;
     input.paused = paused_;
