@@ -41,10 +41,10 @@ struct ChildSizes {
     float min, preferred, flexible;
 };
 
-ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand, const LayoutSizes& asked) {
+ChildSizes SizesAlong(const SceneObject& ch, Vec2 own, int axis, bool control, bool expand, const LayoutSizes& asked) {
     ChildSizes s{0, 0, 0};
     if (!control) {
-        s.min = s.preferred = At(ch.RectSize(), axis);
+        s.min = s.preferred = At(own, axis);
     } else {
         s.min = At(asked.min, axis);
         s.preferred = std::max(s.min, At(asked.preferred, axis));
@@ -57,17 +57,21 @@ ChildSizes SizesAlong(const SceneObject& ch, int axis, bool control, bool expand
     return s;
 }
 
-// A child's sizes along and across the row, its own wishes asked once for both axes.
-std::pair<ChildSizes, ChildSizes> SizesOf(const SceneObject& ch, int main, const bool control[2],
+// A child's sizes along and across the row, its own wishes asked once for both axes. Its
+// rectangle is worked out from the group's size, known already, not through every parent.
+std::pair<ChildSizes, ChildSizes> SizesOf(const SceneObject& ch, Vec2 groupSize, int main, const bool control[2],
                                           const bool expand[2]) {
+    const Vec2 own = ch.RectSizeIn(groupSize);
     LayoutSizes asked{};
-    if (control[0] || control[1]) asked = LayoutUtility::Sizes(ch);
-    return {SizesAlong(ch, main, control[main], expand[main], asked),
-            SizesAlong(ch, 1 - main, control[1 - main], expand[1 - main], asked)};
+    if (control[0] || control[1]) asked = LayoutUtility::Sizes(ch, own);
+    return {SizesAlong(ch, own, main, control[main], expand[main], asked),
+            SizesAlong(ch, own, 1 - main, control[1 - main], expand[1 - main], asked)};
 }
 }  // namespace
 
-LayoutSizes LayoutGroup::Sizes() const {
+LayoutSizes LayoutGroup::Sizes() const { return gameObject ? SizesAt(gameObject->RectSize()) : LayoutSizes{}; }
+
+LayoutSizes LayoutGroup::SizesAt(Vec2 ownSize) const {
     if (!gameObject) return {};
     const int main = horizontal() ? 0 : 1;
     const bool control[2] = {childControlWidth, childControlHeight};
@@ -75,7 +79,7 @@ LayoutSizes LayoutGroup::Sizes() const {
     float sumMin = 0, sumPreferred = 0, crossMin = 0, crossPreferred = 0;
     auto kids = LaidOutChildren(*gameObject);
     for (auto* ch : kids) {
-        auto [m, c] = SizesOf(*ch, main, control, expand);
+        auto [m, c] = SizesOf(*ch, ownSize, main, control, expand);
         sumMin += m.min;
         sumPreferred += m.preferred;
         crossMin = std::max(crossMin, c.min);
@@ -120,7 +124,7 @@ void LayoutGroup::Apply() {
     const float gaps = spacing * static_cast<float>(kids.size() - 1);
     float totalMin = padTotal[main] + gaps, totalPreferred = totalMin, totalFlexible = 0;
     for (auto* ch : kids) {
-        auto [along, across] = SizesOf(*ch, main, control, expand);
+        auto [along, across] = SizesOf(*ch, size, main, control, expand);
         Item it{ch, along, across};
         totalMin += it.along.min;
         totalPreferred += it.along.preferred;

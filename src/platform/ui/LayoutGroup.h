@@ -33,6 +33,8 @@ public:
     Vec2 MinSize() const;
     // Both from one walk of the children.
     LayoutSizes Sizes() const;
+    // The same for a caller that knows the group's own size.
+    LayoutSizes SizesAt(Vec2 ownSize) const;
 };
 
 }  // namespace lumora

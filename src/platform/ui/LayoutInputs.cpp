@@ -23,20 +23,26 @@ using GroupFields = LayoutInputs::GroupFields;
 using GridFields = LayoutInputs::GridFields;
 using FitterFields = LayoutInputs::FitterFields;
 
-bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool Same(Vec2 a, Vec2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+// Bit patterns, folded so one test decides: this runs over every watched object each frame.
+std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+std::uint64_t Bits(Vec2 v) { return std::bit_cast<std::uint64_t>(v); }
+bool Same(float a, float b) { return Bits(a) == Bits(b); }
+bool Same(Vec2 a, Vec2 b) { return Bits(a) == Bits(b); }
 template <size_t N>
 bool Same(const float (&a)[N], const float (&b)[N]) {
-    return std::equal(a, a + N, b, [](float x, float y) { return Same(x, y); });
+    std::uint32_t diff = 0;
+    for (size_t i = 0; i < N; ++i) diff |= Bits(a[i]) ^ Bits(b[i]);
+    return diff == 0;
 }
 
 void Keep(const SceneObject& o, RectFields& f) {
     f = {o.anchorMin, o.anchorMax, o.pivot, o.anchoredPosition, o.sizeDelta, o.activeSelf(), o.destroyed()};
 }
 bool Same(const SceneObject& o, const RectFields& f) {
-    return Same(o.anchoredPosition, f.anchoredPosition) && Same(o.sizeDelta, f.sizeDelta) &&
-           Same(o.anchorMin, f.anchorMin) && Same(o.anchorMax, f.anchorMax) && Same(o.pivot, f.pivot) &&
-           o.activeSelf() == f.active && o.destroyed() == f.destroyed;
+    const std::uint64_t diff = (Bits(o.anchoredPosition) ^ Bits(f.anchoredPosition)) |
+                               (Bits(o.sizeDelta) ^ Bits(f.sizeDelta)) | (Bits(o.anchorMin) ^ Bits(f.anchorMin)) |
+                               (Bits(o.anchorMax) ^ Bits(f.anchorMax)) | (Bits(o.pivot) ^ Bits(f.pivot));
+    return diff == 0 && o.activeSelf() == f.active && o.destroyed() == f.destroyed;
 }
 
 // Each kind of part's fields, kept and compared in place (a text is not copied to be compared).

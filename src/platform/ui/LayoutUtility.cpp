@@ -19,10 +19,12 @@ Vec2 LayoutUtility::PreferredSize(const SceneObject& obj) { return Sizes(obj).pr
 
 Vec2 LayoutUtility::MinSize(const SceneObject& obj) { return Sizes(obj).min; }
 
-LayoutSizes LayoutUtility::Sizes(const SceneObject& obj) {
-    LayoutSizes s{{0, 0}, obj.RectSize()};
+LayoutSizes LayoutUtility::Sizes(const SceneObject& obj) { return Sizes(obj, obj.RectSize()); }
+
+LayoutSizes LayoutUtility::Sizes(const SceneObject& obj, Vec2 ownSize) {
+    LayoutSizes s{{0, 0}, ownSize};
     if (auto* g = EnabledUi<LayoutGroup>(obj)) {
-        s = g->Sizes();
+        s = g->SizesAt(ownSize);
     } else if (auto* grid = EnabledUi<GridLayoutGroup>(obj)) {
         s.preferred = grid->PreferredSize();
         s.min = s.preferred;

@@ -17,6 +17,8 @@ public:
     static Vec2 MinSize(const SceneObject& obj);
     // Both at once: a nested group walks its children once instead of once per question.
     static LayoutSizes Sizes(const SceneObject& obj);
+    // The same for a caller that knows the object's own size (its parent's layout group).
+    static LayoutSizes Sizes(const SceneObject& obj, Vec2 ownSize);
     // Size of the parent rectangle (the canvas for a root).
     static Vec2 ParentSize(const SceneObject& obj);
     // Sets the rectangle's size on one axis (0 = x, 1 = y), keeping the pivot in place.
