@@ -41,7 +41,7 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 # says so itself, so a plain cmake --build works too.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# libc++ 13 lacks two C++20 pieces the game uses: small stand-ins (see the files).
+# libc++ 13 lacks three C++20 pieces the game uses: small stand-ins (see the files).
 include_directories(BEFORE ${CMAKE_SOURCE_DIR}/src/platform/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
