@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "level/OfferedLetter.h"
@@ -167,9 +168,25 @@ void Main::AddGuidePoints(int i, int n, Vec2 f, Vec2 w, int m, std::vector<Vec2>
 }
 
 void Main::BezierInterpolate() {
+    if (LineShows(points)) return;
     BezierPath path;
     path.Interpolate(points, kHandleScale);
-    SetLinePoints(path.GetDrawingPoints0());
+    linedDrawing_ = path.GetDrawingPoints0();
+    SetLinePoints(linedDrawing_);
+    linedGuide_ = points;
+    linedOn_ = lineRenderer;
+}
+
+bool Main::LineShows(const std::vector<Vec2>& guide) const {
+    if (!linedOn_ || linedOn_ != lineRenderer || guide.size() != linedGuide_.size()) return false;
+    if (lineRenderer->positionCount() != static_cast<int>(linedDrawing_.size())) return false;
+    // Bit for bit: the same points give the same vertices.
+    if (!guide.empty() && std::memcmp(guide.data(), linedGuide_.data(), guide.size() * sizeof(Vec2)) != 0) return false;
+    for (size_t i = 0; i < linedDrawing_.size(); ++i) {
+        const Vec2 at = lineRenderer->GetPosition(static_cast<int>(i));
+        if (std::memcmp(&linedDrawing_[i], &at, sizeof(Vec2)) != 0) return false;
+    }
+    return true;
 }
 
 void Main::SetLinePoints(const std::vector<Vec2>& drawingPoints) {

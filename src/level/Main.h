@@ -53,6 +53,12 @@ public:
 
 private:
     void SetFingerParticle(bool play);
+    // Whether the line already shows the chain through these very points: the interpolation
+    // is the costly part, and most frames nothing moved.
+    bool LineShows(const std::vector<Vec2>& guide) const;
+    std::vector<Vec2> linedGuide_;    // the points the line was last drawn through
+    std::vector<Vec2> linedDrawing_;  // and the vertices that gave it
+    const LineRenderer* linedOn_ = nullptr;
 };
 
 }  // namespace lumora

@@ -108,6 +108,26 @@ TEST_F(Trail, ALineRunsFromTheLettersToTheFingerAndClearsATenthAfterRelease) {
     EXPECT_EQ(line().positionCount(), 0);
 }
 
+// A still finger leaves the points as they were, and the line is not worked out again; but
+// a line changed meanwhile by anything else is drawn again from them.
+TEST_F(Trail, AStillFingerKeepsTheLineAndALineChangedElsewhereIsDrawnAgain) {
+    Start();
+    const std::vector<Vec2> path = SwipePath({"t", "e", "a"});
+    Hold(path);
+    ASSERT_EQ(line().positionCount(), 31);
+    std::vector<Vec2> drawn;
+    for (int i = 0; i < 31; ++i) drawn.push_back(line().GetPosition(i));
+    Frames(3);
+    EXPECT_EQ(line().positionCount(), 31);
+    line().SetPositions({{9, 9}, {8, 8}});
+    Frames(1);
+    ASSERT_EQ(line().positionCount(), 31);
+    line().SetPosition(5, {7, 7});
+    Frames(1);
+    for (int i = 0; i < 31; ++i) EXPECT_EQ(line().GetPosition(i), drawn[static_cast<size_t>(i)]) << i;
+    Release();
+}
+
 TEST_F(Trail, APressWithNothingSelectedKeepsTheOldPointsUntilTheyClear) {
     Start();
     Swipe("t", "e", "a");
