@@ -1,8 +1,8 @@
 #include "platform/ui/LayoutInputs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
@@ -24,16 +24,8 @@ using GridFields = LayoutInputs::GridFields;
 using FitterFields = LayoutInputs::FitterFields;
 
 // Bit patterns, folded so one test decides: this runs over every watched object each frame.
-// memcpy rather than std::bit_cast: the browser toolchain's library has no bit_cast yet.
-template <typename To, typename From>
-To Bits(const From& v) {
-    static_assert(sizeof(To) == sizeof(From));
-    To out;
-    std::memcpy(&out, &v, sizeof out);
-    return out;
-}
-std::uint32_t Bits(float v) { return Bits<std::uint32_t>(v); }
-std::uint64_t Bits(Vec2 v) { return Bits<std::uint64_t>(v); }
+std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+std::uint64_t Bits(Vec2 v) { return std::bit_cast<std::uint64_t>(v); }
 bool Same(float a, float b) { return Bits(a) == Bits(b); }
 bool Same(Vec2 a, Vec2 b) { return Bits(a) == Bits(b); }
 template <size_t N>
