@@ -45,11 +45,14 @@ struct EngineState {
 
 EngineState& E() { return EngineContext::Current().Get<EngineState>(EngineContext::Part::Loop); }
 
+// Component::isActiveAndEnabled, inlined: the passes ask it of every component every frame.
+bool Live(const Component* c) { return c->enabled && c->gameObject && c->gameObject->activeInHierarchy(); }
+
 void StartPending() {
     auto& list = E().behaviourScratch;
     list = E().behaviours.Get(E().index);
     for (Behaviour* b : list) {
-        if (b->started || !b->awoken || !b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
+        if (b->started || !b->awoken || !Live(b) || b->gameObject->destroyed()) continue;
         b->started = true;
         b->Start();
     }
@@ -60,12 +63,12 @@ void UpdatePass() {
     list = E().behaviours.Get(E().index);
     for (Behaviour* b : list) {
         // Earlier updates may have switched this one's object off or marked it for destruction.
-        if (!b->isActiveAndEnabled() || b->gameObject->destroyed()) continue;
+        if (!Live(b) || b->gameObject->destroyed()) continue;
         if (!b->started) {
             // Created during this frame: Start comes before its first Update.
             b->started = true;
             b->Start();
-            if (!b->isActiveAndEnabled()) continue;
+            if (!Live(b)) continue;
         }
         b->Update();
     }
@@ -75,7 +78,7 @@ void AnimatePass(float dt) {
     auto& list = E().drivenScratch;
     list = E().driven.Get(E().index);
     for (Component* c : list) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!Live(c)) continue;
         if (c->engineKind & Component::kAnimator) static_cast<Animator*>(c)->Advance(dt);
         if (c->engineKind & Component::kParticles) static_cast<ParticleSystem*>(c)->Simulate(dt);
         if (c->engineKind & Component::kAudio) static_cast<AudioSource*>(c)->Sync();

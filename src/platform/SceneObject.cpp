@@ -192,8 +192,7 @@ void SceneObject::StretchToParent() {
 
 // --- activity ---
 
-bool SceneObject::activeInHierarchy() const {
-    if (activeCheckedAt_ == structureVersion) return activeCached_;
+bool SceneObject::ActiveInHierarchyNow() const {
     bool active = true;
     for (const SceneObject* o = this; o && active; o = o->parent_) active = o->active_;
     activeCached_ = active;

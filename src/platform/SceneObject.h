@@ -69,7 +69,11 @@ public:
 
     // --- activity ---
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Asked for every component by every pass: the answer kept since the last structure
+    // change is returned without a call.
+    bool activeInHierarchy() const {
+        return activeCheckedAt_ == structureVersion ? activeCached_ : ActiveInHierarchyNow();
+    }
     void SetActive(bool on);
 
     // --- hierarchy ---
@@ -150,6 +154,7 @@ public:
 
 private:
     friend class Scene;
+    bool ActiveInHierarchyNow() const;
     bool active_ = true;
     bool destroyed_ = false;
     // activeInHierarchy() as of structureVersion activeCheckedAt_: every pass asks it for every
