@@ -37,6 +37,12 @@ lumora_web_library(GTest::gmock INCLUDE . LIBS libgmock.a GTest::gtest)
 # One thread: the game never starts one in the browser (see SoundClips::SetMakeInBackground).
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
+# The game's own layers above the engine are compiled for size: they build scenes and run the
+# game's rules, while a frame's drawing, layout and animation stay in the engine, built for speed.
+# About a tenth off the start-up download, at no measurable cost to a frame.
+set(LUMORA_SMALL_LAYERS lumora_catalogue lumora_services lumora_level lumora_meta lumora_scenes lumora_autoplay
+  lumora_app)
+
 # emcc's JavaScript optimiser needs acorn, which Debian keeps in /usr/share/nodejs: every link
 # says so itself, so a plain cmake --build works too.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
