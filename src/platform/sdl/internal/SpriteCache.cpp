@@ -189,9 +189,13 @@ const SpriteCache::Entry* SpriteCache::Sized(const std::string& mover, const std
         return &it->second.picture;
     }
     if (it != sized_.end()) {
+        sizedBytes_ -= size_t(it->second.picture.w) * it->second.picture.h * 4;
         SDL_DestroyTexture(it->second.picture.texture);
         sized_.erase(it);
     }
+    // Few and small: many objects growing at once (a screen opening) keep their scaled copies.
+    const size_t bytes = size_t(w) * size_t(h) * 4;
+    if (sizedBytes_ + bytes > budget_ / kSizedShare) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -217,6 +221,7 @@ const SpriteCache::Entry* SpriteCache::Sized(const std::string& mover, const std
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    sizedBytes_ += bytes;
     SizedCopy& kept = sized_[mover];
     kept.picture.texture = copy;
     kept.picture.w = w;
@@ -246,7 +251,10 @@ void SpriteCache::NoteNewSize(const std::string& family) {
     SizeChanges& c = sizeChanges_[family];
     if (c.streak > 0 && c.lastFrame == frame_) return;  // several sizes in one frame are no tween
     c.streak = c.streak > 0 && c.lastFrame + kTweenGap >= frame_ ? c.streak + 1 : 1;
-    if (c.streak == 1) c.maxW = c.maxH = 0;
+    if (c.streak == 1) {
+        c.maxW = c.maxH = 0;
+        c.since = frame_;
+    }
     c.lastFrame = frame_;
 }
 
@@ -465,7 +473,9 @@ bool SpriteCache::Draw(const DrawCommand& cmd, const QuadFrame& frame, const Can
         // A ladder's picture is always copied scaled: smoothly, not by nearest pixels.
         if (ladder) SDL_SetTextureScaleMode(e->texture, SDL_ScaleModeLinear);
         const bool turned = std::fabs(angle) >= 1e-3 || mirrored;
-        if (ladder && software_ && !turned && cmd.source) {
+        const auto tween = ladder ? sizeChanges_.find(mover) : sizeChanges_.end();
+        const bool lasting = tween != sizeChanges_.end() && tween->second.since + kLongTween <= frame_;
+        if (lasting && software_ && !turned && cmd.source) {
             // The size the scaled copy would land at (SDL truncates it).
             const int w = int(e->w * scale.x), h = int(e->h * scale.y);
             const bool baked = coloured && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
@@ -513,8 +523,10 @@ void SpriteCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
 }
 
 void SpriteCache::EndFrame(int width, int height) {
+
     for (auto it = sized_.begin(); it != sized_.end();) {
-        if (it->second.picture.lastUsed + kBakedKept < frame_) {
+        if (it->second.picture.lastUsed < frame_) {
+            sizedBytes_ -= size_t(it->second.picture.w) * it->second.picture.h * 4;
             SDL_DestroyTexture(it->second.picture.texture);
             it = sized_.erase(it);
         } else {

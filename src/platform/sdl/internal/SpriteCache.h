@@ -103,7 +103,8 @@ private:
     void Blit(const Entry& e, Vec2 centerPx, double angle, SDL_RendererFlip flip, SDL_Color tint, Vec2 scale = {1, 1});
     // A ladder's picture at one exact size, by one unblended stretch: SDL's software renderer
     // would otherwise make and clear two scratch pictures for every blended, scaled copy. One
-    // per moving object, outside the budget: the tween's next size replaces it.
+    // per moving object, kept while it is drawn frame after frame: the tween's next size
+    // replaces it. Nullptr when the copies would outgrow their share of the budget.
     const Entry* Sized(const std::string& mover, const std::string& from, const Entry& picture, int w, int h);
     // Whether a shape that needs a new picture must wait for a later frame's paint time.
     bool OutOfPaintTime() const;
@@ -129,7 +130,11 @@ private:
         std::uint64_t lastFrame = 0;
         int streak = 0;  // frames in a row with a new size
         int maxW = 0, maxH = 0;  // the largest picture the tween asked for
+        std::uint64_t since = 0;  // the frame the streak began
     };
+    // Frames a tween has lasted before its copies get exact-size pictures (Sized): a breathing
+    // button does, a screen's opening motion is over before.
+    static constexpr std::uint64_t kLongTween = 90;
     // A tween that shrinks again within this ratio of its largest size (a breathing button)
     // keeps copying the largest size's picture, scaled, instead of making one a step.
     static constexpr double kLadderReuse = 1.12;
@@ -143,6 +148,9 @@ private:
         std::string from;  // the key of the picture it was stretched from
     };
     std::unordered_map<std::string, SizedCopy> sized_;
+    size_t sizedBytes_ = 0;
+    // The exact-size copies hold at most this share of the budget; each lasts while drawn.
+    static constexpr size_t kSizedShare = 3;
     bool software_ = false;  // SDL's software renderer: scaled, blended copies are dear there
 };
 
