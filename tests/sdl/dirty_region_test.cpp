@@ -8,6 +8,7 @@
 #include "SdlTestSupport.h"
 #include "platform/sdl/internal/DirtyRegion.h"
 #include "platform/sdl/internal/DrawListPainter.h"
+#include "platform/sdl/internal/UnderLayer.h"
 
 using namespace lumora;
 using namespace sdltest;
@@ -30,6 +31,7 @@ public:
         SDL_FreeSurface(surface_);
     }
     DrawListPainter& painter() { return *painter_; }
+    SDL_Renderer* renderer() { return renderer_; }
     std::vector<unsigned char> Pixels() {
         SDL_RenderFlush(renderer_);
         std::vector<unsigned char> out(static_cast<size_t>(kW) * kH * 4);
@@ -100,6 +102,68 @@ TEST(DirtyRegion, RepaintingTheChangedRegionGivesTheFullPicture) {
         full.painter().Paint(after, view);
         EXPECT_TRUE(partial.Pixels() == full.Pixels()) << c.what;
     }
+}
+
+// Regions repainted over the picture of the still lower layers (copied from it, then the layers
+// above painted) must give exactly the full picture, frame after frame, whether a region lies
+// inside that picture or reaches past it.
+TEST(DirtyRegion, RepaintingOverTheStillLayersPictureGivesTheFullPicture) {
+    static Sprite round{"round", SpriteShape::Circle, 0, "", {}, 0, false};
+    static Sprite tile{"tile", SpriteShape::RoundedRect, 14, "", {}, 0, false};
+    static Sprite ring{"ring", SpriteShape::Ring, 10, "", {}, 0, false};
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    auto frameAt = [](int f) {
+        DrawList list = StillScreen();
+        DrawCommand tilted = Quad({-420, -620, 120, 120}, {0.6f, 0.4f, 0.2f, 0.3f}, &tile);
+        const Vec2 mid{-360, -560};
+        for (Vec2& c : tilted.corners) {  // turned 17 degrees about its middle
+            const Vec2 d = c - mid;
+            c = mid + Vec2{d.x * 0.9563f - d.y * 0.2924f, d.x * 0.2924f + d.y * 0.9563f};
+        }
+        list.commands.push_back(tilted);
+        list.commands.push_back(Quad({120, -700, 260, 260}, {1, 1, 1, 0.5f}, &ring));
+        const size_t still = list.commands.size();
+        // Above them: dots rising and fading, one command each, and a disc sliding sideways.
+        for (int k = 0; k < 14; ++k) {
+            DrawCommand dot;
+            dot.kind = DrawCommand::Kind::Particle;
+            dot.points = {{-500.f + k * 75, -880.f + f * 9.f + (k % 3) * 40}};
+            dot.pointColors = {{1, 0.8f, 0.2f, 0.9f - f * 0.05f}};
+            dot.color = dot.pointColors[0];
+            dot.width = 22.f - f;
+            list.commands.push_back(dot);
+        }
+        list.commands.push_back(Quad({-200.f + f * 7.f, -420, 160, 160}, {0.8f, 0.2f, 0.1f, 0.8f}, &round));
+        return std::pair{list, still};
+    };
+    Target partial, full;
+    auto [first, still] = frameAt(0);
+    partial.painter().Paint(first, view);
+    UnderLayer under(partial.renderer(), SDL_PIXELFORMAT_RGBA32);
+    // Not the whole window, and off the pixel grid of the tiles: some regions reach past it.
+    ASSERT_TRUE(under.Build(partial.painter(), first, view, SDL_Rect{3, 250, 240, 205}, still));
+    DrawList last = first;
+    int over = 0, past = 0;
+    for (int f = 1; f <= 8; ++f) {
+        const DrawList now = frameAt(f).first;
+        std::vector<SDL_Rect> regions;
+        ASSERT_TRUE(DirtyRegion::Changed(last, now, view, regions));
+        for (const SDL_Rect& r : regions) {
+            if (under.Covers(r)) {
+                partial.painter().PaintRegion(now, view, r, under);
+                ++over;
+            } else {
+                partial.painter().PaintRegion(now, view, r);
+                ++past;
+            }
+        }
+        partial.painter().EndFrame(view);
+        full.painter().Paint(now, view);
+        EXPECT_TRUE(partial.Pixels() == full.Pixels()) << "frame " << f;
+        last = now;
+    }
+    EXPECT_GT(over, 0);
+    EXPECT_GT(past, 0);
 }
 
 TEST(DirtyRegion, NothingVisibleChangedMeansNoRepaint) {

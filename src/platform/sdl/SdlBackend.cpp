@@ -17,6 +17,7 @@
 #include "platform/sdl/internal/DirtyRegion.h"
 #include "platform/sdl/internal/DrawListPainter.h"
 #include "platform/sdl/internal/RendererChoice.h"
+#include "platform/sdl/internal/UnderLayer.h"
 
 namespace lumora {
 
@@ -30,6 +31,14 @@ constexpr Uint64 kAmbientFrameMs = 40;    // then painted at most 25 times a sec
 constexpr Uint64 kStillFrameMs = 96;
 constexpr int kStillAfterFrames = 3;  // unchanged frames in a row before the screen counts as still
 constexpr Uint64 kFullscreenCheckMs = 400;
+// Painted frames in a row whose lower commands stayed the same before those get a picture of
+// their own (UnderLayer), and how few lower commands are worth one.
+constexpr int kUnderAfterPaints = 12;
+constexpr Uint64 kUnderAfterMs = 1500;
+constexpr int kUnderMostShare = 65;  // per cent of the window the picture may cover
+constexpr size_t kUnderFewest = 8;
+constexpr int kUnderMargin = 32;  // pixels round the changed regions, so the picture seldom grows
+constexpr int kUnderGrid = 16;
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -69,6 +78,14 @@ struct SdlBackend::Impl {
     bool keptBackBuffer_ = false;
     bool showAll_ = true;
     std::vector<SDL_Rect> shown_;
+    // The still lower layers under what moves, on the software window (see UnderLayer).
+    std::unique_ptr<UnderLayer> under_;
+    size_t stillHead_ = 0;     // the fewest leading commands unchanged over the last painted frames
+    int stillHeadPaints_ = 0;  // painted frames in a row that kept them
+    Uint64 stillSince_ = 0;    // SDL ticks of the first of them
+    SDL_Rect changedBox_{};    // round every region they repainted
+    Uint64 builtAt_ = 0;       // SDL ticks when the picture was last made
+    void PaintChanges(const DrawList& list, const CanvasView& view);
     bool quit_ = false;
     bool fullscreen_ = false;
     bool presentPending_ = false;
@@ -160,6 +177,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     SDL_RendererInfo info{};
     b->partialPresent_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 && info.name &&
                          std::string(info.name) == "software";
+    if (b->partialPresent_) b->under_ = std::make_unique<UnderLayer>(b->renderer_, SDL_GetWindowPixelFormat(b->window_));
 #ifndef __ANDROID__
     SDL_StartTextInput();  // typed letters; on a phone this would raise the on-screen keyboard
 #endif
@@ -167,6 +185,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
 }
 
 SdlBackend::Impl::~Impl() {
+    under_.reset();
     painter_.reset();  // its textures belong to the renderer
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -485,13 +504,12 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     SDL_SetRenderTarget(renderer_, frame_);
     // The texture keeps the last picture: repaint only what this frame changed.
     if (!whole) {
-        for (const SDL_Rect& region : regions_) {
-            painter_->PaintRegion(list, view, region);
-            paintedPixels_ += static_cast<long long>(region.w) * region.h;
-        }
+        PaintChanges(list, view);
         painter_->EndFrame(view);
         shown_.insert(shown_.end(), regions_.begin(), regions_.end());
     } else {
+        if (under_) under_->Drop();
+        stillHeadPaints_ = 0;
         painter_->Paint(list, view);
         paintedPixels_ += static_cast<long long>(dw) * dh;
         showAll_ = true;
@@ -501,6 +519,76 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     repaintNext_ = painter_->sprites().deferredRegions();
     drawn_ = true;
     showPending_ = true;
+}
+
+void SdlBackend::Impl::PaintChanges(const DrawList& list, const CanvasView& view) {
+    size_t head = 0;
+    const Uint64 now = SDL_GetTicks64();
+    if (under_) {
+        head = DirtyRegion::CommonHead(last_, list);
+        if (under_->ready() && head < under_->end()) under_->Drop();  // a lower layer changed
+        // Without a picture yet, the count starts over now and then: what moved as the screen
+        // opened may since have settled.
+        if (stillHeadPaints_ == 0 || head < stillHead_ ||
+            (!under_->ready() && now - stillSince_ >= 2 * kUnderAfterMs)) {
+            stillHead_ = head;
+            stillHeadPaints_ = 1;
+            stillSince_ = now;
+            changedBox_ = {};
+        } else {
+            ++stillHeadPaints_;
+        }
+        for (const SDL_Rect& region : regions_) {
+            if (changedBox_.w <= 0 || changedBox_.h <= 0)
+                changedBox_ = region;
+            else
+                SDL_UnionRect(&changedBox_, &region, &changedBox_);
+        }
+    }
+    bool outside = false;
+    for (const SDL_Rect& region : regions_) {
+        if (under_ && under_->Covers(region)) {
+            painter_->PaintRegion(list, view, region, *under_);
+        } else {
+            painter_->PaintRegion(list, view, region);
+            outside = outside || (under_ && under_->ready());
+        }
+        paintedPixels_ += static_cast<long long>(region.w) * region.h;
+    }
+    if (!under_) return;
+    // Lower layers that stayed put for a while as the rest moved get their picture, or a larger
+    // one when the changes reached past it; not while a screen changes all over.
+    const bool settled =
+        stillHeadPaints_ >= kUnderAfterPaints && now - stillSince_ >= kUnderAfterMs && stillHead_ >= kUnderFewest;
+    // Made as a screen settled, it may hold fewer layers than now stay still.
+    const bool deeper = under_->ready() && settled && stillHead_ > under_->end();
+    if (!(under_->ready() ? outside || deeper : settled)) return;
+    // Grown at most once a while: something travelling across the screen is no corner.
+    if (under_->ready() && outside && now - builtAt_ < kUnderAfterMs) {
+        under_->Drop();
+        stillHeadPaints_ = 0;
+        return;
+    }
+    // Round everything that changed while the lower layers stayed put.
+    SDL_Rect box = changedBox_;
+    if (under_->ready()) SDL_UnionRect(&box, &under_->box(), &box);
+    box = {box.x - kUnderMargin, box.y - kUnderMargin, box.w + 2 * kUnderMargin, box.h + 2 * kUnderMargin};
+    const int x0 = std::max(0, box.x / kUnderGrid * kUnderGrid), y0 = std::max(0, box.y / kUnderGrid * kUnderGrid);
+    const int x1 = std::min(view.width, box.x + box.w), y1 = std::min(view.height, box.y + box.h);
+    // Changes all over the window are no corner over still layers.
+    if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) > view.width * view.height * kUnderMostShare / 100) {
+        under_->Drop();
+        stillHeadPaints_ = 0;
+        return;
+    }
+    const size_t end = std::max(stillHead_, under_->end());
+    if (under_->Build(*painter_, list, view, SDL_Rect{x0, y0, x1 - x0, y1 - y0}, end)) {
+        // A count from here says whether still more stays still.
+        stillHead_ = head;
+        stillHeadPaints_ = 1;
+        stillSince_ = builtAt_ = now;
+        changedBox_ = under_->box();
+    }
 }
 
 bool SdlBackend::Impl::SaveScreenshot(const std::string& path) {

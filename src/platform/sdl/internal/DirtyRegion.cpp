@@ -139,9 +139,14 @@ SDL_Rect DirtyRegion::Bounds(const DrawCommand& cmd, const CanvasView& view) {
             for (const Vec2& c : cmd.corners) box.Add(view.ToPixels(c), pad);
             break;
         }
-        case DrawCommand::Kind::Line:
-        case DrawCommand::Kind::Particle: {
+        case DrawCommand::Kind::Line: {
             float pad = kEdgePad + cmd.width * view.scale;
+            for (const Vec2& p : cmd.points) box.Add(view.ToPixels(p), pad);
+            break;
+        }
+        case DrawCommand::Kind::Particle: {
+            // A dot (or a particle's sprite) is `width` across, centred on its point.
+            float pad = kEdgePad + cmd.width * view.scale / 2;
             for (const Vec2& p : cmd.points) box.Add(view.ToPixels(p), pad);
             break;
         }
@@ -282,6 +287,13 @@ bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const C
         out.erase(out.begin() + long(bj));
     }
     return true;
+}
+
+size_t DirtyRegion::CommonHead(const DrawList& before, const DrawList& after) {
+    const size_t n = std::min(before.commands.size(), after.commands.size());
+    size_t head = 0;
+    while (head < n && DrawListPainter::SameCommand(before.commands[head], after.commands[head])) ++head;
+    return head;
 }
 
 bool DirtyRegion::Changed(const DrawList& before, const DrawList& after, const CanvasView& view, SDL_Rect& out) {

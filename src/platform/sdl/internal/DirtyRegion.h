@@ -21,10 +21,12 @@ public:
     static bool Changed(const DrawList& before, const DrawList& after, const CanvasView& view,
                         std::vector<SDL_Rect>& out);
     static constexpr size_t kMaxRegions = 4;
+    // How many leading commands the two lists draw alike.
+    static size_t CommonHead(const DrawList& before, const DrawList& after);
     // More changed commands than this are not sorted one by one: they mark the tiles of a
     // coarse grid, and the marked tiles go out as a few bands of whole tiles.
     static constexpr size_t kMaxSorted = 48;
-    static constexpr int kTile = 32;  // pixels
+    static constexpr int kTile = 16;  // pixels
     // How far ahead the comparison looks for an object again after objects appeared or went.
     static constexpr size_t kResyncReach = 256;
     // The pixel rectangle a command surely covers with opaque paint (its interior, clear of

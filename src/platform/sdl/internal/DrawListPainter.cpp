@@ -1,11 +1,13 @@
 #include "platform/sdl/internal/DrawListPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/IconPen.h"
 #include "platform/sdl/internal/DirtyRegion.h"
 #include "platform/sdl/internal/IconPainter.h"
 #include "platform/sdl/internal/ShapePainter.h"
+#include "platform/sdl/internal/UnderLayer.h"
 
 namespace lumora {
 
@@ -112,19 +114,41 @@ void DrawListPainter::PaintTransparent(const DrawList& list, const CanvasView& v
 }
 
 void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region) {
+    PaintLimited(list, view, region, list.commands.size(), nullptr);
+}
+
+void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, const SDL_Rect& region,
+                                  const UnderLayer& under) {
+    PaintLimited(list, view, region, list.commands.size(), &under);
+}
+
+void DrawListPainter::PaintUnder(const DrawList& list, const CanvasView& view, const SDL_Rect& region, size_t end) {
+    PaintLimited(list, view, region, std::min(end, list.commands.size()), nullptr);
+}
+
+void DrawListPainter::PaintLimited(const DrawList& list, const CanvasView& view, const SDL_Rect& region, size_t end,
+                                   const UnderLayer* under) {
     if (region.w <= 0 || region.h <= 0) return;
     limited_ = true;
     limit_ = region;
     // Under the last opaque command that covers the whole region nothing shows: start there.
-    size_t first = list.commands.size();
-    while (first > 0) {
+    // The lower layers' picture already holds everything below its end.
+    const size_t lowest = under ? std::min(under->end(), end) : 0;
+    size_t first = end;
+    while (first > lowest) {
         SDL_Rect inner;
         if (DirtyRegion::OpaqueInterior(list.commands[first - 1], view, inner) && DirtyRegion::Contains(inner, region))
             break;
         --first;
     }
-    const bool covered = first > 0;
-    if (!covered) {
+    if (first > lowest) {
+        PaintCommands(list, view, false, first - 1, end);
+    } else if (under) {
+        SDL_RenderSetClipRect(renderer_, &region);
+        clip_ = region;
+        under->CopyTo(region);
+        PaintCommands(list, view, false, lowest, end);
+    } else {
         // Clearing ignores the clip rectangle: blank only the region, bars included.
         SDL_RenderSetClipRect(renderer_, &region);
         clip_ = region;
@@ -132,12 +156,13 @@ void DrawListPainter::PaintRegion(const DrawList& list, const CanvasView& view, 
         const SDL_Color bg = TriangleBatch::ToSdl(list.clearColor);
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(renderer_, &region);
+        PaintCommands(list, view, true, 0, end);
     }
-    PaintCommands(list, view, !covered, covered ? first - 1 : 0);
     limited_ = false;
 }
 
-void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view, bool background, size_t from) {
+void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view, bool background, size_t from,
+                                    size_t end) {
     if (background) {
         Rect area = view.CanvasPixels();
         SDL_FRect canvasRect{area.x, area.y, area.w, area.h};
@@ -148,7 +173,8 @@ void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     ShapePainter shapes(batch_, view);
-    for (size_t k = from; k < list.commands.size(); ++k) {
+    end = std::min(end, list.commands.size());
+    for (size_t k = from; k < end; ++k) {
         const DrawCommand& cmd = list.commands[k];
         // Outside the region a command paints nothing: skip building its triangles.
         if (limited_ && !DirtyRegion::Intersects(DirtyRegion::Bounds(cmd, view), limit_)) continue;
@@ -183,6 +209,7 @@ void DrawListPainter::PaintCommands(const DrawList& list, const CanvasView& view
     }
     batch_.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {-1, -1, -1, -1};  // none: the next command's clip is set again
 }
 
 void DrawListPainter::EndFrame(const CanvasView& view) {
