@@ -326,3 +326,32 @@ TEST(DirtyRegion, ATrailsNewEndAndANewSparkleRepaintOnlyWhatChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small change inside a large box (a level's board, a toast) repaints the box's middle too:
+// the box is copied in nine stretched pieces, and a piece cut to a region far narrower than
+// itself once copied nothing, leaving the backdrop showing through.
+TEST(DirtyRegion, ASmallRegionInsideALargeBoxRepaintsTheBox) {
+    static Sprite board{"board", SpriteShape::RoundedRect, 40, "", {}, 0, false};
+    static Sprite round{"round", SpriteShape::Circle, 0, "", {}, 0, false};
+    const CanvasView view = CanvasView::Fit(kW, kH);
+    for (const float alpha : {1.f, 0.8f}) {  // an opaque middle is written, a translucent one blended
+        DrawList before = StillScreen(), after = StillScreen();
+        const DrawCommand box = Quad({-500, -900, 1000, 1700}, {0.6f, 0.4f, 0.25f, alpha}, &board);
+        before.commands.push_back(box);
+        after.commands.push_back(box);
+        before.commands.push_back(Quad({-60, -100, 60, 60}, {0.9f, 0.9f, 0.9f, 1}, &round));
+        after.commands.push_back(Quad({-30, -100, 60, 60}, {0.9f, 0.9f, 0.9f, 1}, &round));
+        std::vector<SDL_Rect> regions;
+        ASSERT_TRUE(DirtyRegion::Changed(before, after, view, regions));
+        long area = 0;
+        for (const SDL_Rect& r : regions) area += long(r.w) * r.h;
+        EXPECT_LT(area, long(kW) * kH / 20) << "alpha " << alpha << ": only round the disc";
+        Target full;
+        full.painter().Paint(after, view);
+        EXPECT_TRUE(RepaintedIn(before, after, regions, view) == full.Pixels()) << "alpha " << alpha;
+    }
+}
+
+}  // namespace

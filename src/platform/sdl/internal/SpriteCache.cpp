@@ -278,15 +278,32 @@ void SpriteCache::BlitSliced(const Entry& e, Vec2 centerPx, int w, int h, int ed
     const int x0 = int(centerPx.x - w / 2.f), y0 = int(centerPx.y - h / 2.f);
     const int srcX[4] = {0, edge, e.w - edge, e.w}, srcY[4] = {0, edge, e.h - edge, e.h};
     const int dstX[4] = {0, edge, w - edge, w}, dstY[4] = {0, edge, h - edge, h};
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-            const SDL_FRect dst{float(x0 + dstX[col]), float(y0 + dstY[row]), float(dstX[col + 1] - dstX[col]),
-                                float(dstY[row + 1] - dstY[row])};
+            SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            SDL_Rect dst{x0 + dstX[col], y0 + dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (clipped) {
+                // Cut to the clip here: SDL scales a clipped copy's source by the same ratio and
+                // rounds, so a stretched one-pixel middle cut to a narrow region copied nothing.
+                SDL_Rect seen;
+                if (!SDL_IntersectRect(&dst, &clip, &seen)) continue;
+                if (src.w == dst.w) {
+                    src.x += seen.x - dst.x;
+                    src.w = seen.w;
+                }
+                if (src.h == dst.h) {
+                    src.y += seen.y - dst.y;
+                    src.h = seen.h;
+                }
+                dst = seen;
+            }
             // The middle of an opaque box is one colour: written, not blended.
             const bool middle = opaque && row == 1 && col == 1;
             if (middle) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+            SDL_RenderCopy(renderer_, e.texture, &src, &dst);
             if (middle) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         }
 }
