@@ -150,35 +150,40 @@ void SpriteCache::MakeRoom(size_t bytes) {
     }
 }
 
-SDL_Texture* SpriteCache::Bake(const Entry& white, SDL_Color tint, int& w, int& h) {
-    w = white.w;
-    h = white.h;
-    SDL_Texture* baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!baked) return nullptr;
+SDL_Texture* SpriteCache::WrittenCopy(const Entry& from, int w, int h, SDL_Color mod, bool smooth) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
     // The frame being painted is the renderer's target, clipped to the region: put both back.
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect viewport, clip;
     SDL_RenderGetViewport(renderer_, &viewport);
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     SDL_RenderGetClipRect(renderer_, &clip);
-    bool made = SDL_SetRenderTarget(renderer_, baked) == 0;
+    bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
     if (made) {
-        // Written, not blended: the tinted colour and alpha as a tinted copy would blend them.
-        SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(white.texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(white.texture, tint.a);
-        made = SDL_RenderCopy(renderer_, white.texture, nullptr, nullptr) == 0;
-        SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(from.texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(from.texture, mod.a);
+        if (smooth) SDL_SetTextureScaleMode(from.texture, SDL_ScaleModeLinear);
+        made = SDL_RenderCopy(renderer_, from.texture, nullptr, nullptr) == 0;
+        SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (!made) {
-        SDL_DestroyTexture(baked);
+        SDL_DestroyTexture(copy);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
-    return baked;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+SDL_Texture* SpriteCache::Bake(const Entry& white, SDL_Color tint, int& w, int& h) {
+    w = white.w;
+    h = white.h;
+    // Written, not blended: the tinted colour and alpha as a tinted copy would blend them.
+    return WrittenCopy(white, w, h, tint, false);
 }
 
 const SpriteCache::Entry* SpriteCache::Sized(const std::string& mover, const std::string& from, const Entry& picture,
@@ -196,31 +201,9 @@ const SpriteCache::Entry* SpriteCache::Sized(const std::string& mover, const std
     // Few and small: many objects growing at once (a screen opening) keep their scaled copies.
     const size_t bytes = size_t(w) * size_t(h) * 4;
     if (sizedBytes_ + bytes > budget_ / kSizedShare) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    // Unmodulated: the stretch alone, as the scaled copy makes it.
+    SDL_Texture* copy = WrittenCopy(picture, w, h, SDL_Color{255, 255, 255, 255}, true);
     if (!copy) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect viewport, clip;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &clip);
-    bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
-    if (made) {
-        // Written, not blended, and unmodulated: the stretch alone, as the scaled copy makes it.
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(picture.texture, 255);
-        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-        made = SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr) == 0;
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    if (!made) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     sizedBytes_ += bytes;
     SizedCopy& kept = sized_[mover];
     kept.picture.texture = copy;

@@ -97,6 +97,9 @@ private:
     void MakeRoom(size_t bytes);
     const Entry* Find(const std::string& key, const std::function<SDL_Texture*(int& w, int& h)>& make);
     SDL_Texture* Render(int width, int height, const std::function<void(TriangleBatch&)>& draw);
+    // `from` copied into a new w x h picture, written rather than blended, with `mod` as its
+    // colour and alpha; smoothly stretched when `smooth`. Nullptr when the renderer has no targets.
+    SDL_Texture* WrittenCopy(const Entry& from, int w, int h, SDL_Color mod, bool smooth);
     // A copy of a white picture in one colour (nullptr when the renderer has no targets).
     SDL_Texture* Bake(const Entry& white, SDL_Color tint, int& w, int& h);
     // Copies the picture centred at centerPx, `scale` times its own size.
